@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+// A 22 x 22 drawing surface with a white background and black ink. It keeps its pixels whether
+// or not anything shows it. A pixel counts as set only when it is exactly black.
+class IconCanvas {
+public:
+    virtual ~IconCanvas() = default;
+
+    virtual void clear() = 0;
+    // Draws the picture file at the top-left corner at natural size, replacing the whole
+    // content. Returns false, leaving the canvas clear, when the file is no picture it can read.
+    virtual bool drawPictureFile(const std::string& path) = 0;
+    virtual bool isBlack(int x, int y) const = 0;
+    virtual void setBlack(int x, int y) = 0;
+    // Saves the whole canvas as a BMP file; false when the file cannot be written.
+    virtual bool saveBmp(const std::string& path) const = 0;
+};

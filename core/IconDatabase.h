@@ -1,0 +1,49 @@
+#pragma once
+
+#include "IconEntry.h"
+#include "TargetModel.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// The one in-memory icon database the program edits.
+//
+// Error style of the core: a broken precondition (an entry number outside 1..entryCount()) is a
+// programming error and is asserted; a request the data cannot take (growing past kMaxEntries)
+// is refused with an empty optional and changes nothing.
+class IconDatabase {
+public:
+    static constexpr int kMaxEntries = 32767; // the count is a signed 16-bit number
+
+    std::string dbName;          // base name of the calculator file on the PC
+    TargetModel targetModel = TargetModel::Ti92PlusV200;
+
+    int entryCount() const { return static_cast<int>(entries_.size()); }
+
+    // Entry k, numbered from 1.
+    const IconEntry& entry(int k) const;
+    const std::vector<IconEntry>& entries() const { return entries_; }
+
+    // Appends an entry whose record size follows from its comment; returns its number.
+    std::optional<int> addEntry(std::string name, std::string comment, std::string iconFile);
+
+    // Replaces name, comment and picture file of entry k and recomputes its record size.
+    void modifyEntry(int k, std::string name, std::string comment, std::string iconFile);
+
+    // Removes entry k; the entries after it move up one place.
+    void deleteEntry(int k);
+
+    // Stable ascending sort by name, compared byte by byte without case folding.
+    void sortByName();
+
+    // Appends the records unchanged (their record sizes included), all or none; returns the
+    // number of the first new entry, or entryCount() + 1 for an empty list.
+    std::optional<int> appendEntries(const std::vector<IconEntry>& records);
+
+    // Back to the start-up state: no name, no entries, TI-92 Plus / Voyage 200.
+    void reset();
+
+private:
+    std::vector<IconEntry> entries_;
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string_view>
+
+// The two calculator families a database can be built for.
+enum class TargetModel { Ti89, Ti92PlusV200 };
+
+// Everything that differs between the two families, kept in one table so that no caller
+// branches on the model itself.
+struct TargetModelTraits {
+    int commentLimit;               // characters the editor lets the user type
+    std::string_view commentCaption; // caption of the comment labels
+    std::string_view typeText;       // text of the summary's type field
+    int optionIndex;                // index of the setup page's option button
+    std::string_view converterSwitch;
+    std::string_view extension;     // of the calculator file, with its dot
+};
+
+const TargetModelTraits& traitsOf(TargetModel model);

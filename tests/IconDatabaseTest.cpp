@@ -1,0 +1,207 @@
+#include "IconDatabase.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace {
+
+std::vector<std::string> namesOf(const IconDatabase& db) {
+    std::vector<std::string> names;
+    for (const IconEntry& e : db.entries()) {
+        names.push_back(e.name);
+    }
+    return names;
+}
+
+IconDatabase databaseNamed(const std::vector<std::string>& names) {
+    IconDatabase db;
+    int i = 0;
+    for (const std::string& n : names) {
+        ++i;
+        db.addEntry(n, "c" + std::to_string(i), "f" + std::to_string(i));
+    }
+    return db;
+}
+
+// The neighbour-swapping sort the explorer's "Sort" is defined by: n passes, no early stop.
+void referenceBubbleSort(std::vector<IconEntry>& entries) {
+    const std::size_t n = entries.size();
+    for (std::size_t pass = 0; pass < n; ++pass) {
+        for (std::size_t j = 1; j < n; ++j) {
+            if (entries[j - 1].name > entries[j].name) {
+                std::swap(entries[j - 1], entries[j]);
+            }
+        }
+    }
+}
+
+} // namespace
+
+TEST(RecordSizeFor, AddsHeaderBitmapAndEvenPadding) {
+    const std::vector<std::pair<std::size_t, int>> cases = {
+        {0, 72}, {1, 72}, {2, 74}, {3, 74}, {6, 78}, {7, 78}, {20, 92}, {31, 102}, {32, 104}};
+    for (auto [length, expected] : cases) {
+        EXPECT_EQ(recordSizeFor(std::string(length, 'x')), expected) << "length " << length;
+    }
+}
+
+TEST(IconDatabase, StartsEmptyForTheTi92PlusAndResetsToThatState) {
+    IconDatabase db;
+    EXPECT_EQ(db.entryCount(), 0);
+    EXPECT_EQ(db.dbName, "");
+    EXPECT_EQ(db.targetModel, TargetModel::Ti92PlusV200);
+    db.dbName = "games";
+    db.targetModel = TargetModel::Ti89;
+    db.addEntry("a", "", "a.bmp");
+    db.reset();
+    EXPECT_EQ(db.entryCount(), 0);
+    EXPECT_EQ(db.dbName, "");
+    EXPECT_EQ(db.targetModel, TargetModel::Ti92PlusV200);
+}
+
+TEST(IconDatabase, AddAndModifyKeepRecordSizeInStepWithTheComment) {
+    IconDatabase db;
+    EXPECT_EQ(db.addEntry("", "", "x.bmp"), 1);
+    EXPECT_EQ(db.entry(1).recordSize, 72);
+    EXPECT_EQ(db.addEntry("calc", "abc", "y.bmp"), 2);
+    EXPECT_EQ(db.entry(2).recordSize, 74);
+    db.modifyEntry(2, "calc", "abcd", "y.bmp");
+    EXPECT_EQ(db.entry(2).recordSize, 76);
+    db.modifyEntry(2, "calc2", "abc", "z.bmp");
+    EXPECT_EQ(db.entry(2), (IconEntry{"calc2", "abc", "z.bmp", 74}));
+    EXPECT_EQ(db.entryCount(), 2);
+}
+
+TEST(IconDatabase, StoresLongNamesAndCommentsUnchanged) {
+    IconDatabase db;
+    const std::string name(40, 'n');
+    const std::string comment(300, 'c');
+    db.addEntry(name, comment, "p");
+    EXPECT_EQ(db.entry(1).name, name);
+    EXPECT_EQ(db.entry(1).comment, comment);
+}
+
+TEST(IconDatabase, DeleteMovesLaterEntriesUpWithAllTheirFields) {
+    IconDatabase db = databaseNamed({"A", "B", "C", "D"});
+    db.modifyEntry(3, "C", "a longer comment", "c.bmp");
+    const IconEntry third = db.entry(3);
+    const IconEntry fourth = db.entry(4);
+    db.deleteEntry(2);
+    ASSERT_EQ(db.entryCount(), 3);
+    EXPECT_EQ(db.entry(2), third);
+    EXPECT_EQ(db.entry(3), fourth);
+
+    db.deleteEntry(3);
+    EXPECT_EQ(namesOf(db), (std::vector<std::string>{"A", "C"}));
+}
+
+TEST(IconDatabase, DeletingTheOnlyEntryKeepsNameAndModel) {
+    IconDatabase db;
+    db.dbName = "games";
+    db.targetModel = TargetModel::Ti89;
+    db.addEntry("a", "", "a.bmp");
+    db.deleteEntry(1);
+    EXPECT_EQ(db.entryCount(), 0);
+    EXPECT_EQ(db.dbName, "games");
+    EXPECT_EQ(db.targetModel, TargetModel::Ti89);
+    EXPECT_EQ(db.addEntry("b", "", "b.bmp"), 1);
+}
+
+struct SortCase {
+    const char* label;
+    std::vector<std::string> before;
+    std::vector<std::string> after;
+};
+
+class SortByName : public testing::TestWithParam<SortCase> {};
+
+TEST_P(SortByName, OrdersByteWiseWithoutCaseFolding) {
+    IconDatabase db = databaseNamed(GetParam().before);
+    db.sortByName();
+    EXPECT_EQ(namesOf(db), GetParam().after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SortByName,
+    testing::Values(SortCase{"empty", {}, {}}, SortCase{"single", {"z"}, {"z"}},
+                    SortCase{"equalNamesKeepOrder", {"b", "a", "a"}, {"a", "a", "b"}},
+                    SortCase{"capitalsFirst", {"a", "B"}, {"B", "a"}},
+                    SortCase{"digitsNotNumeric", {"10", "9"}, {"10", "9"}},
+                    SortCase{"prefixFirst", {"ab", "a"}, {"a", "ab"}},
+                    SortCase{"emptyNameFirst", {"a", ""}, {"", "a"}},
+                    SortCase{"highBytesAfterAscii", {"\xE9", "z"}, {"z", "\xE9"}},
+                    SortCase{"mixed", {"b", "B", "a", "B"}, {"B", "B", "a", "b"}}),
+    [](const testing::TestParamInfo<SortCase>& info) { return info.param.label; });
+
+TEST(SortByName, EqualNamesKeepTheirOwnCommentsAndPictures) {
+    IconDatabase db;
+    db.addEntry("b", "first b", "b1.bmp");
+    db.addEntry("B", "first B", "B1.bmp");
+    db.addEntry("a", "the a", "a.bmp");
+    db.addEntry("B", "second B", "B2.bmp");
+    db.sortByName();
+    EXPECT_EQ(db.entry(1).comment, "first B");
+    EXPECT_EQ(db.entry(2).comment, "second B");
+    EXPECT_EQ(db.entry(2).iconFile, "B2.bmp");
+    EXPECT_EQ(db.entry(4).comment, "first b");
+}
+
+TEST(SortByName, GivesExactlyTheResultOfTheNPassBubbleSort) {
+    std::mt19937 random(20261213);
+    const std::string alphabet = "aAb\x01\xff";
+    for (int round = 0; round < 200; ++round) {
+        IconDatabase db;
+        const int n = std::uniform_int_distribution<int>(0, 60)(random);
+        for (int i = 0; i < n; ++i) {
+            std::string name;
+            const int length = std::uniform_int_distribution<int>(0, 3)(random);
+            for (int c = 0; c < length; ++c) {
+                name.push_back(alphabet[random() % alphabet.size()]);
+            }
+            db.addEntry(name, std::to_string(i), "f" + std::to_string(i));
+        }
+        std::vector<IconEntry> expected = db.entries();
+        referenceBubbleSort(expected);
+        db.sortByName();
+        ASSERT_EQ(db.entries(), expected) << "round " << round;
+    }
+}
+
+TEST(IconDatabase, AppendEntriesKeepsTheRecordSizesGiven) {
+    IconDatabase db = databaseNamed({"a", "b", "c"});
+    const std::vector<IconEntry> records = {{"d", "xy", "temp4.bmp", 90}, {"e", "", "temp5.bmp", 72}};
+    EXPECT_EQ(db.appendEntries(records), 4);
+    EXPECT_EQ(db.entry(4), records[0]);
+    EXPECT_EQ(db.entry(5), records[1]);
+    EXPECT_EQ(db.appendEntries({}), 6);
+    EXPECT_EQ(db.entryCount(), 5);
+}
+
+TEST(IconDatabase, RefusesToGrowPastTheLargestCountAndChangesNothing) {
+    IconDatabase db;
+    std::vector<IconEntry> many(IconDatabase::kMaxEntries - 1, IconEntry{"n", "", "f", 72});
+    ASSERT_EQ(db.appendEntries(many), 1);
+    EXPECT_EQ(db.appendEntries({{"x", "", "f", 72}, {"y", "", "f", 72}}), std::nullopt);
+    EXPECT_EQ(db.entryCount(), IconDatabase::kMaxEntries - 1);
+    EXPECT_EQ(db.addEntry("last", "", "f"), IconDatabase::kMaxEntries);
+    EXPECT_EQ(db.addEntry("over", "", "f"), std::nullopt);
+    EXPECT_EQ(db.entryCount(), IconDatabase::kMaxEntries);
+}
+
+TEST(TargetModel, TableHoldsEveryDifferenceBetweenTheFamilies) {
+    const TargetModelTraits& ti89 = traitsOf(TargetModel::Ti89);
+    const TargetModelTraits& ti92 = traitsOf(TargetModel::Ti92PlusV200);
+    EXPECT_EQ(ti89.commentLimit, 20);
+    EXPECT_EQ(ti92.commentLimit, 32);
+    EXPECT_EQ(ti89.commentCaption, "Comment (20):");
+    EXPECT_EQ(ti92.commentCaption, "Comment (32):");
+    EXPECT_EQ(ti89.typeText, "TI-89");
+    EXPECT_EQ(ti92.typeText, "TI-92+/V200");
+    EXPECT_EQ(ti89.optionIndex, 1);
+    EXPECT_EQ(ti92.optionIndex, 0);
+    EXPECT_EQ(ti89.converterSwitch, "-89");
+    EXPECT_EQ(ti92.converterSwitch, "-92");
+    EXPECT_EQ(ti89.extension, ".89y");
+    EXPECT_EQ(ti92.extension, ".9xy");
+}

@@ -1,0 +1,206 @@
+#include "Payload.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+using Status = PayloadReadResult::Status;
+
+IconBitmap topLeftPixel() {
+    IconBitmap b{};
+    b[0] = 0x80;
+    return b;
+}
+
+Bytes bytesOf(std::string_view text) { return Bytes(text.begin(), text.end()); }
+
+Bytes concat(std::initializer_list<Bytes> parts) {
+    Bytes out;
+    for (const Bytes& p : parts) {
+        out.insert(out.end(), p.begin(), p.end());
+    }
+    return out;
+}
+
+// One entry "calc", comment "abc", only the top-left pixel black.
+Bytes workedExample() {
+    Bytes bitmap(66, 0);
+    bitmap[0] = 0x80;
+    return concat({bytesOf("kvrm"), {0x00, 0x01}, {0x63, 0x61, 0x6C, 0x63, 0, 0, 0, 0},
+                   {0x00, 0x4A}, {0x00, 0x16, 0x00, 0x16}, bitmap, {0x61, 0x62, 0x63, 0x00}});
+}
+
+} // namespace
+
+TEST(WritePayload, MatchesTheWorkedExampleByteForByte) {
+    IconDatabase db;
+    db.addEntry("calc", "abc", "calc.bmp");
+    const Bytes written = writePayload(db, {topLeftPixel()});
+    EXPECT_EQ(written.size(), 90u);
+    EXPECT_EQ(written, workedExample());
+}
+
+TEST(WritePayload, EmptyDatabaseIsMagicAndZeroCount) {
+    const Bytes written = writePayload(IconDatabase{}, {});
+    EXPECT_EQ(written, concat({bytesOf("kvrm"), {0, 0}}));
+    const PayloadReadResult read = readPayload(written, 0);
+    EXPECT_EQ(read.status, Status::Ok);
+    EXPECT_TRUE(read.records.empty());
+}
+
+struct FieldCase {
+    const char* label;
+    std::string name;
+    std::string comment;
+    Bytes nameField;
+    std::uint16_t recordSize;
+    Bytes tail; // the comment and its closing zero bytes
+    std::string nameReadBack;
+};
+
+class PayloadFields : public testing::TestWithParam<FieldCase> {};
+
+TEST_P(PayloadFields, WriteAndReadBack) {
+    const FieldCase& c = GetParam();
+    IconDatabase db;
+    db.addEntry(c.name, c.comment, "p.bmp");
+    const Bytes written = writePayload(db, {IconBitmap{}});
+    ASSERT_EQ(written.size(), 6 + 10 + c.recordSize);
+    EXPECT_EQ(Bytes(written.begin() + 6, written.begin() + 14), c.nameField);
+    EXPECT_EQ(written[14] << 8 | written[15], c.recordSize);
+    EXPECT_EQ(Bytes(written.begin() + 86, written.end()), c.tail);
+
+    const PayloadReadResult read = readPayload(written, 0);
+    ASSERT_EQ(read.status, Status::Ok);
+    ASSERT_EQ(read.records.size(), 1u);
+    EXPECT_EQ(read.records[0].name, c.nameReadBack);
+    EXPECT_EQ(read.records[0].comment, c.comment);
+    EXPECT_EQ(read.records[0].recordSize, c.recordSize);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PayloadFields,
+    testing::Values(
+        FieldCase{"evenComment", "calc", "ab", {0x63, 0x61, 0x6C, 0x63, 0, 0, 0, 0}, 74,
+                  {0x61, 0x62, 0, 0}, "calc"},
+        FieldCase{"emptyNameAndComment", "", "", Bytes(8, 0), 72, {0, 0}, ""},
+        FieldCase{"oneCharacterComment", "a", "x", {0x61, 0, 0, 0, 0, 0, 0, 0}, 72, {0x78, 0},
+                  "a"},
+        FieldCase{"eightCharacterName", "abcdefgh", "", bytesOf("abcdefgh"), 72, {0, 0},
+                  "abcdefgh"},
+        FieldCase{"nameCutAfterEight", "abcdefghij", "", bytesOf("abcdefgh"), 72, {0, 0},
+                  "abcdefgh"},
+        FieldCase{"longComment", "n", std::string(32, 'c'), {0x6E, 0, 0, 0, 0, 0, 0, 0}, 104,
+                  concat({Bytes(32, 'c'), {0, 0}}), "n"},
+        FieldCase{"highBytes", "\xE9t\xE9", "\x80\xFF", {0xE9, 0x74, 0xE9, 0, 0, 0, 0, 0}, 74,
+                  {0x80, 0xFF, 0, 0}, "\xE9t\xE9"}),
+    [](const testing::TestParamInfo<FieldCase>& info) { return info.param.label; });
+
+TEST(WritePayload, WritesTheStoredRecordSizeNotARecomputedOne) {
+    IconDatabase db;
+    db.appendEntries({{"odd", "abc", "p", 90}});
+    const Bytes written = writePayload(db, {IconBitmap{}});
+    EXPECT_EQ(written[14] << 8 | written[15], 90);
+}
+
+TEST(ReadPayload, FindsThePayloadAtItsOffsetAndIgnoresWhatFollows) {
+    Bytes file(88, 0xAA);
+    const Bytes example = workedExample();
+    file.insert(file.end(), example.begin(), example.end());
+    file.insert(file.end(), {0x00, 0x69, 0x63, 0x6F, 0x6E, 0x00, 0xF8, 0x12, 0x34});
+    const PayloadReadResult read = readPayload(file, payload::kOffsetInCalculatorFile);
+    ASSERT_EQ(read.status, Status::Ok);
+    ASSERT_EQ(read.records.size(), 1u);
+    EXPECT_EQ(read.records[0].name, "calc");
+    EXPECT_EQ(read.records[0].comment, "abc");
+    EXPECT_EQ(read.records[0].recordSize, 74);
+    EXPECT_EQ(read.records[0].bitmap, topLeftPixel());
+}
+
+TEST(ReadPayload, DropsZeroBytesInsideNamesAndIgnoresTheDimensionBytes) {
+    Bytes image = workedExample();
+    const Bytes name = {0x61, 0x00, 0x62, 0x00, 0x00, 0x00, 0x00, 0x00};
+    std::copy(name.begin(), name.end(), image.begin() + 6);
+    image[16] = 0x12;
+    image[19] = 0x99;
+    const PayloadReadResult read = readPayload(image, 0);
+    ASSERT_EQ(read.status, Status::Ok);
+    EXPECT_EQ(read.records[0].name, "ab");
+}
+
+TEST(ReadPayload, WalksFromRecordToRecordByTheRecordSize) {
+    IconDatabase db;
+    db.addEntry("one", "abc", "p");
+    db.addEntry("two", "", "q");
+    IconBitmap second{};
+    second.fill(0x55);
+    const Bytes written = writePayload(db, {IconBitmap{}, second});
+    EXPECT_EQ(Bytes(written.begin() + 90, written.begin() + 93), bytesOf("two"));
+    const PayloadReadResult read = readPayload(written, 0);
+    ASSERT_EQ(read.records.size(), 2u);
+    EXPECT_EQ(read.records[1].name, "two");
+    EXPECT_EQ(read.records[1].bitmap, second);
+}
+
+struct DamageCase {
+    const char* label;
+    Bytes image;
+    Status expected;
+};
+
+class ReadPayloadRejects : public testing::TestWithParam<DamageCase> {};
+
+TEST_P(ReadPayloadRejects, WithNoRecordsAtAll) {
+    const PayloadReadResult read = readPayload(GetParam().image, 0);
+    EXPECT_EQ(read.status, GetParam().expected);
+    EXPECT_TRUE(read.records.empty());
+}
+
+namespace {
+Bytes truncated(std::size_t keep) {
+    Bytes b = workedExample();
+    b.resize(keep);
+    return b;
+}
+Bytes withRecordSize(std::uint16_t size) {
+    Bytes b = workedExample();
+    b[14] = static_cast<std::uint8_t>(size >> 8);
+    b[15] = static_cast<std::uint8_t>(size);
+    return b;
+}
+Bytes withCount(std::uint16_t count) {
+    Bytes b = workedExample();
+    b[4] = static_cast<std::uint8_t>(count >> 8);
+    b[5] = static_cast<std::uint8_t>(count);
+    return b;
+}
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReadPayloadRejects,
+    testing::Values(DamageCase{"empty", {}, Status::NoDatabase},
+                    DamageCase{"shortMagic", bytesOf("kvr"), Status::NoDatabase},
+                    DamageCase{"otherMagic", concat({bytesOf("kvrM"), {0, 0}}), Status::NoDatabase},
+                    DamageCase{"noCount", bytesOf("kvrm"), Status::Damaged},
+                    DamageCase{"halfCount", concat({bytesOf("kvrm"), {0}}), Status::Damaged},
+                    DamageCase{"endsInsideHeader", truncated(50), Status::Damaged},
+                    DamageCase{"endsInsideComment", truncated(89), Status::Damaged},
+                    DamageCase{"sizeBelowSeventy", withRecordSize(69), Status::Damaged},
+                    DamageCase{"sizePastEnd", withRecordSize(76), Status::Damaged},
+                    DamageCase{"countPastRecords", withCount(2), Status::Damaged},
+                    DamageCase{"countAboveModelLimit", withCount(32768), Status::Damaged}),
+    [](const testing::TestParamInfo<DamageCase>& info) { return info.param.label; });
+
+TEST(ReadPayload, AcceptsTheSmallestRecordSize) {
+    const PayloadReadResult read = readPayload(withRecordSize(70), 0);
+    ASSERT_EQ(read.status, Status::Ok);
+    EXPECT_EQ(read.records[0].comment, "");
+    EXPECT_EQ(read.records[0].recordSize, 70);
+}
+
+TEST(ReadPayload, OffsetPastTheImageIsNoDatabase) {
+    const Bytes image = workedExample();
+    EXPECT_EQ(readPayload(image, 88).status, Status::NoDatabase);
+    EXPECT_EQ(readPayload(image, 1000).status, Status::NoDatabase);
+}
