@@ -29,8 +29,15 @@ std::string withoutZeroBytes(std::span<const std::uint8_t> bytes) {
 std::vector<std::uint8_t> writePayload(const IconDatabase& db,
                                        const std::vector<IconBitmap>& bitmaps) {
     assert(bitmaps.size() == static_cast<std::size_t>(db.entryCount()));
+    std::size_t size = payload::kHeaderSize;
+    for (const IconEntry& e : db.entries()) {
+        size += payload::kCommentOffset + e.comment.size() + 2;
+    }
     std::vector<std::uint8_t> out;
-    out.insert(out.end(), payload::kMagic.begin(), payload::kMagic.end());
+    out.reserve(size);
+    for (char c : payload::kMagic) {
+        out.push_back(static_cast<std::uint8_t>(c));
+    }
     putU16(out, static_cast<std::uint16_t>(db.entryCount()));
     for (std::size_t i = 0; i < db.entries().size(); ++i) {
         const IconEntry& e = db.entries()[i];

@@ -110,6 +110,7 @@ TEST(IconDatabase, DeletingTheOnlyEntryKeepsNameAndModel) {
 
 struct SortCase {
     const char* label;
+    friend void PrintTo(const SortCase& c, std::ostream* os) { *os << c.label; }
     std::vector<std::string> before;
     std::vector<std::string> after;
 };

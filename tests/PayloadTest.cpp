@@ -51,6 +51,7 @@ TEST(WritePayload, EmptyDatabaseIsMagicAndZeroCount) {
 
 struct FieldCase {
     const char* label;
+    friend void PrintTo(const FieldCase& c, std::ostream* os) { *os << c.label; }
     std::string name;
     std::string comment;
     Bytes nameField;
@@ -145,6 +146,7 @@ TEST(ReadPayload, WalksFromRecordToRecordByTheRecordSize) {
 
 struct DamageCase {
     const char* label;
+    friend void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.label; }
     Bytes image;
     Status expected;
 };

@@ -1,0 +1,469 @@
+// Creating calculator files from a database and reading them back, with the real converter and
+// with stand-ins that misbehave.
+#include "DatabaseReader.h"
+#include "DatabaseWriter.h"
+#include "FakeDialogs.h"
+#include "IconCodec.h"
+#include "Payload.h"
+#include "QImageIconCanvas.h"
+#include "QProcessConverterRunner.h"
+#include "ScratchFiles.h"
+#include "TestFiles.h"
+#include "TiVariableFile.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Icon = UserDialogs::Icon;
+
+// Records what the reader writes in the window.
+class RecordingView : public DatabaseView {
+public:
+    QStringList calls;
+    void showDatabaseName(const std::string& name) override {
+        calls << "name " + QString::fromStdString(name);
+    }
+    void appendToLists(int number, const std::string& name) override {
+        calls << QStringLiteral("append %1 %2").arg(number).arg(QString::fromStdString(name));
+    }
+    void showSummaryPage() override { calls << "summary page"; }
+    void showSummary(const IconDatabase& db) override {
+        calls << QStringLiteral("summary %1 %2 %3")
+                     .arg(QString::fromStdString(db.dbName),
+                          QString::fromUtf8(traitsOf(db.targetModel).typeText.data()))
+                     .arg(db.entryCount());
+    }
+};
+
+class DatabaseFilesTest : public testing::Test {
+protected:
+    QTemporaryDir programDir;
+    QTemporaryDir elsewhere;
+    IconDatabase db;
+    QImageIconCanvas canvas;
+    FakeDialogs dialogs;
+    QProcessConverterRunner runner;
+    RecordingView view;
+
+    void SetUp() override { installRealConverter(); }
+
+    QString at(const QString& name) const { return programDir.filePath(name); }
+
+    void installRealConverter() {
+        QFile::remove(at("ttbin2oth"));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(KSICONS_CONVERTER), at("ttbin2oth")));
+    }
+
+    void installStandIn(const QByteArray& body) {
+        QFile::remove(at("ttbin2oth"));
+        testfiles::script(at("ttbin2oth"), body);
+    }
+
+    // Adds an icon whose picture has the given black pixels, kept outside the program directory.
+    void addIcon(const std::string& name, const std::string& comment,
+                 std::vector<std::pair<int, int>> black) {
+        const QString path = elsewhere.filePath(
+            QStringLiteral("%1.png").arg(db.entryCount() + 1));
+        testfiles::picture(path, black);
+        db.addEntry(name, comment, path.toStdString());
+    }
+
+    DatabaseWriter::Outcome create(int timeoutMs = DatabaseWriter::kDefaultTimeoutMs) {
+        DatabaseWriter writer(db, canvas, dialogs, runner, programDir.path());
+        writer.setTimeoutMs(timeoutMs);
+        return writer.createDatabaseFile();
+    }
+
+    DatabaseReader::Outcome open(IconDatabase& into, const QString& path) {
+        dialogs.files.push_back(path);
+        DatabaseReader reader(into, canvas, dialogs, view, programDir.path());
+        return reader.readDatabaseFile();
+    }
+
+    QStringList filesInProgramDir() const {
+        QStringList files = QDir(programDir.path()).entryList(QDir::Files);
+        files.removeAll("ttbin2oth");
+        return files;
+    }
+
+    QString lastMessage() const { return dialogs.shown.empty() ? QString() : dialogs.shown.back().text; }
+};
+
+} // namespace
+
+TEST_F(DatabaseFilesTest, CreatesTheFileAndReadsItBackWithEverythingIntact) {
+    db.dbName = "games";
+    db.targetModel = TargetModel::Ti89;
+    addIcon("tetris", "falling blocks", {{0, 0}, {21, 21}});
+    addIcon("", "", {});
+    addIcon("snake", "abc", {{5, 7}});
+
+    ASSERT_EQ(create(), DatabaseWriter::Outcome::Created) << lastMessage().toStdString();
+    EXPECT_EQ(lastMessage(), "Done!\nDatabase created in games.89y");
+    EXPECT_EQ(dialogs.shown.back().icon, Icon::Information);
+    EXPECT_EQ(filesInProgramDir(), (QStringList{"games.89y", "temp.bdd"}));
+
+    TiVariableFile::Contents contents;
+    ASSERT_EQ(TiVariableFile::read(at("games.89y").toStdString(), contents), "");
+    EXPECT_EQ(contents.signature, "**TI89**");
+    EXPECT_EQ(contents.storedChecksum, contents.computedChecksum);
+    EXPECT_EQ(testfiles::read(at("games.89y")).mid(88, testfiles::read(at("temp.bdd")).size()),
+              testfiles::read(at("temp.bdd")));
+
+    IconDatabase back;
+    ASSERT_EQ(open(back, at("games.89y")), DatabaseReader::Outcome::Appended);
+    EXPECT_EQ(back.dbName, "games");
+    EXPECT_EQ(back.targetModel, TargetModel::Ti89);
+    ASSERT_EQ(back.entryCount(), 3);
+    for (int k = 1; k <= 3; ++k) {
+        EXPECT_EQ(back.entry(k).name, db.entry(k).name);
+        EXPECT_EQ(back.entry(k).comment, db.entry(k).comment);
+        EXPECT_EQ(back.entry(k).recordSize, db.entry(k).recordSize);
+        EXPECT_EQ(back.entry(k).iconFile, "temp" + std::to_string(k) + ".bmp");
+        QImageIconCanvas original;
+        EXPECT_EQ(encodeIcon(canvas, at(QString::fromStdString(back.entry(k).iconFile)).toStdString()),
+                  encodeIcon(original, db.entry(k).iconFile))
+            << "entry " << k;
+    }
+    EXPECT_EQ(view.calls, (QStringList{"name games", "append 1 tetris", "append 2 ",
+                                       "append 3 snake", "summary page", "summary games TI-89 3"}));
+
+    // Created again from what was read, the file comes out byte for byte the same.
+    const QByteArray first = testfiles::read(at("games.89y"));
+    dialogs.answers.push_back(true);
+    DatabaseWriter again(back, canvas, dialogs, runner, programDir.path());
+    ASSERT_EQ(again.createDatabaseFile(), DatabaseWriter::Outcome::Created);
+    EXPECT_EQ(testfiles::read(at("games.89y")), first);
+}
+
+TEST_F(DatabaseFilesTest, RefusesAnEmptyDatabaseBeforeLookingForTheConverter) {
+    QFile::remove(at("ttbin2oth"));
+    testfiles::write(at("temp.bdd"), "old");
+    EXPECT_EQ(create(), DatabaseWriter::Outcome::Refused);
+    EXPECT_EQ(dialogs.texts(), QStringList{"Empty database"});
+    EXPECT_EQ(dialogs.shown[0].icon, Icon::Information);
+
+    addIcon("a", "", {});
+    EXPECT_EQ(create(), DatabaseWriter::Outcome::Refused);
+    EXPECT_EQ(lastMessage(), "ttbin2oth not found!\nUnable to create database.");
+    EXPECT_EQ(dialogs.shown.back().icon, Icon::Critical);
+    EXPECT_EQ(testfiles::read(at("temp.bdd")), "old");
+}
+
+TEST_F(DatabaseFilesTest, Ti92PlusUsesItsSwitchAndExtensionAndPassesTheArgumentsUnquoted) {
+    installStandIn("printf '%s|' \"$@\" > args.txt; cp \"$3\" ksicons.9xy");
+    db.dbName = "my games";
+    addIcon("a", "", {});
+    ASSERT_EQ(create(), DatabaseWriter::Outcome::Created) << lastMessage().toStdString();
+    EXPECT_EQ(testfiles::read(at("args.txt")), "-92|icon|temp.bdd|ksicons|");
+    EXPECT_TRUE(QFileInfo::exists(at("my games.9xy")));
+    EXPECT_EQ(lastMessage(), "Done!\nDatabase created in my games.9xy");
+}
+
+TEST_F(DatabaseFilesTest, NoToTheOverwriteQuestionKeepsTheFileAndRunsNothing) {
+    installStandIn("touch ran; cp \"$3\" ksicons.9xy");
+    db.dbName = "games";
+    addIcon("a", "abc", {{0, 0}});
+    testfiles::write(at("games.9xy"), "precious");
+    testfiles::write(at("temp.bdd"), QByteArray(5000, 'x'));
+
+    EXPECT_EQ(create(), DatabaseWriter::Outcome::Declined);
+    EXPECT_EQ(lastMessage(), "games.9xy already exists.\nOverwrite existing file?");
+    EXPECT_TRUE(dialogs.shown.back().question);
+    EXPECT_EQ(dialogs.shown.back().icon, Icon::Question);
+    EXPECT_EQ(testfiles::read(at("games.9xy")), "precious");
+    EXPECT_FALSE(QFileInfo::exists(at("ran")));
+    EXPECT_EQ(testfiles::read(at("temp.bdd")).size(), 90) << "no bytes of the old payload remain";
+
+    dialogs.answers.push_back(true);
+    EXPECT_EQ(create(), DatabaseWriter::Outcome::Created);
+    EXPECT_EQ(testfiles::read(at("games.9xy")).size(), 90);
+}
+
+TEST_F(DatabaseFilesTest, AnOlderKsiconsFileIsParkedAndComesBackUnchanged) {
+    db.dbName = "games";
+    addIcon("a", "", {});
+    testfiles::write(at("ksicons.9xy"), "older file");
+    ASSERT_EQ(create(), DatabaseWriter::Outcome::Created);
+    EXPECT_EQ(testfiles::read(at("ksicons.9xy")), "older file");
+    EXPECT_TRUE(QFileInfo::exists(at("games.9xy")));
+    EXPECT_FALSE(QFileInfo::exists(at("temp2.bdd")));
+}
+
+TEST_F(DatabaseFilesTest, ADatabaseNamedKsiconsReplacesTheOlderKsiconsFile) {
+    db.dbName = "ksicons";
+    addIcon("a", "", {});
+    testfiles::write(at("ksicons.9xy"), "older file");
+    dialogs.answers.push_back(true);
+    ASSERT_EQ(create(), DatabaseWriter::Outcome::Created) << lastMessage().toStdString();
+    EXPECT_EQ(lastMessage(), "Done!\nDatabase created in ksicons.9xy");
+    EXPECT_EQ(testfiles::read(at("ksicons.9xy")).mid(88, 4), "kvrm");
+    EXPECT_FALSE(QFileInfo::exists(at("temp2.bdd")));
+}
+
+struct FailingConverter {
+    const char* label;
+    friend void PrintTo(const FailingConverter& c, std::ostream* os) { *os << c.label; }
+    QByteArray script;
+    QString reasonPart;
+};
+
+class WriterWithFailingConverter : public DatabaseFilesTest,
+                                   public testing::WithParamInterface<FailingConverter> {};
+
+TEST_P(WriterWithFailingConverter, ReportsFailureAndLosesNoFile) {
+    installStandIn(GetParam().script);
+    db.dbName = "games";
+    addIcon("a", "", {});
+    testfiles::write(at("games.9xy"), "the user's older games");
+    testfiles::write(at("ksicons.9xy"), "older ksicons");
+    dialogs.answers.push_back(true);
+
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_EQ(create(1500), DatabaseWriter::Outcome::Failed);
+    EXPECT_LT(timer.elapsed(), 10000);
+    ASSERT_FALSE(dialogs.shown.empty());
+    EXPECT_TRUE(lastMessage().startsWith("ttbin2oth failed.\n")) << lastMessage().toStdString();
+    EXPECT_TRUE(lastMessage().endsWith("\nUnable to create database."));
+    EXPECT_TRUE(lastMessage().contains(GetParam().reasonPart)) << lastMessage().toStdString();
+    EXPECT_EQ(dialogs.shown.back().icon, Icon::Critical);
+    EXPECT_EQ(testfiles::read(at("games.9xy")), "the user's older games");
+    EXPECT_EQ(testfiles::read(at("ksicons.9xy")), "older ksicons");
+    EXPECT_FALSE(QFileInfo::exists(at("temp2.bdd")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WriterWithFailingConverter,
+    testing::Values(
+        FailingConverter{"exitsWithError", "echo 'ttbin2oth: disk on fire' >&2; exit 3",
+                         "disk on fire"},
+        FailingConverter{"writesNothing", "exit 0", "wrote no file ksicons.9xy"},
+        FailingConverter{"hangs", "exec sleep 30", "no answer"},
+        FailingConverter{"writesHalfThenFails", "printf '**TI92P*' > ksicons.9xy; exit 1",
+                         "exit status 1"},
+        FailingConverter{"crashes", "kill -SEGV $$", "crashed"}),
+    [](const auto& info) { return info.param.label; });
+
+TEST_F(DatabaseFilesTest, WaitsForASlowConverterToFinishItsFile) {
+    // The output appears at once but is complete only when the converter ends.
+    installStandIn("printf '**TI92P*' > ksicons.9xy; sleep 1; cp \"$3\" part; "
+                   "head -c 88 /dev/zero > ksicons.9xy; cat part >> ksicons.9xy; rm part");
+    db.dbName = "games";
+    addIcon("a", "abc", {{0, 0}});
+    ASSERT_EQ(create(), DatabaseWriter::Outcome::Created) << lastMessage().toStdString();
+    EXPECT_EQ(testfiles::read(at("games.9xy")).mid(88), testfiles::read(at("temp.bdd")));
+}
+
+TEST_F(DatabaseFilesTest, APictureThatCannotBeDrawnStopsBeforeAnyFileChanges) {
+    db.dbName = "games";
+    addIcon("a", "", {});
+    db.addEntry("gone", "", elsewhere.filePath("vanished.bmp").toStdString());
+    testfiles::write(at("games.9xy"), "older");
+    testfiles::write(at("temp.bdd"), "older payload");
+    EXPECT_EQ(create(), DatabaseWriter::Outcome::Failed);
+    EXPECT_TRUE(lastMessage().contains("icon 2")) << lastMessage().toStdString();
+    EXPECT_TRUE(lastMessage().contains("vanished.bmp"));
+    EXPECT_EQ(dialogs.shown.back().icon, Icon::Critical);
+    EXPECT_EQ(testfiles::read(at("games.9xy")), "older");
+    EXPECT_EQ(testfiles::read(at("temp.bdd")), "older payload");
+}
+
+TEST_F(DatabaseFilesTest, RefusesAPayloadLargerThanOneVariable) {
+    installStandIn("touch ran; exit 1");
+    db.dbName = "big";
+    testfiles::picture(elsewhere.filePath("p.png"), {});
+    for (int i = 0; i < 798; ++i) {
+        db.addEntry("n", "", elsewhere.filePath("p.png").toStdString());
+    }
+    db.addEntry("over", "ab", elsewhere.filePath("p.png").toStdString());
+    EXPECT_EQ(create(), DatabaseWriter::Outcome::Failed);
+    EXPECT_TRUE(lastMessage().contains("65526")) << lastMessage().toStdString();
+    EXPECT_TRUE(lastMessage().contains("65511"));
+    EXPECT_FALSE(QFileInfo::exists(at("ran")));
+
+    db.deleteEntry(db.entryCount());
+    installRealConverter();
+    EXPECT_EQ(create(), DatabaseWriter::Outcome::Created) << lastMessage().toStdString();
+    EXPECT_EQ(testfiles::read(at("temp.bdd")).size(), 65442);
+}
+
+TEST_F(DatabaseFilesTest, RefusesANameThatIsNoFileName) {
+    addIcon("a", "", {});
+    for (const char* name : {"a/b", ".", ".."}) {
+        db.dbName = name;
+        EXPECT_EQ(create(), DatabaseWriter::Outcome::Refused) << name;
+        EXPECT_EQ(filesInProgramDir(), QStringList{}) << name;
+    }
+}
+
+TEST_F(DatabaseFilesTest, ReportsAPayloadFileThatCannotBeWritten) {
+    addIcon("a", "", {});
+    db.dbName = "games";
+    ASSERT_TRUE(QDir(programDir.path()).mkdir("temp.bdd"));
+    EXPECT_EQ(create(), DatabaseWriter::Outcome::Failed);
+    EXPECT_TRUE(lastMessage().startsWith("Cannot write temp.bdd: ")) << lastMessage().toStdString();
+    EXPECT_EQ(dialogs.shown.back().icon, Icon::Critical);
+    EXPECT_FALSE(QFileInfo::exists(at("games.9xy")));
+}
+
+TEST_F(DatabaseFilesTest, ACancelledDialogChangesNothing) {
+    DatabaseReader reader(db, canvas, dialogs, view, programDir.path());
+    EXPECT_EQ(reader.readDatabaseFile(), DatabaseReader::Outcome::Cancelled);
+    EXPECT_EQ(dialogs.filters, QStringList{"TI data (*.89y;*,9xy)|*.89y;*.9xy|"});
+    EXPECT_EQ(db.dbName, "");
+    EXPECT_TRUE(view.calls.isEmpty());
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(DatabaseFilesTest, AFileWithoutAnIconDatabaseStillNamesAnUnnamedDatabase) {
+    const QString path = elsewhere.filePath("notes.89y");
+    testfiles::write(path, QByteArray(200, 'x'));
+    EXPECT_EQ(open(db, path), DatabaseReader::Outcome::Rejected);
+    EXPECT_EQ(lastMessage(), path + "\nis not a valid database for Kestrane");
+    EXPECT_EQ(dialogs.shown.back().icon, Icon::None);
+    EXPECT_EQ(db.dbName, "notes");
+    EXPECT_EQ(db.targetModel, TargetModel::Ti92PlusV200);
+    EXPECT_EQ(view.calls, QStringList{"name notes"});
+}
+
+TEST_F(DatabaseFilesTest, DamagedOrUnreadableFilesAppendNothing) {
+    addIcon("a", "", {});
+    db.dbName = "kept";
+    QByteArray damaged(88, 0);
+    damaged += QByteArray("kvrm\x00\x02", 6) + QByteArray(100, 0);
+    const QString damagedPath = elsewhere.filePath("damaged.9xy");
+    testfiles::write(damagedPath, damaged);
+    EXPECT_EQ(open(db, damagedPath), DatabaseReader::Outcome::Rejected);
+    EXPECT_TRUE(lastMessage().startsWith(damagedPath + "\nis damaged")) << lastMessage().toStdString();
+
+    const QString missing = elsewhere.filePath("missing.9xy");
+    EXPECT_EQ(open(db, missing), DatabaseReader::Outcome::Rejected);
+    EXPECT_TRUE(lastMessage().startsWith(missing + "\ncannot be opened: "))
+        << lastMessage().toStdString();
+    EXPECT_EQ(db.entryCount(), 1);
+    EXPECT_EQ(db.dbName, "kept");
+    EXPECT_TRUE(view.calls.isEmpty());
+}
+
+TEST_F(DatabaseFilesTest, MergeAppendsBehindTheEntriesAndFollowsTheFileName) {
+    db.dbName = "two";
+    addIcon("x", "", {{1, 1}});
+    addIcon("y", "", {{2, 2}});
+    ASSERT_EQ(create(), DatabaseWriter::Outcome::Created);
+    // Named like a TI-89 file with a different case: the model stays as it was.
+    ASSERT_TRUE(QFile::copy(at("two.9xy"), elsewhere.filePath("Two.89Y")));
+    ASSERT_TRUE(QFile::copy(at("two.9xy"), elsewhere.filePath("my.set.89y")));
+
+    IconDatabase target;
+    target.dbName = "three";
+    target.addEntry("a", std::string(32, 'c'), "a.bmp");
+    target.addEntry("b", "", "b.bmp");
+    target.addEntry("c", "", "c.bmp");
+    ASSERT_EQ(open(target, elsewhere.filePath("Two.89Y")), DatabaseReader::Outcome::Appended);
+    EXPECT_EQ(target.dbName, "three");
+    EXPECT_EQ(target.targetModel, TargetModel::Ti92PlusV200);
+    ASSERT_EQ(target.entryCount(), 5);
+    EXPECT_EQ(target.entry(4).iconFile, "temp4.bmp");
+    EXPECT_EQ(target.entry(5).iconFile, "temp5.bmp");
+    EXPECT_EQ(view.calls, (QStringList{"append 4 x", "append 5 y", "summary page",
+                                       "summary three TI-92+/V200 5"}));
+
+    ASSERT_EQ(open(target, elsewhere.filePath("my.set.89y")), DatabaseReader::Outcome::Appended);
+    EXPECT_EQ(target.targetModel, TargetModel::Ti89);
+    EXPECT_EQ(target.entry(1).comment.size(), 32u) << "comments stay whole";
+
+    IconDatabase unnamed;
+    ASSERT_EQ(open(unnamed, elsewhere.filePath("my.set.89y")), DatabaseReader::Outcome::Appended);
+    EXPECT_EQ(unnamed.dbName, "my.set");
+}
+
+TEST_F(DatabaseFilesTest, ADecodedPictureNeverReplacesOneAnotherEntryUses) {
+    db.dbName = "three";
+    addIcon("a", "", {{1, 1}});
+    addIcon("b", "", {{2, 2}});
+    addIcon("c", "", {{3, 3}});
+    ASSERT_EQ(create(), DatabaseWriter::Outcome::Created);
+
+    IconDatabase opened;
+    ASSERT_EQ(open(opened, at("three.9xy")), DatabaseReader::Outcome::Appended);
+    opened.deleteEntry(1); // entry 2 now uses temp3.bmp
+    const QByteArray third = testfiles::read(at("temp3.bmp"));
+    ASSERT_EQ(open(opened, at("three.9xy")), DatabaseReader::Outcome::Appended);
+    EXPECT_EQ(opened.entry(2).iconFile, "temp3.bmp");
+    EXPECT_EQ(testfiles::read(at("temp3.bmp")), third);
+    EXPECT_EQ(opened.entry(3).iconFile, "temp3-2.bmp");
+    EXPECT_EQ(opened.entry(4).iconFile, "temp4.bmp");
+    EXPECT_EQ(opened.entry(5).iconFile, "temp5.bmp");
+}
+
+TEST_F(DatabaseFilesTest, AnEmptyValidFileShowsTheSummaryAndAppliesTheModelRule) {
+    QByteArray file(88, 0);
+    file += QByteArray("kvrm\0\0", 6);
+    testfiles::write(elsewhere.filePath("empty.89y"), file);
+    ASSERT_EQ(open(db, elsewhere.filePath("empty.89y")), DatabaseReader::Outcome::Appended);
+    EXPECT_EQ(db.targetModel, TargetModel::Ti89);
+    EXPECT_EQ(view.calls, (QStringList{"name empty", "summary page", "summary empty TI-89 0"}));
+}
+
+TEST(DatabaseReaderName, TakesTheFileNameLessItsExtension) {
+    const std::vector<std::pair<QString, std::string>> cases = {
+        {"/home/u/games.89y", "games"}, {"C:\\calc\\Games.89Y", "Games"},
+        {"my.set.9xy", "my.set"},       {"/x/abc", "abc"},
+        {"/x/abcd", "abcd"},            {"/x/abcde", "a"},
+        {"/x/dir\\name.89y", "name"}};
+    for (const auto& [path, name] : cases) {
+        EXPECT_EQ(DatabaseReader::nameFromPath(path), name) << path.toStdString();
+    }
+}
+
+TEST(ScratchFiles, CleanupDeletesOnlyTheNamesTheProgramMakes) {
+    QTemporaryDir dir;
+    const QStringList ours = {"temp.bdd", "temp1.bmp", "temp12.bmp", "temp3-2.bmp"};
+    const QStringList theirs = {"temperature.txt", "temp.txt", "Temp1.bmp", "temp2.bdd",
+                                "games.89y", "temp1.bmp.bak"};
+    for (const QString& name : ours + theirs) {
+        testfiles::write(dir.filePath(name), "x");
+    }
+    ScratchFiles::cleanup(dir.path());
+    QStringList left = QDir(dir.path()).entryList(QDir::Files);
+    QStringList expected = theirs;
+    left.sort();
+    expected.sort();
+    EXPECT_EQ(left, expected);
+}
+
+TEST(ScratchFiles, AParkedFileGoesBackUnderItsNameWhenThatIsFree) {
+    struct Case {
+        const char* label;
+        QByteArray content;
+        QStringList present;
+        QString expectedHome; // empty: stays parked
+    };
+    const std::vector<Case> cases = {
+        {"ti89", "**TI89**rest", {}, "ksicons.89y"},
+        {"ti92plus", "**TI92P*rest", {}, "ksicons.9xy"},
+        {"nameTaken", "**TI89**rest", {"ksicons.89y"}, ""},
+        {"otherTakenOnly", "**TI92P*rest", {"ksicons.89y"}, "ksicons.9xy"},
+        {"unknownSignature", "something else", {}, ""},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        testfiles::write(dir.filePath("temp2.bdd"), c.content);
+        for (const QString& name : c.present) {
+            testfiles::write(dir.filePath(name), "present");
+        }
+        ScratchFiles::restoreParked(dir.path());
+        ScratchFiles::cleanup(dir.path());
+        const QString home = c.expectedHome.isEmpty() ? "temp2.bdd" : c.expectedHome;
+        EXPECT_EQ(testfiles::read(dir.filePath(home)), c.content) << c.label;
+        if (!c.expectedHome.isEmpty()) {
+            EXPECT_FALSE(QFileInfo::exists(dir.filePath("temp2.bdd"))) << c.label;
+        }
+    }
+}

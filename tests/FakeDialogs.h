@@ -1,0 +1,51 @@
+#pragma once
+
+#include "UserDialogs.h"
+
+#include <QStringList>
+
+#include <deque>
+
+// Answers the program's boxes and dialogs from queues and keeps what they said.
+class FakeDialogs : public UserDialogs {
+public:
+    struct Shown {
+        QString text;
+        Icon icon;
+        bool question;
+    };
+    std::vector<Shown> shown;
+    std::deque<bool> answers;  // for askYesNo; an empty queue answers No
+    std::deque<QString> files; // for openFile; an empty queue cancels
+    QStringList filters;
+    std::vector<int> preselected;
+
+    void message(const QString& text, Icon icon) override { shown.push_back({text, icon, false}); }
+    bool askYesNo(const QString& text, Icon icon) override {
+        shown.push_back({text, icon, true});
+        if (answers.empty()) {
+            return false;
+        }
+        const bool answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    QString openFile(const QString& filter, int preselect) override {
+        filters << filter;
+        preselected.push_back(preselect);
+        if (files.empty()) {
+            return {};
+        }
+        QString file = files.front();
+        files.pop_front();
+        return file;
+    }
+
+    QStringList texts() const {
+        QStringList all;
+        for (const Shown& s : shown) {
+            all << s.text;
+        }
+        return all;
+    }
+};
