@@ -1,0 +1,109 @@
+#pragma once
+
+#include "FakeDialogs.h"
+#include "Form3.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// Drives the real window through its widgets, found by object name, in a program folder of its
+// own that holds the real converter; boxes and dialogs are answered by FakeDialogs.
+class WizardDriver : public testing::Test {
+public:
+    QTemporaryDir programDir;
+    QTemporaryDir pictures;
+    FakeDialogs dialogs;
+    std::unique_ptr<Form3> form;
+
+    void SetUp() override {
+        ASSERT_TRUE(QFile::copy(QStringLiteral(KSICONS_CONVERTER), at("ttbin2oth")));
+    }
+    void TearDown() override {
+        form.reset();
+        QDir::setCurrent(QDir::tempPath()); // leave the folder before it is removed
+    }
+
+    void start() { form = std::make_unique<Form3>(programDir.path(), &dialogs); }
+
+    QString at(const QString& name) const { return programDir.filePath(name); }
+
+    template <typename T = QWidget> T* widget(const char* name) const {
+        T* w = form->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    void click(const char* name) { widget<QPushButton>(name)->click(); }
+    QString text(const char* name) const {
+        if (auto* edit = form->findChild<QLineEdit*>(QString::fromLatin1(name))) {
+            return edit->text();
+        }
+        if (auto* button = form->findChild<QPushButton*>(QString::fromLatin1(name))) {
+            return button->text();
+        }
+        return widget<QLabel>(name)->text();
+    }
+    void type(const char* name, const QString& value) { widget<QLineEdit>(name)->setText(value); }
+    bool enabled(const char* name) const { return widget(name)->isEnabled(); }
+    // The one visible page, by index; -1 when not exactly one is visible.
+    int visiblePage() const {
+        int visible = -1;
+        for (int i = 0; i < 5; ++i) {
+            if (!widget(QStringLiteral("Frame1_%1").arg(i).toLatin1().constData())->isHidden()) {
+                if (visible != -1) {
+                    return -1;
+                }
+                visible = i;
+            }
+        }
+        return visible;
+    }
+    QStringList items(const char* name) const {
+        QStringList all;
+        auto* box = widget<QComboBox>(name);
+        for (int i = 0; i < box->count(); ++i) {
+            all << box->itemText(i);
+        }
+        return all;
+    }
+    int selected(const char* name) const { return widget<QComboBox>(name)->currentIndex(); }
+    // As the user picks an item from the list.
+    void pick(const char* name, int index) { widget<QComboBox>(name)->setCurrentIndex(index); }
+
+    // A picture in a folder of the user's, with the given pixels black.
+    QString picture(const QString& fileName, const std::vector<std::pair<int, int>>& black) {
+        QImage image(22, 22, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        for (auto [x, y] : black) {
+            image.setPixel(x, y, qRgb(0, 0, 0));
+        }
+        const QString path = pictures.filePath(fileName);
+        image.save(path);
+        return path;
+    }
+
+    void newDatabase(const QString& name, bool ti89) {
+        click("Command1_0");
+        type("Text1", name);
+        widget<QRadioButton>(ti89 ? "Option1_1" : "Option1_0")->setChecked(true);
+        click("Command2");
+    }
+
+    void addIcon(const QString& picturePath, const QString& name, const QString& comment) {
+        click("Command3_2");
+        dialogs.files.push_back(picturePath);
+        click("Command4_1");
+        type("Text3_1", name);
+        type("Text3_2", comment);
+        click("Command4_0");
+    }
+};

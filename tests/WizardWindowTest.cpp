@@ -1,0 +1,218 @@
+// The window, its start-up and shut-down, and the setup and summary pages.
+#include "QtUserDialogs.h"
+#include "TestFiles.h"
+#include "TiVariableFile.h"
+#include "WizardDriver.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+
+namespace {
+
+class WizardWindow : public WizardDriver {};
+
+} // namespace
+
+TEST_F(WizardWindow, StartsOnTheStartPageAfterCleaningUpScratchFiles) {
+    for (const char* name : {"temp.bdd", "temp1.bmp", "temp12.bmp", "temperature.txt", "games.89y"}) {
+        testfiles::write(at(name), "x");
+    }
+    testfiles::write(at("temp2.bdd"), "**TI89**parked");
+    start();
+    QStringList files = QDir(programDir.path()).entryList(QDir::Files);
+    files.sort();
+    EXPECT_EQ(files, (QStringList{"games.89y", "ksicons.89y", "temperature.txt", "ttbin2oth"}));
+    EXPECT_EQ(testfiles::read(at("ksicons.89y")), "**TI89**parked");
+    EXPECT_TRUE(dialogs.shown.empty());
+
+    EXPECT_EQ(visiblePage(), 0);
+    EXPECT_EQ(form->windowTitle(), "Database Wizard for Kestrane");
+    EXPECT_FALSE(form->windowIcon().isNull());
+    EXPECT_FALSE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(form->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_EQ(form->minimumSize(), form->maximumSize());
+    EXPECT_EQ(form->size(), QSize(363, 163));
+    for (int i = 0; i < 5; ++i) {
+        QWidget* page = widget(QStringLiteral("Frame1_%1").arg(i).toLatin1().constData());
+        EXPECT_EQ(page->geometry(), QRect(1, 1, 361, 161)) << i;
+    }
+    EXPECT_EQ(form->database().entryCount(), 0);
+    EXPECT_EQ(form->database().targetModel, TargetModel::Ti92PlusV200);
+    EXPECT_EQ(QDir::currentPath(), QDir(programDir.path()).canonicalPath());
+}
+
+TEST_F(WizardWindow, ControlsCarryTheirCaptionsAndPlaces) {
+    start();
+    struct Control {
+        const char* name;
+        const char* caption;
+        QRect place;
+    };
+    const std::vector<Control> controls = {
+        {"Command1_0", "New Database", {8, 16, 345, 41}},
+        {"Command1_2", "Exit", {8, 112, 345, 41}},
+        {"Label2", "Enter the name and the type of your database:", {8, 16, 321, 25}},
+        {"Command2", "Next", {8, 112, 345, 41}},
+        {"Label6", "Number of icons:", {16, 88, 89, 17}},
+        {"Command3_0", "Create!", {8, 112, 345, 41}},
+        {"Command3_3", "Explore", {296, 16, 57, 17}},
+        {"Label7", "Comment (32):", {16, 88, 89, 17}},
+        {"Label8", "Name (8 max):", {16, 64, 89, 17}},
+        {"Command4_0", "Add", {8, 112, 345, 41}},
+        {"Label11", "Icon  Explorer:", {8, 16, 161, 25}},
+        {"Label13", "Comment (32):", {16, 88, 73, 17}},
+        {"Command5_0", "Done", {8, 112, 345, 41}},
+        {"Command5_3", "Sort", {168, 40, 57, 17}},
+    };
+    for (const Control& c : controls) {
+        EXPECT_EQ(text(c.name), c.caption) << c.name;
+        EXPECT_EQ(widget(c.name)->geometry(), c.place) << c.name;
+    }
+    EXPECT_TRUE(widget("Label10")->isHidden());
+    EXPECT_TRUE(widget<QRadioButton>("Option1_0")->isChecked());
+    EXPECT_EQ(widget<QLineEdit>("Text2_0")->alignment(), Qt::AlignCenter);
+    EXPECT_TRUE(widget<QLineEdit>("Text2_0")->isReadOnly());
+    EXPECT_FALSE(widget<QLineEdit>("Text3_1")->isReadOnly());
+    EXPECT_EQ(widget("Picture2")->geometry(), QRect(8, 8, 22, 22));
+    EXPECT_EQ(widget("Picture4_0")->size(), QSize(22, 22));
+    EXPECT_EQ(selected("list0"), -1);
+}
+
+TEST_F(WizardWindow, NewDatabaseLeadsToSetupWithTheDefaultName) {
+    start();
+    click("Command1_0");
+    EXPECT_EQ(visiblePage(), 1);
+    EXPECT_EQ(text("Text1"), "ksicons");
+    EXPECT_EQ(form->database().dbName, "ksicons");
+    EXPECT_TRUE(widget<QRadioButton>("Option1_0")->isChecked());
+}
+
+TEST_F(WizardWindow, NextWritesTheSummaryAndChangeGoesBack) {
+    start();
+    newDatabase("", true);
+    EXPECT_EQ(visiblePage(), 2);
+    EXPECT_EQ(form->database().dbName, "");
+    EXPECT_EQ(form->database().targetModel, TargetModel::Ti89);
+    EXPECT_EQ(text("Text2_0"), "");
+    EXPECT_EQ(text("Text2_1"), "TI-89");
+    EXPECT_EQ(text("Text2_2"), "0");
+    EXPECT_EQ(text("Label7"), "Comment (20):");
+    EXPECT_EQ(text("Label13"), "Comment (20):");
+    EXPECT_FALSE(enabled("Command3_3"));
+
+    click("Command3_1");
+    EXPECT_EQ(visiblePage(), 1);
+    EXPECT_EQ(text("Text1"), "");
+    EXPECT_TRUE(widget<QRadioButton>("Option1_1")->isChecked());
+    type("Text1", "a name longer than eight / and odd");
+    widget<QRadioButton>("Option1_0")->setChecked(true);
+    click("Command2");
+    EXPECT_EQ(form->database().dbName, "a name longer than eight / and odd");
+    EXPECT_EQ(text("Text2_1"), "TI-92+/V200");
+    EXPECT_EQ(text("Label13"), "Comment (32):");
+}
+
+TEST_F(WizardWindow, ExploreIsEnabledExactlyWhileTheCountIsNotZero) {
+    start();
+    EXPECT_TRUE(enabled("Command3_3")) << "enabled when the window is created";
+    newDatabase("games", false);
+    EXPECT_FALSE(enabled("Command3_3"));
+    addIcon(picture("a.png", {{0, 0}}), "a", "");
+    EXPECT_EQ(text("Text2_2"), "1");
+    EXPECT_TRUE(enabled("Command3_3"));
+    click("Command3_3");
+    click("Command5_1"); // deleting the only entry presses "Done"
+    EXPECT_EQ(visiblePage(), 2);
+    EXPECT_EQ(text("Text2_2"), "0");
+    EXPECT_FALSE(enabled("Command3_3"));
+    EXPECT_TRUE(items("list0").isEmpty());
+}
+
+TEST_F(WizardWindow, CreateReachesTheWriter) {
+    start();
+    newDatabase("games", true);
+    click("Command3_0");
+    EXPECT_EQ(dialogs.texts(), QStringList{"Empty database"});
+    addIcon(picture("a.png", {{0, 0}}), "a", "x");
+    click("Command3_0");
+    EXPECT_EQ(dialogs.texts().last(), "Done!\nDatabase created in games.89y");
+    EXPECT_EQ(visiblePage(), 2);
+    EXPECT_TRUE(QFileInfo::exists(at("games.89y")));
+}
+
+TEST_F(WizardWindow, OpenAndMergeReachTheReader) {
+    // A file to open, made by a first window.
+    start();
+    newDatabase("two", false);
+    addIcon(picture("a.png", {{0, 0}}), "first", "one");
+    addIcon(picture("b.png", {{1, 1}}), "second", "two");
+    click("Command3_0");
+    ASSERT_TRUE(QFile::copy(at("two.9xy"), pictures.filePath("two.9xy")));
+    testfiles::write(pictures.filePath("plain.89y"), QByteArray(120, 'z'));
+
+    form.reset();
+    start();
+    dialogs.files.push_back(pictures.filePath("plain.89y"));
+    click("Command1_1");
+    EXPECT_EQ(dialogs.texts().last(),
+              pictures.filePath("plain.89y") + "\nis not a valid database for Kestrane");
+    EXPECT_EQ(visiblePage(), 0);
+    EXPECT_EQ(text("Text1"), "plain");
+
+    dialogs.files.push_back(pictures.filePath("two.9xy"));
+    click("Command1_1");
+    EXPECT_EQ(visiblePage(), 2);
+    EXPECT_EQ(text("Text2_0"), "plain");
+    EXPECT_EQ(text("Text2_2"), "2");
+    EXPECT_EQ(items("Combo1"), (QStringList{"first", "second"}));
+    EXPECT_EQ(selected("list0"), -1);
+
+    dialogs.files.push_back(pictures.filePath("two.9xy"));
+    click("Command3_4");
+    EXPECT_EQ(visiblePage(), 2);
+    EXPECT_EQ(text("Text2_2"), "4");
+    EXPECT_EQ(items("list0"), (QStringList{"1", "2", "3", "4"}));
+    EXPECT_TRUE(QFileInfo::exists(at("temp4.bmp")));
+    EXPECT_EQ(dialogs.filters.last(), "TI data (*.89y;*,9xy)|*.89y;*.9xy|");
+}
+
+TEST_F(WizardWindow, EveryWayOfClosingCleansUp) {
+    struct Way {
+        const char* label;
+        std::function<void(WizardWindow&)> close;
+    };
+    const std::vector<Way> ways = {
+        {"exitButton", [](WizardWindow& t) { t.click("Command1_2"); }},
+        {"titleBar", [](WizardWindow& t) { t.form->close(); }},
+        {"closeEventFromEditor",
+         [](WizardWindow& t) {
+             t.newDatabase("x", false);
+             t.click("Command3_2");
+             QCloseEvent event;
+             QApplication::sendEvent(t.form.get(), &event);
+             EXPECT_TRUE(event.isAccepted());
+         }},
+        {"sessionEnds",
+         [](WizardWindow&) { QMetaObject::invokeMethod(qApp, "aboutToQuit", Qt::DirectConnection); }},
+    };
+    for (const Way& way : ways) {
+        start();
+        testfiles::write(at("temp.bdd"), "x");
+        testfiles::write(at("temp3.bmp"), "x");
+        testfiles::write(at("temperature.txt"), "x");
+        QDir::setCurrent(QDir::tempPath());
+        way.close(*this);
+        EXPECT_FALSE(QFileInfo::exists(at("temp.bdd"))) << way.label;
+        EXPECT_FALSE(QFileInfo::exists(at("temp3.bmp"))) << way.label;
+        EXPECT_TRUE(QFileInfo::exists(at("temperature.txt"))) << way.label;
+        EXPECT_TRUE(dialogs.shown.empty()) << way.label;
+        form.reset();
+    }
+}
+
+TEST(QtUserDialogs, ClassicFiltersShowTheirDescriptionAsWritten) {
+    EXPECT_EQ(QtUserDialogs::nameFilters("TI data (*.89y;*,9xy)|*.89y;*.9xy|"),
+              QStringList{"TI data (*.89y;*,9xy) (*.89y *.9xy)"});
+    EXPECT_EQ(QtUserDialogs::nameFilters("Tous les fichiers (*.*)|*.*|Bitmap (*.bmp)|*.bmp|"),
+              (QStringList{"Tous les fichiers (*.*) (*.*)", "Bitmap (*.bmp) (*.bmp)"}));
+}

@@ -1,0 +1,58 @@
+#include "DropDownList.h"
+
+#include <QComboBox>
+
+DropDownList::DropDownList(QComboBox* box) : QObject(box), box_(box) {
+    box_->setEditable(false);
+    box_->setCurrentIndex(-1);
+    connect(box_, &QComboBox::currentIndexChanged, this, &DropDownList::onBoxIndexChanged);
+}
+
+void DropDownList::onBoxIndexChanged(int index) {
+    if (quiet_ || index == selected_) {
+        return;
+    }
+    selected_ = index;
+    emit selectionChanged(index);
+}
+
+void DropDownList::clear() {
+    quiet_ = true;
+    box_->clear();
+    quiet_ = false;
+    selected_ = -1;
+}
+
+void DropDownList::append(const QString& text) {
+    quiet_ = true;
+    box_->addItem(text);
+    if (box_->currentIndex() != selected_) {
+        box_->setCurrentIndex(selected_);
+    }
+    quiet_ = false;
+}
+
+int DropDownList::count() const { return box_->count(); }
+
+QString DropDownList::itemText(int index) const { return box_->itemText(index); }
+
+void DropDownList::setItemText(int index, const QString& text) {
+    quiet_ = true;
+    box_->setItemText(index, text);
+    quiet_ = false;
+}
+
+QString DropDownList::selectedText() const {
+    return selected_ >= 0 ? box_->itemText(selected_) : QString();
+}
+
+void DropDownList::select(int index) {
+    if (index < -1 || index >= box_->count() || index == selected_) {
+        return;
+    }
+    quiet_ = true;
+    box_->setCurrentIndex(index);
+    quiet_ = false;
+    selected_ = index;
+    emit selectionChanged(index);
+}

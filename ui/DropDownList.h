@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QComboBox;
+
+// A choose-only drop-down list with the classic selection semantics the pages rely on, over a
+// QComboBox (which selects item 0 by itself on the first append and signals on clear):
+// appending never changes the selection, clearing leaves none and raises nothing, and
+// selectionChanged is raised at once, inside the call, whenever the selected index changes by
+// code or by the user, and never when code selects the index already selected.
+// Every change of the items goes through here.
+class DropDownList : public QObject {
+    Q_OBJECT
+public:
+    explicit DropDownList(QComboBox* box);
+
+    QComboBox* widget() const { return box_; }
+
+    void clear();
+    void append(const QString& text);
+    int count() const;
+    QString itemText(int index) const;
+    void setItemText(int index, const QString& text);
+
+    int selectedIndex() const { return selected_; }
+    QString selectedText() const;
+    // Selects index (-1 for none).
+    void select(int index);
+
+signals:
+    void selectionChanged(int index);
+
+private:
+    void onBoxIndexChanged(int index);
+
+    QComboBox* box_;
+    int selected_ = -1;
+    bool quiet_ = false; // set while code changes the box itself
+};

@@ -1,0 +1,60 @@
+#include "PageWidgets.h"
+
+#include "Twips.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace pagewidgets {
+
+QPushButton* button(QWidget* page, const QString& objectName, const QString& caption, int left,
+                    int top, int width, int height) {
+    auto* b = new QPushButton(caption, page);
+    b->setObjectName(objectName);
+    b->setGeometry(twipsRect(left, top, width, height));
+    b->setAutoDefault(false);
+    return b;
+}
+
+QLabel* label(QWidget* page, const QString& objectName, const QString& caption, int left, int top,
+              int width, int height) {
+    auto* l = new QLabel(caption, page);
+    l->setObjectName(objectName);
+    l->setGeometry(twipsRect(left, top, width, height));
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    l->setTextFormat(Qt::PlainText);
+    return l;
+}
+
+QLabel* heading(QWidget* page, const QString& objectName, const QString& caption, int left,
+                int top, int width, int height) {
+    QLabel* l = label(page, objectName, caption, left, top, width, height);
+    QFont font = l->font();
+    font.setPointSizeF(9.75);
+    font.setBold(true);
+    l->setFont(font);
+    return l;
+}
+
+QLineEdit* field(QWidget* page, const QString& objectName, bool readOnly, int left, int top,
+                 int width, int height) {
+    auto* f = new QLineEdit(page);
+    f->setObjectName(objectName);
+    f->setGeometry(twipsRect(left, top, width, height));
+    f->setAlignment(Qt::AlignCenter);
+    f->setReadOnly(readOnly);
+    return f;
+}
+
+QFrame* pictureFrame(QWidget* page, const QString& objectName, int left, int top) {
+    auto* f = new QFrame(page);
+    f->setObjectName(objectName);
+    f->setGeometry(twipsRect(left, top, 615, 615));
+    f->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    f->setAutoFillBackground(true);
+    return f;
+}
+
+} // namespace pagewidgets

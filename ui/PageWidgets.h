@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+// Makers for the controls of the pages: each gets its object name, its place in twips and the
+// look every control of its kind has.
+namespace pagewidgets {
+
+QPushButton* button(QWidget* page, const QString& objectName, const QString& caption, int left,
+                    int top, int width, int height);
+QLabel* label(QWidget* page, const QString& objectName, const QString& caption, int left, int top,
+              int width, int height);
+QLabel* heading(QWidget* page, const QString& objectName, const QString& caption, int left,
+                int top, int width, int height);
+QLineEdit* field(QWidget* page, const QString& objectName, bool readOnly, int left, int top,
+                 int width, int height);
+// The sunken box that holds a 22 x 22 picture.
+QFrame* pictureFrame(QWidget* page, const QString& objectName, int left, int top);
+
+} // namespace pagewidgets
