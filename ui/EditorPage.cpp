@@ -52,10 +52,20 @@ EditorPage::EditorPage(Form3& form) : QFrame(&form), form_(form) {
     }
 }
 
+void EditorPage::setFieldText(int index, const QString& text) {
+    // Setting a field to the text it holds raises no change in Qt; the length rule must still
+    // see it, for the limit may have changed since.
+    if (text3[index]->text() == text) {
+        onText3Changed(index);
+    } else {
+        text3[index]->setText(text);
+    }
+}
+
 void EditorPage::openForNewIcon() {
-    text3[0]->setText(QString());
-    text3[1]->setText(QStringLiteral("new"));
-    text3[2]->setText(QStringLiteral("(none)"));
+    setFieldText(0, QString());
+    setFieldText(1, QStringLiteral("new"));
+    setFieldText(2, QStringLiteral("(none)"));
     picture2->canvas().clear();
     picture2->refresh();
     command4[0]->setText(QStringLiteral("Add"));
@@ -63,9 +73,9 @@ void EditorPage::openForNewIcon() {
 
 void EditorPage::openForEntry(int k) {
     const IconEntry& entry = form_.database().entry(k);
-    text3[0]->setText(toQString(entry.iconFile));
-    text3[1]->setText(CalcCharset::toText(entry.name));
-    text3[2]->setText(CalcCharset::toText(entry.comment));
+    setFieldText(0, toQString(entry.iconFile));
+    setFieldText(1, CalcCharset::toText(entry.name));
+    setFieldText(2, CalcCharset::toText(entry.comment));
     drawPicture(entry.iconFile);
     command4[0]->setText(QStringLiteral("Modify"));
 }

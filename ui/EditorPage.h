@@ -37,6 +37,8 @@ public:
     IconCanvasWidget* picture2;
 
 private:
+    // Writes a field from code; its change always runs, as a changed text's would.
+    void setFieldText(int index, const QString& text);
     void onText3Changed(int index);
     void onCommand4(int index);
     void browse();

@@ -68,8 +68,13 @@ void ExplorerPage::showEntryByNumber() {
     if (k < 1 || k > form_.database().entryCount()) {
         return;
     }
+    shownEntry_ = 0;
     combo1_->select(k - 1);
-    showEntry(k);
+    // Combo1's rule, run inside that selection, shows the same entry; showing it twice would
+    // only repeat a message about its picture.
+    if (shownEntry_ != k) {
+        showEntry(k);
+    }
 }
 
 void ExplorerPage::onCombo1Selected() {
@@ -77,12 +82,16 @@ void ExplorerPage::onCombo1Selected() {
     if (k < 1 || k > form_.database().entryCount()) {
         return;
     }
+    shownEntry_ = 0;
     list0_->select(k - 1);
     form_.enterProgramDirectory();
-    showEntry(k);
+    if (shownEntry_ != k) {
+        showEntry(k);
+    }
 }
 
 void ExplorerPage::showEntry(int k) {
+    shownEntry_ = k;
     const IconEntry& entry = form_.database().entry(k);
     text4[0]->setText(CalcCharset::toText(entry.comment));
     IconCanvasWidget* preview = picture4[0];

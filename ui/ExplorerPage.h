@@ -55,4 +55,5 @@ private:
     Form3& form_;
     DropDownList* list0_;
     DropDownList* combo1_;
+    int shownEntry_ = 0; // the entry the last rule showed
 };

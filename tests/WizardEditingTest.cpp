@@ -1,0 +1,373 @@
+// The editor and explorer pages, and whole sessions through the wizard on real files.
+#include "IconCanvasWidget.h"
+#include "IconCodec.h"
+#include "Payload.h"
+#include "QImageIconCanvas.h"
+#include "TestFiles.h"
+#include "TiVariableFile.h"
+#include "WizardDriver.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QTest>
+
+namespace {
+
+using Pixels = std::vector<std::pair<int, int>>;
+
+IconBitmap bitmapOf(const Pixels& black) {
+    IconBitmap b{};
+    for (auto [x, y] : black) {
+        b[static_cast<std::size_t>(3 * y + x / 8)] |= static_cast<std::uint8_t>(0x80 >> (x % 8));
+    }
+    return b;
+}
+
+IconBitmap shownBy(IconCanvasWidget* w) { return sampleCanvas(w->canvas()); }
+
+class WizardEditing : public WizardDriver {
+public:
+    PayloadReadResult payloadOf(const QString& file) {
+        const QByteArray bytes = testfiles::read(file);
+        return readPayload(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                     static_cast<std::size_t>(bytes.size())),
+                           88);
+    }
+
+    // A database of the given entries, made and left on the explorer page at entry 1.
+    void explore(const std::vector<std::tuple<QString, QString, Pixels>>& entries,
+                 bool ti89 = false) {
+        start();
+        newDatabase("db", ti89);
+        int i = 0;
+        for (const auto& [name, comment, pixels] : entries) {
+            addIcon(picture(QStringLiteral("p%1.png").arg(++i), pixels), name, comment);
+        }
+        click("Command3_3");
+    }
+
+    auto* preview() { return widget<IconCanvasWidget>("Picture4_0"); }
+    auto* canvas() { return widget<IconCanvasWidget>("Picture2"); }
+};
+
+} // namespace
+
+TEST_F(WizardEditing, ANewUserBuildsEditsAndCreatesADatabase) {
+    start();
+    newDatabase("games", true);
+    const Pixels zetaPixels = {{0, 0}}, alphaPixels = {{21, 0}}, midPixels = {{5, 5}, {6, 6}};
+    addIcon(picture("zeta.png", zetaPixels), "zeta", "last letter");
+    addIcon(picture("alpha.bmp", alphaPixels), "alpha", "first letter");
+    addIcon(picture("mid.gif.png", midPixels), "mid", "");
+    EXPECT_EQ(text("Text2_2"), "3");
+    EXPECT_EQ(items("list0"), (QStringList{"1", "2", "3"}));
+
+    click("Command3_3");
+    EXPECT_EQ(visiblePage(), 4);
+    EXPECT_EQ(selected("list0"), 0);
+    EXPECT_EQ(selected("Combo1"), 0);
+    EXPECT_EQ(text("Text4_0"), "last letter");
+
+    pick("list0", 2);
+    EXPECT_EQ(selected("Combo1"), 2);
+    EXPECT_EQ(text("Text4_0"), "");
+    EXPECT_EQ(shownBy(preview()), bitmapOf(midPixels));
+    pick("Combo1", 1);
+    EXPECT_EQ(selected("list0"), 1);
+    EXPECT_EQ(text("Text4_0"), "first letter");
+    EXPECT_EQ(shownBy(preview()), bitmapOf(alphaPixels));
+
+    click("Command5_3"); // Sort
+    EXPECT_EQ(items("Combo1"), (QStringList{"alpha", "mid", "zeta"}));
+    EXPECT_EQ(items("list0"), (QStringList{"1", "2", "3"}));
+    EXPECT_EQ(selected("list0"), 0);
+    EXPECT_EQ(text("Text4_0"), "first letter");
+
+    pick("list0", 1);
+    click("Command5_1"); // Delete entry 2, "mid"
+    EXPECT_EQ(items("Combo1"), (QStringList{"alpha", "zeta"}));
+    EXPECT_EQ(items("list0"), (QStringList{"1", "2"}));
+    EXPECT_EQ(selected("Combo1"), 0);
+
+    const Pixels newPixels = {{10, 10}, {11, 11}, {12, 12}};
+    click("Command5_2"); // Modify entry 1
+    EXPECT_EQ(visiblePage(), 3);
+    EXPECT_EQ(text("Command4_0"), "Modify");
+    EXPECT_EQ(text("Text3_1"), "alpha");
+    EXPECT_EQ(shownBy(canvas()), bitmapOf(alphaPixels));
+    dialogs.files.push_back(picture("new.png", newPixels));
+    click("Command4_1");
+    EXPECT_EQ(shownBy(canvas()), bitmapOf(newPixels));
+    type("Text3_2", "the first letter, longer");
+    EXPECT_EQ(text("Text3_2"), "the first letter, lo") << "cut to the TI-89's 20";
+    click("Command4_0");
+    EXPECT_EQ(visiblePage(), 4);
+    EXPECT_EQ(text("Text4_0"), "the first letter, lo");
+    EXPECT_EQ(shownBy(preview()), bitmapOf(newPixels));
+
+    click("Command5_0"); // Done
+    EXPECT_EQ(text("Text2_2"), "2");
+    click("Command3_0"); // Create!
+    EXPECT_EQ(dialogs.texts().last(), "Done!\nDatabase created in games.89y");
+
+    TiVariableFile::Contents contents;
+    ASSERT_EQ(TiVariableFile::read(at("games.89y").toStdString(), contents), "");
+    EXPECT_EQ(contents.storedChecksum, contents.computedChecksum);
+    const PayloadReadResult read = payloadOf(at("games.89y"));
+    ASSERT_EQ(read.status, PayloadReadResult::Status::Ok);
+    ASSERT_EQ(read.records.size(), 2u);
+    EXPECT_EQ(read.records[0].name, "alpha");
+    EXPECT_EQ(read.records[0].comment, "the first letter, lo");
+    EXPECT_EQ(read.records[0].recordSize, 92);
+    EXPECT_EQ(read.records[0].bitmap, bitmapOf(newPixels));
+    EXPECT_EQ(read.records[1].name, "zeta");
+    EXPECT_EQ(read.records[1].comment, "last letter");
+    EXPECT_EQ(read.records[1].bitmap, bitmapOf(zetaPixels));
+
+    // A fresh window opens what was made, merges more behind it and creates it again.
+    ASSERT_TRUE(QFile::copy(at("games.89y"), pictures.filePath("games.89y")));
+    IconDatabase other;
+    other.addEntry("\x80mega", "\xE9t\xE9", "");
+    other.addEntry("b", "", "");
+    const std::vector<std::uint8_t> otherPayload =
+        writePayload(other, {bitmapOf({{1, 2}}), bitmapOf({{3, 4}})});
+    ASSERT_EQ(TiVariableFile::write(pictures.filePath("more.9xy").toStdString(),
+                                    TargetModel::Ti92PlusV200, "ksicons", "icon", otherPayload),
+              "");
+    form.reset();
+    start();
+    dialogs.files.push_back(pictures.filePath("games.89y"));
+    click("Command1_1");
+    EXPECT_EQ(text("Text2_0"), "games");
+    EXPECT_EQ(text("Text2_1"), "TI-89");
+    EXPECT_EQ(items("Combo1"), (QStringList{"alpha", "zeta"}));
+    click("Command3_3");
+    EXPECT_EQ(text("Text4_0"), "the first letter, lo");
+    EXPECT_EQ(shownBy(preview()), bitmapOf(newPixels));
+    pick("list0", 1);
+    EXPECT_EQ(text("Text4_0"), "last letter");
+    EXPECT_EQ(shownBy(preview()), bitmapOf(zetaPixels));
+    click("Command5_0");
+
+    dialogs.files.push_back(pictures.filePath("more.9xy"));
+    click("Command3_4");
+    EXPECT_EQ(text("Text2_2"), "4");
+    EXPECT_EQ(text("Text2_1"), "TI-89") << "a .9xy file leaves a TI-89 database as it is";
+    EXPECT_EQ(items("Combo1"), (QStringList{"alpha", "zeta", QString(QChar(0x03B1)) + "mega", "b"}));
+    dialogs.answers.push_back(true);
+    click("Command3_0");
+    EXPECT_EQ(dialogs.texts().last(), "Done!\nDatabase created in games.89y");
+    const PayloadReadResult merged = payloadOf(at("games.89y"));
+    ASSERT_EQ(merged.records.size(), 4u);
+    EXPECT_EQ(merged.records[2].name, "\x80mega");
+    EXPECT_EQ(merged.records[2].comment, "\xE9t\xE9");
+    EXPECT_EQ(merged.records[2].bitmap, bitmapOf({{1, 2}}));
+    EXPECT_EQ(merged.records[3].bitmap, bitmapOf({{3, 4}}));
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(merged.records[i].name, read.records[i].name);
+        EXPECT_EQ(merged.records[i].bitmap, read.records[i].bitmap);
+    }
+}
+
+TEST_F(WizardEditing, OpeningAndCreatingWithoutEditsKeepsThePayloadBytes) {
+    IconDatabase source;
+    source.dbName = "x";
+    source.appendEntries({{"\x01\x7F\xFF", std::string("\x0b\x80\x95\x97\xFE", 5), "", 76},
+                          {"abc", "(none)", "", 78}});
+    const std::vector<std::uint8_t> payload =
+        writePayload(source, {bitmapOf({{0, 0}}), bitmapOf({{21, 21}})});
+    ASSERT_EQ(TiVariableFile::write(pictures.filePath("odd.9xy").toStdString(),
+                                    TargetModel::Ti92PlusV200, "ksicons", "icon", payload),
+              "");
+    start();
+    dialogs.files.push_back(pictures.filePath("odd.9xy"));
+    click("Command1_1");
+    click("Command3_3");
+    click("Command5_2"); // into the editor and back, unchanged
+    click("Command4_0");
+    click("Command5_0");
+    click("Command3_0");
+    const QByteArray written = testfiles::read(at("odd.9xy")).mid(88, static_cast<int>(payload.size()));
+    EXPECT_EQ(written, QByteArray(reinterpret_cast<const char*>(payload.data()),
+                                  static_cast<int>(payload.size())));
+}
+
+TEST_F(WizardEditing, TheLengthRuleCutsTypedPastedAndCodeSetText) {
+    start();
+    newDatabase("db", true);
+    click("Command3_2");
+    EXPECT_EQ(text("Text3_1"), "new");
+    EXPECT_EQ(text("Text3_2"), "(none)");
+    EXPECT_EQ(text("Command4_0"), "Add");
+
+    auto* name = widget<QLineEdit>("Text3_1");
+    name->setText("abcdefgh");
+    QTest::keyClicks(name, "i");
+    EXPECT_EQ(name->text(), "abcdefgh");
+
+    name->setText("");
+    QApplication::clipboard()->setText("123456789012");
+    name->paste();
+    EXPECT_EQ(name->text(), "12345678");
+
+    // Typing in the middle of a full field keeps the caret where the user typed.
+    name->setText("abcdefgh");
+    name->setCursorPosition(2);
+    QTest::keyClicks(name, "X");
+    EXPECT_EQ(name->text(), "abXcdefg");
+    EXPECT_EQ(name->cursorPosition(), 3);
+
+    auto* comment = widget<QLineEdit>("Text3_2");
+    comment->setText(QString(40, 'c'));
+    EXPECT_EQ(comment->text(), QString(20, 'c'));
+    comment->setText(QString(20, 'd'));
+    EXPECT_EQ(comment->text(), QString(20, 'd'));
+
+    // A character the calculator has no byte for is not taken.
+    comment->setText("");
+    for (const QString& key : {QStringLiteral("a"), QStringLiteral("\u4E2D"), QStringLiteral("b")}) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, key);
+        QApplication::sendEvent(comment, &press);
+    }
+    EXPECT_EQ(comment->text(), "ab");
+
+    click("Command4_2"); // Cancel
+    click("Command3_1");
+    widget<QRadioButton>("Option1_0")->setChecked(true);
+    click("Command2");
+    click("Command3_2");
+    comment->setText(QString(40, 'c'));
+    EXPECT_EQ(comment->text(), QString(32, 'c'));
+}
+
+TEST_F(WizardEditing, ALongCommentOpenedAfterSwitchingToTi89) {
+    const QString longComment(32, 'k');
+    explore({{"a", longComment, {{0, 0}}}});
+    click("Command5_0");
+    click("Command3_1");
+    widget<QRadioButton>("Option1_1")->setChecked(true);
+    click("Command2");
+    EXPECT_EQ(form->database().entry(1).comment.size(), 32u);
+
+    click("Command3_3");
+    click("Command5_2");
+    EXPECT_EQ(text("Text3_2"), QString(20, 'k'));
+    click("Command4_2"); // Cancel keeps what is stored
+    EXPECT_EQ(visiblePage(), 4);
+    EXPECT_EQ(form->database().entry(1).comment.size(), 32u);
+    EXPECT_EQ(form->database().entry(1).recordSize, 104);
+    EXPECT_EQ(text("Text4_0"), longComment);
+
+    click("Command5_2");
+    click("Command4_0"); // Modify stores the shortened one
+    EXPECT_EQ(form->database().entry(1).comment, std::string(20, 'k'));
+    EXPECT_EQ(form->database().entry(1).recordSize, 92);
+}
+
+TEST_F(WizardEditing, EqualNamesAreToldApartByTheirPlace) {
+    explore({{"b", "first b", {{1, 0}}},
+             {"B", "first B", {{2, 0}}},
+             {"a", "the a", {{3, 0}}},
+             {"B", "second B", {{4, 0}}}});
+    pick("Combo1", 3);
+    EXPECT_EQ(selected("list0"), 3);
+    EXPECT_EQ(text("Text4_0"), "second B");
+    EXPECT_EQ(shownBy(preview()), bitmapOf({{4, 0}}));
+
+    click("Command5_3");
+    EXPECT_EQ(items("Combo1"), (QStringList{"B", "B", "a", "b"}));
+    const IconDatabase& db = form->database();
+    EXPECT_EQ(db.entry(1).comment, "first B");
+    EXPECT_EQ(db.entry(2).comment, "second B");
+    pick("list0", 1);
+    EXPECT_EQ(text("Text4_0"), "second B");
+    EXPECT_EQ(shownBy(preview()), bitmapOf({{4, 0}}));
+}
+
+TEST_F(WizardEditing, DeletingTheLastOfFourMakesEntryOneCurrent) {
+    explore({{"A", "1", {}}, {"B", "2", {}}, {"C", "3", {}}, {"D", "4", {}}});
+    pick("list0", 3);
+    click("Command5_1");
+    EXPECT_EQ(items("list0"), (QStringList{"1", "2", "3"}));
+    EXPECT_EQ(items("Combo1"), (QStringList{"A", "B", "C"}));
+    EXPECT_EQ(selected("list0"), 0);
+    EXPECT_EQ(selected("Combo1"), 0);
+    EXPECT_EQ(text("Text4_0"), "1");
+    EXPECT_EQ(visiblePage(), 4);
+}
+
+TEST_F(WizardEditing, ModifyingOnlyTheNameRewritesItsItemAlone) {
+    explore({{"one", "1", {}}, {"two", "2", {}}});
+    pick("list0", 1);
+    click("Command5_2");
+    type("Text3_1", "deux");
+    click("Command4_0");
+    EXPECT_EQ(items("Combo1"), (QStringList{"one", "deux"}));
+    EXPECT_EQ(items("list0"), (QStringList{"1", "2"}));
+    EXPECT_EQ(selected("Combo1"), 1);
+    EXPECT_EQ(text("Text4_0"), "2");
+}
+
+TEST_F(WizardEditing, BrowseNeedsAPictureItCanDraw) {
+    start();
+    newDatabase("db", false);
+    click("Command3_2");
+    click("Command4_1"); // cancelled dialog
+    EXPECT_EQ(dialogs.filters.last(), "Tous les fichiers (*.*)|*.*|Bitmap (*.bmp)|*.bmp|");
+    EXPECT_EQ(dialogs.preselected.back(), 2);
+    EXPECT_EQ(text("Text3_0"), "");
+    EXPECT_EQ(shownBy(canvas()), IconBitmap{});
+    click("Command4_0");
+    EXPECT_EQ(dialogs.texts().last(), "Please choose an icon");
+    EXPECT_EQ(dialogs.shown.back().icon, UserDialogs::Icon::None);
+    EXPECT_EQ(visiblePage(), 3);
+    EXPECT_EQ(form->database().entryCount(), 0);
+
+    const QString notes = pictures.filePath("notes.bmp");
+    testfiles::write(notes, "no pixels here");
+    dialogs.files.push_back(notes);
+    click("Command4_1");
+    EXPECT_EQ(dialogs.texts().last(), notes + "\nis not a picture that can be read.");
+    EXPECT_EQ(text("Text3_0"), "");
+    click("Command4_0");
+    EXPECT_EQ(dialogs.texts().last(), "Please choose an icon");
+
+    click("Command4_2"); // Cancel in Add mode
+    EXPECT_EQ(visiblePage(), 2);
+    EXPECT_EQ(form->database().entryCount(), 0);
+}
+
+TEST_F(WizardEditing, APictureThatVanishedIsReportedWhenShown) {
+    explore({{"a", "", {{0, 0}}}, {"b", "", {{1, 1}}}});
+    const std::string gone = form->database().entry(2).iconFile;
+    ASSERT_TRUE(QFile::remove(QString::fromStdString(gone)));
+    const std::size_t before = dialogs.shown.size();
+    pick("list0", 1);
+    ASSERT_EQ(dialogs.shown.size(), before + 1);
+    EXPECT_TRUE(dialogs.shown.back().text.startsWith(QString::fromStdString(gone)));
+    EXPECT_EQ(shownBy(preview()), IconBitmap{});
+    click("Command5_2");
+    EXPECT_EQ(visiblePage(), 3);
+    EXPECT_EQ(dialogs.shown.size(), before + 2);
+}
+
+TEST_F(WizardEditing, AddStartsAfreshAfterAnEarlierEdit) {
+    explore({{"a", "comment", {{0, 0}}}});
+    click("Command5_2");
+    click("Command4_2");
+    click("Command5_0");
+    click("Command3_2");
+    EXPECT_EQ(text("Text3_0"), "");
+    EXPECT_EQ(text("Text3_1"), "new");
+    EXPECT_EQ(text("Text3_2"), "(none)");
+    EXPECT_EQ(text("Command4_0"), "Add");
+    EXPECT_EQ(shownBy(canvas()), IconBitmap{});
+    dialogs.files.push_back(picture("x.png", {}));
+    click("Command4_1");
+    type("Text3_1", "");
+    type("Text3_2", "");
+    click("Command4_0");
+    EXPECT_EQ(form->database().entry(2).recordSize, 72);
+    EXPECT_EQ(form->database().entry(2).name, "");
+}
