@@ -1,11 +1,10 @@
 #include "DatabaseReader.h"
 
+#include "CalculatorFile.h"
 #include "IconCodec.h"
-#include "Payload.h"
 #include "QtStrings.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 DatabaseReader::DatabaseReader(IconDatabase& db, IconCanvas& canvas, UserDialogs& dialogs,
@@ -54,25 +53,11 @@ DatabaseReader::Outcome DatabaseReader::readDatabaseFile() {
         view_.showDatabaseName(db_.dbName);
     }
 
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return reject(path, QStringLiteral("cannot be opened: ") + file.errorString());
+    const CalculatorFile::Result file = CalculatorFile::read(path);
+    if (const QString problem = CalculatorFile::problem(file); !problem.isEmpty()) {
+        return reject(path, problem);
     }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        return reject(path, QStringLiteral("cannot be read: ") + file.errorString());
-    }
-    file.close();
-    const PayloadReadResult read =
-        readPayload(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                              static_cast<std::size_t>(bytes.size())),
-                    payload::kOffsetInCalculatorFile);
-    if (read.status == PayloadReadResult::Status::NoDatabase) {
-        return reject(path, QStringLiteral("is not a valid database for Kestrane"));
-    }
-    if (read.status == PayloadReadResult::Status::Damaged) {
-        return reject(path, QStringLiteral("is damaged: the icons it announces do not fit in it"));
-    }
+    const PayloadReadResult& read = file.payload;
 
     const int old = db_.entryCount();
     std::set<std::string> inUse = scratchNamesInUse();

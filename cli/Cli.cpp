@@ -1,0 +1,42 @@
+#include "Cli.h"
+
+#include "CreateCommand.h"
+#include "ExtractCommand.h"
+#include "ListCommand.h"
+
+const char* Cli::usage() {
+    return "usage: ksicons list FILE\n"
+           "       ksicons extract FILE DIR\n"
+           "       ksicons create --model ti89|ti92p --output OUT [--force] [--manifest FILE] "
+           "[INPUT ...]\n"
+           "       ksicons --help | --version\n";
+}
+
+int Cli::run(const QStringList& arguments, QTextStream& out, QTextStream& err) {
+    const QString command = arguments.value(0);
+    const QStringList rest = arguments.mid(1);
+    if (command == QLatin1String("--help") && rest.isEmpty()) {
+        out << usage()
+            << "\n"
+               "list     prints number, name, comment and record size of every icon, tab-separated\n"
+               "extract  writes every icon as DIR/1.bmp, DIR/2.bmp, ...\n"
+               "create   builds a calculator file from a manifest (picture, name and comment per\n"
+               "         line, tab-separated), pictures and other calculator files\n";
+        return kOk;
+    }
+    if (command == QLatin1String("--version") && rest.isEmpty()) {
+        out << "ksicons " KSICONS_VERSION "\n";
+        return kOk;
+    }
+    if (command == QLatin1String("list")) {
+        return ListCommand::run(rest, out, err);
+    }
+    if (command == QLatin1String("extract")) {
+        return ExtractCommand::run(rest, out, err);
+    }
+    if (command == QLatin1String("create")) {
+        return CreateCommand::run(rest, out, err);
+    }
+    err << usage();
+    return kUsage;
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QStringList>
+#include <QTextStream>
+
+// The command-line companion: list, extract and create calculator files of icons.
+// Exit status: 0 done, 1 the files did not allow it, 2 a wrong command line.
+class Cli {
+public:
+    static constexpr int kOk = 0;
+    static constexpr int kFailed = 1;
+    static constexpr int kUsage = 2;
+
+    // arguments excludes the program's name.
+    static int run(const QStringList& arguments, QTextStream& out, QTextStream& err);
+
+    static const char* usage();
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QStringList>
+#include <QTextStream>
+
+// ksicons create --model ti89|ti92p --output OUT [--force] [--manifest FILE] [INPUT ...]:
+// one calculator file from the manifest's lines, then pictures and calculator files.
+class CreateCommand {
+public:
+    static int run(const QStringList& arguments, QTextStream& out, QTextStream& err);
+};

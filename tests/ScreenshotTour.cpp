@@ -1,0 +1,104 @@
+// Walks the real window through its five pages on a real display and saves a screenshot of
+// each with ImageMagick's import: tools/screenshots runs it under Xvfb.
+#include "ExplorerPage.h"
+#include "FakeDialogs.h"
+#include "Form3.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+
+void settle() {
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 300) {
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("ksicons"));
+    QApplication::setFont(QFont(QStringLiteral("Nimbus Sans"), 8));
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: screenshot_tour CONVERTER OUTPUT-DIR\n");
+        return 2;
+    }
+    const QString output = QDir(QString::fromLocal8Bit(argv[2])).absolutePath();
+    QDir().mkpath(output);
+    QTemporaryDir programDir;
+    QFile::copy(QString::fromLocal8Bit(argv[1]), programDir.filePath("ttbin2oth"));
+
+    auto picture = [&](const QString& name, int shape) {
+        QImage image(22, 22, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        for (int i = 0; i < 22; ++i) {
+            image.setPixel(i, shape == 0 ? i : 21 - i, qRgb(0, 0, 0));
+            image.setPixel(shape == 0 ? 3 : 18, i, qRgb(0, 0, 0));
+            image.setPixel(i, 10 + shape, qRgb(0, 0, 0));
+        }
+        const QString path = programDir.filePath(name);
+        image.save(path);
+        return path;
+    };
+
+    FakeDialogs dialogs;
+    Form3 form(programDir.path(), &dialogs);
+    form.show();
+    auto find = [&](const char* name) { return form.findChild<QWidget*>(QLatin1String(name)); };
+    auto click = [&](const char* name) { static_cast<QPushButton*>(find(name))->click(); };
+    auto type = [&](const char* name, const QString& text) {
+        static_cast<QLineEdit*>(find(name))->setText(text);
+    };
+    int failures = 0;
+    auto shoot = [&](const char* name) {
+        settle();
+        const QRect frame = form.frameGeometry().adjusted(-10, -10, 10, 10);
+        const QString crop = QStringLiteral("%1x%2+%3+%4")
+                                 .arg(frame.width())
+                                 .arg(frame.height())
+                                 .arg(frame.x())
+                                 .arg(frame.y());
+        const QString file = output + QLatin1Char('/') + QLatin1String(name) + ".png";
+        if (QProcess::execute("import", {"-window", "root", "-crop", crop, file}) != 0) {
+            ++failures;
+        }
+        std::printf("%s\n", qPrintable(file));
+    };
+
+    shoot("1-start");
+    click("Command1_0");
+    type("Text1", "games");
+    shoot("2-setup");
+    click("Command2");
+    for (int i = 0; i < 2; ++i) {
+        click("Command3_2");
+        dialogs.files.push_back(picture(QStringLiteral("icon%1.bmp").arg(i), i));
+        click("Command4_1");
+        type("Text3_1", i == 0 ? "tetris" : "snake");
+        type("Text3_2", i == 0 ? "Falling blocks" : "Eat and grow");
+        if (i == 1) {
+            shoot("4-editor");
+        }
+        click("Command4_0");
+    }
+    shoot("3-summary");
+    click("Command3_3");
+    static_cast<QComboBox*>(find("list0"))->setCurrentIndex(1);
+    shoot("5-explorer");
+    return failures == 0 ? 0 : 1;
+}
