@@ -128,3 +128,18 @@ TEST(TiVariableFile, LimitFollowsFromTheHeapBlock) {
     EXPECT_EQ(TiVariableFile::variableData(content, "ab"),
               (std::vector<std::uint8_t>{0x00, 0x07, 1, 2, 0, 'a', 'b', 0, 0xF8}));
 }
+
+// Files kept in tests/data were made by this program; wrapping their payload again must give
+// them back byte for byte.
+TEST_F(ConverterTest, GoldenFilesComeOutByteForByte) {
+    const std::vector<std::pair<QString, QString>> cases = {{"games.89y", "-89"},
+                                                            {"mixed.9xy", "-92"}};
+    for (const auto& [name, calculatorSwitch] : cases) {
+        const QByteArray golden = testfiles::read(QStringLiteral(KSICONS_TEST_DATA "/") + name);
+        ASSERT_GT(golden.size(), 88 + 9) << name.toStdString();
+        testfiles::write(dir.filePath("temp.bdd"), golden.mid(88, golden.size() - 88 - 9));
+        ASSERT_EQ(run({calculatorSwitch, "icon", "temp.bdd", "ksicons"}).exitCode, 0);
+        EXPECT_EQ(testfiles::read(dir.filePath("ksicons" + name.right(4))), golden)
+            << name.toStdString();
+    }
+}

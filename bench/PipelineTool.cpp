@@ -1,0 +1,122 @@
+// Helpers of bench/pipeline.sh:
+//   pipeline_tool pictures DIR N     writes N distinct 22 x 22 BMP pictures and DIR/manifest.txt
+//   pipeline_tool startup wizard|bare  shows the wizard (or an empty widget) and exits as soon
+//                                      as it is on screen
+//   pipeline_tool converter-wait CONVERTER  runs "Create!" with a converter that takes a second
+//                                      and prints the CPU time the wizard spent meanwhile
+#include "DatabaseWriter.h"
+#include "Form3.h"
+#include "QImageIconCanvas.h"
+#include "QProcessConverterRunner.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QWindow>
+
+#include <cstdio>
+#include <sys/resource.h>
+
+namespace {
+
+class SilentDialogs : public UserDialogs {
+public:
+    QString last;
+    void message(const QString& text, Icon) override { last = text; }
+    bool askYesNo(const QString&, Icon) override { return true; }
+    QString openFile(const QString&, int) override { return {}; }
+};
+
+int pictures(const QString& dir, int count) {
+    QDir().mkpath(dir);
+    QFile manifest(QDir(dir).filePath("manifest.txt"));
+    if (!manifest.open(QIODevice::WriteOnly)) {
+        return 1;
+    }
+    for (int i = 0; i < count; ++i) {
+        QImage image(22, 22, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        for (int bit = 0; bit < 22; ++bit) {
+            if ((i >> (bit % 10)) & 1) {
+                image.setPixel(bit, (i + bit) % 22, qRgb(0, 0, 0));
+            }
+        }
+        const QString name = QStringLiteral("%1.bmp").arg(i + 1);
+        image.save(QDir(dir).filePath(name));
+        manifest.write(name.toUtf8() + "\ti" + QByteArray::number(i) + "\t\n");
+    }
+    return 0;
+}
+
+int startup(const QString& what) {
+    QTemporaryDir programDir;
+    std::unique_ptr<QWidget> window;
+    if (what == QLatin1String("wizard")) {
+        window = std::make_unique<Form3>(programDir.path());
+    } else {
+        window = std::make_unique<QWidget>();
+        window->resize(363, 163);
+    }
+    window->show();
+    while (!window->windowHandle()->isExposed()) {
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    return 0;
+}
+
+double cpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
+           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+int converterWait(const QString& converter) {
+    QTemporaryDir programDir;
+    QFile script(programDir.filePath("ttbin2oth"));
+    script.open(QIODevice::WriteOnly);
+    script.write("#!/bin/sh\nsleep 1\nexec '" + QFile::encodeName(converter) + "' \"$@\"\n");
+    script.close();
+    script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+    QImage image(22, 22, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    image.save(programDir.filePath("p.bmp"));
+
+    IconDatabase db;
+    db.dbName = "wait";
+    db.addEntry("p", "", programDir.filePath("p.bmp").toStdString());
+    QImageIconCanvas canvas;
+    SilentDialogs dialogs;
+    QProcessConverterRunner runner;
+    DatabaseWriter writer(db, canvas, dialogs, runner, programDir.path());
+    QElapsedTimer wall;
+    const double cpuBefore = cpuSeconds();
+    wall.start();
+    const auto outcome = writer.createDatabaseFile();
+    std::printf("converter wait: %.3f s wall, %.3f s CPU in the wizard (%s)\n",
+                wall.elapsed() / 1000.0, cpuSeconds() - cpuBefore,
+                outcome == DatabaseWriter::Outcome::Created ? "created" : qPrintable(dialogs.last));
+    return outcome == DatabaseWriter::Outcome::Created ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const QStringList args = QApplication::arguments().mid(1);
+    if (args.size() == 3 && args[0] == QLatin1String("pictures")) {
+        return pictures(args[1], args[2].toInt());
+    }
+    if (args.size() == 2 && args[0] == QLatin1String("startup")) {
+        return startup(args[1]);
+    }
+    if (args.size() == 2 && args[0] == QLatin1String("converter-wait")) {
+        return converterWait(args[1]);
+    }
+    std::fprintf(stderr, "usage: pipeline_tool pictures DIR N | startup wizard|bare | "
+                         "converter-wait CONVERTER\n");
+    return 2;
+}
