@@ -54,7 +54,8 @@ BENCHMARK(BM_WritePayload)->Unit(benchmark::kMicrosecond);
 
 void BM_ReadPayload(benchmark::State& state) {
     const IconDatabase db = randomDatabase(kEntriesInOneVariable);
-    const std::vector<std::uint8_t> bytes = writePayload(db, std::vector<IconBitmap>(db.entryCount()));
+    const std::vector<std::uint8_t> bytes =
+        writePayload(db, std::vector<IconBitmap>(db.entryCount()));
     for (auto _ : state) {
         benchmark::DoNotOptimize(readPayload(bytes, 0));
     }

@@ -1,5 +1,6 @@
 #include "Cli.h"
 
+#include "CalculatorFile.h"
 #include "CreateCommand.h"
 #include "ExtractCommand.h"
 #include "ListCommand.h"
@@ -12,13 +13,24 @@ const char* Cli::usage() {
            "       ksicons --help | --version\n";
 }
 
+bool Cli::readIcons(const QString& path, QTextStream& err, PayloadReadResult& out) {
+    CalculatorFile::Result file = CalculatorFile::read(path);
+    if (const QString problem = CalculatorFile::problem(file); !problem.isEmpty()) {
+        err << "ksicons: " << path << ' ' << problem << '\n';
+        return false;
+    }
+    out = std::move(file.payload);
+    return true;
+}
+
 int Cli::run(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     const QString command = arguments.value(0);
     const QStringList rest = arguments.mid(1);
     if (command == QLatin1String("--help") && rest.isEmpty()) {
         out << usage()
             << "\n"
-               "list     prints number, name, comment and record size of every icon, tab-separated\n"
+               "list     prints number, name, comment and record size of every icon, "
+               "tab-separated\n"
                "extract  writes every icon as DIR/1.bmp, DIR/2.bmp, ...\n"
                "create   builds a calculator file from a manifest (picture, name and comment per\n"
                "         line, tab-separated), pictures and other calculator files\n";

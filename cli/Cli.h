@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Payload.h"
+
 #include <QStringList>
 #include <QTextStream>
 
@@ -15,4 +17,7 @@ public:
     static int run(const QStringList& arguments, QTextStream& out, QTextStream& err);
 
     static const char* usage();
+
+    // Reads the icons of a calculator file; false, with a line on err, when it cannot.
+    static bool readIcons(const QString& path, QTextStream& err, PayloadReadResult& out);
 };

@@ -35,8 +35,8 @@ bool parse(const QStringList& arguments, Options& options) {
             if (model != QLatin1String("ti89") && model != QLatin1String("ti92p")) {
                 return false;
             }
-            options.model = model == QLatin1String("ti89") ? TargetModel::Ti89
-                                                           : TargetModel::Ti92PlusV200;
+            options.model =
+                model == QLatin1String("ti89") ? TargetModel::Ti89 : TargetModel::Ti92PlusV200;
             options.modelGiven = true;
         } else if (a == QLatin1String("--output") && hasValue && options.output.isEmpty()) {
             options.output = arguments[++i];
@@ -78,7 +78,8 @@ public:
             return false;
         }
         const std::size_t limit = static_cast<std::size_t>(traitsOf(db.targetModel).commentLimit);
-        if (!db.addEntry(bytesOfName->substr(0, kNameLimit), bytesOfComment->substr(0, limit), {})) {
+        if (!db.addEntry(bytesOfName->substr(0, kNameLimit), bytesOfComment->substr(0, limit),
+                         {})) {
             error = prefix + "more icons than a database holds";
             return false;
         }
@@ -188,8 +189,8 @@ int CreateCommand::run(const QStringList& arguments, QTextStream& out, QTextStre
                         .arg(bytes.size())
                         .arg(limit));
     }
-    const std::string error = TiVariableFile::write(toStdString(options.output), options.model,
-                                                    "ksicons", "icon", bytes);
+    const std::string error =
+        TiVariableFile::write(toStdString(options.output), options.model, "ksicons", "icon", bytes);
     if (!error.empty()) {
         return fail(QString::fromStdString(error));
     }

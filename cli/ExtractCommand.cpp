@@ -1,6 +1,5 @@
 #include "ExtractCommand.h"
 
-#include "CalculatorFile.h"
 #include "Cli.h"
 #include "IconCodec.h"
 #include "QImageIconCanvas.h"
@@ -14,9 +13,8 @@ int ExtractCommand::run(const QStringList& arguments, QTextStream& out, QTextStr
         err << Cli::usage();
         return Cli::kUsage;
     }
-    const CalculatorFile::Result file = CalculatorFile::read(arguments[0]);
-    if (const QString problem = CalculatorFile::problem(file); !problem.isEmpty()) {
-        err << "ksicons: " << arguments[0] << ' ' << problem << '\n';
+    PayloadReadResult icons;
+    if (!Cli::readIcons(arguments[0], err, icons)) {
         return Cli::kFailed;
     }
     const QDir dir(arguments[1]);
@@ -26,7 +24,7 @@ int ExtractCommand::run(const QStringList& arguments, QTextStream& out, QTextStr
     }
     QImageIconCanvas canvas;
     int number = 0;
-    for (const PayloadRecord& r : file.payload.records) {
+    for (const PayloadRecord& r : icons.records) {
         const QString path = dir.filePath(QStringLiteral("%1.bmp").arg(++number));
         if (!decodeIcon(canvas, r.bitmap, toStdString(path))) {
             err << "ksicons: cannot write " << path << '\n';

@@ -30,7 +30,7 @@ std::optional<IconBitmap> encodeIcon(IconCanvas& canvas, const std::string& path
     return sampleCanvas(canvas);
 }
 
-bool decodeIcon(IconCanvas& canvas, const IconBitmap& bitmap, const std::string& path) {
+void renderIcon(IconCanvas& canvas, const IconBitmap& bitmap) {
     canvas.clear();
     for (int y = 0; y < kIconSide; ++y) {
         for (int j = 0; j < static_cast<int>(kIconBytesPerRow); ++j) {
@@ -43,6 +43,10 @@ bool decodeIcon(IconCanvas& canvas, const IconBitmap& bitmap, const std::string&
             }
         }
     }
+}
+
+bool decodeIcon(IconCanvas& canvas, const IconBitmap& bitmap, const std::string& path) {
+    renderIcon(canvas, bitmap);
     return canvas.saveBmp(path);
 }
 

@@ -14,6 +14,9 @@ std::optional<IconBitmap> encodeIcon(IconCanvas& canvas, const std::string& path
 // Samples whatever the canvas holds.
 IconBitmap sampleCanvas(const IconCanvas& canvas);
 
+// Renders the bitmap on the cleared canvas. Bits beyond the right edge are dropped.
+void renderIcon(IconCanvas& canvas, const IconBitmap& bitmap);
+
 // Renders the bitmap on the cleared canvas and saves it as a BMP file at path. Bits beyond the
 // right edge are dropped. False when the file cannot be written.
 bool decodeIcon(IconCanvas& canvas, const IconBitmap& bitmap, const std::string& path);

@@ -18,8 +18,7 @@ std::optional<int> IconDatabase::addEntry(std::string name, std::string comment,
     return entryCount();
 }
 
-void IconDatabase::modifyEntry(int k, std::string name, std::string comment,
-                               std::string iconFile) {
+void IconDatabase::modifyEntry(int k, std::string name, std::string comment, std::string iconFile) {
     assert(k >= 1 && k <= entryCount());
     IconEntry& e = entries_[static_cast<std::size_t>(k - 1)];
     e.recordSize = recordSizeFor(comment);

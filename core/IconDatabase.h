@@ -16,7 +16,7 @@ class IconDatabase {
 public:
     static constexpr int kMaxEntries = 32767; // the count is a signed 16-bit number
 
-    std::string dbName;          // base name of the calculator file on the PC
+    std::string dbName; // base name of the calculator file on the PC
     TargetModel targetModel = TargetModel::Ti92PlusV200;
 
     int entryCount() const { return static_cast<int>(entries_.size()); }

@@ -80,16 +80,16 @@ PayloadReadResult readPayload(std::span<const std::uint8_t> image, std::size_t o
         }
         const auto record = bytes.subspan(at);
         const std::uint16_t size = getU16(record, payload::kRecordSizeOffset);
-        if (size < payload::kMinRecordSize ||
-            record.size() - payload::kRecordSizeFieldEnd < size) {
+        if (size < payload::kMinRecordSize || record.size() - payload::kRecordSizeFieldEnd < size) {
             return result;
         }
         PayloadRecord r;
         r.name = withoutZeroBytes(record.subspan(payload::kNameOffset, payload::kNameSize));
         r.recordSize = size;
         std::copy_n(record.begin() + payload::kBitmapOffset, kIconBitmapSize, r.bitmap.begin());
-        r.comment = withoutZeroBytes(record.subspan(
-            payload::kCommentOffset, size - (payload::kCommentOffset - payload::kRecordSizeFieldEnd)));
+        r.comment = withoutZeroBytes(
+            record.subspan(payload::kCommentOffset,
+                           size - (payload::kCommentOffset - payload::kRecordSizeFieldEnd)));
         records.push_back(std::move(r));
         at += payload::kRecordSizeFieldEnd + size;
     }

@@ -8,12 +8,12 @@ enum class TargetModel { Ti89, Ti92PlusV200 };
 // Everything that differs between the two families, kept in one table so that no caller
 // branches on the model itself.
 struct TargetModelTraits {
-    int commentLimit;               // characters the editor lets the user type
+    int commentLimit;                // characters the editor lets the user type
     std::string_view commentCaption; // caption of the comment labels
     std::string_view typeText;       // text of the summary's type field
-    int optionIndex;                // index of the setup page's option button
+    int optionIndex;                 // index of the setup page's option button
     std::string_view converterSwitch;
-    std::string_view extension;     // of the calculator file, with its dot
+    std::string_view extension; // of the calculator file, with its dot
 };
 
 const TargetModelTraits& traitsOf(TargetModel model);

@@ -22,8 +22,8 @@ std::optional<std::string> CalcCharset::toBytes(const QString& text) {
     if (text.contains(QChar(0))) {
         return std::nullopt;
     }
-    char* ti = ticonv_charset_utf16_to_ti(CALC_TI89, reinterpret_cast<const unsigned short*>(
-                                                         text.utf16()));
+    char* ti = ticonv_charset_utf16_to_ti(CALC_TI89,
+                                          reinterpret_cast<const unsigned short*>(text.utf16()));
     if (ti == nullptr) {
         return std::nullopt;
     }

@@ -14,10 +14,9 @@ CalculatorFile::Result CalculatorFile::read(const QString& path) {
         result.error = QStringLiteral("cannot be read: ") + file.errorString();
         return result;
     }
-    result.payload =
-        readPayload(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                              static_cast<std::size_t>(bytes.size())),
-                    payload::kOffsetInCalculatorFile);
+    result.payload = readPayload(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                           static_cast<std::size_t>(bytes.size())),
+                                 payload::kOffsetInCalculatorFile);
     return result;
 }
 

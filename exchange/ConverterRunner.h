@@ -9,7 +9,7 @@ public:
     struct Outcome {
         bool finished = false; // started and ended by itself within the time allowed
         int exitCode = -1;
-        QString error;         // why it did not finish, or what it printed on failure
+        QString error; // why it did not finish, or what it printed on failure
     };
 
     virtual ~ConverterRunner() = default;

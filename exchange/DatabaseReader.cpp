@@ -9,12 +9,12 @@
 
 DatabaseReader::DatabaseReader(IconDatabase& db, IconCanvas& canvas, UserDialogs& dialogs,
                                DatabaseView& view, QString programDir)
-    : db_(db), canvas_(canvas), dialogs_(dialogs), view_(view), programDir_(std::move(programDir)) {}
+    : db_(db), canvas_(canvas), dialogs_(dialogs), view_(view), programDir_(std::move(programDir)) {
+}
 
 std::string DatabaseReader::nameFromPath(const QString& path) {
-    QString name = path.mid(std::max(path.lastIndexOf(QLatin1Char('/')),
-                                     path.lastIndexOf(QLatin1Char('\\'))) +
-                            1);
+    QString name = path.mid(
+        std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\'))) + 1);
     if (name.size() > 4) {
         name.chop(4);
     }

@@ -38,7 +38,9 @@ QString DatabaseWriter::converterPath(const QString& programDir) {
     return QDir(programDir).filePath(QStringLiteral("ttbin2oth"));
 }
 
-QString DatabaseWriter::path(const QString& name) const { return QDir(programDir_).filePath(name); }
+QString DatabaseWriter::path(const QString& name) const {
+    return QDir(programDir_).filePath(name);
+}
 
 DatabaseWriter::Outcome DatabaseWriter::fail(const QString& firstLine) {
     dialogs_.message(firstLine + kLineFeed + kUnable, UserDialogs::Icon::Critical);

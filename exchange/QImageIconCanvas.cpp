@@ -9,7 +9,9 @@ QImageIconCanvas::QImageIconCanvas() : image_(kIconSide, kIconSide, QImage::Form
     clear();
 }
 
-void QImageIconCanvas::clear() { image_.fill(Qt::white); }
+void QImageIconCanvas::clear() {
+    image_.fill(Qt::white);
+}
 
 bool QImageIconCanvas::drawPictureFile(const std::string& path) {
     clear();
@@ -25,9 +27,13 @@ bool QImageIconCanvas::drawPictureFile(const std::string& path) {
     return true;
 }
 
-bool QImageIconCanvas::isBlack(int x, int y) const { return image_.pixel(x, y) == qRgb(0, 0, 0); }
+bool QImageIconCanvas::isBlack(int x, int y) const {
+    return image_.pixel(x, y) == qRgb(0, 0, 0);
+}
 
-void QImageIconCanvas::setBlack(int x, int y) { image_.setPixel(x, y, qRgb(0, 0, 0)); }
+void QImageIconCanvas::setBlack(int x, int y) {
+    image_.setPixel(x, y, qRgb(0, 0, 0));
+}
 
 bool QImageIconCanvas::saveBmp(const std::string& path) const {
     return image_.save(QString::fromStdString(path), "BMP");

@@ -10,4 +10,6 @@ inline QString toQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-inline std::string toStdString(const QString& text) { return text.toUtf8().toStdString(); }
+inline std::string toStdString(const QString& text) {
+    return text.toUtf8().toStdString();
+}

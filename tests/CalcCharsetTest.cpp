@@ -31,8 +31,8 @@ TEST(CalcCharset, ShowsTheCalculatorsCharacters) {
 }
 
 TEST(CalcCharset, RefusesCharactersWithoutAByte) {
-    for (const QString& text : {QStringLiteral("\u4E2D"), QStringLiteral("a\u20ACb"),
-                                QString(QChar(0))}) {
+    for (const QString& text :
+         {QStringLiteral("\u4E2D"), QStringLiteral("a\u20ACb"), QString(QChar(0))}) {
         EXPECT_EQ(CalcCharset::toBytes(text), std::nullopt) << text.toStdString();
     }
 }

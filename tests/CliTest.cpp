@@ -42,9 +42,8 @@ TEST_F(CliTest, CreatesFromManifestPicturesAndCalculatorFilesInThatOrder) {
     QDir(dir.path()).mkdir("sub");
     picture("sub/dot.png", {{5, 5}});
     picture("averylongname.bmp", {{21, 21}});
-    testfiles::write(at("sub/icons.txt"),
-                     "../diag.png\tdiagonal\tA line\n\ndot.png\tdot9012345\t" +
-                         QByteArray(40, 'c') + "\n");
+    testfiles::write(at("sub/icons.txt"), "../diag.png\tdiagonal\tA line\n\ndot.png\tdot9012345\t" +
+                                              QByteArray(40, 'c') + "\n");
     IconDatabase other;
     other.addEntry("merged", std::string(30, 'm'), "");
     const auto payload = writePayload(other, {IconBitmap{}});
@@ -89,17 +88,32 @@ TEST_F(CliTest, RefusesWhatItCannotWriteAndLeavesTheOutputAlone) {
         QString errorPart;
     };
     const std::vector<Case> cases = {
-        {"existingOutput", {"create", "--model", "ti92p", "--output", at("existing.9xy"), at("ok.png")}, 1, "--force"},
-        {"notAPicture", {"create", "--model", "ti92p", "--output", at("o.9xy"), at("notes.png")}, 1, "notes.png is not a picture"},
+        {"existingOutput",
+         {"create", "--model", "ti92p", "--output", at("existing.9xy"), at("ok.png")},
+         1,
+         "--force"},
+        {"notAPicture",
+         {"create", "--model", "ti92p", "--output", at("o.9xy"), at("notes.png")},
+         1,
+         "notes.png is not a picture"},
         {"noIcons", {"create", "--model", "ti92p", "--output", at("o.9xy")}, 1, "no icons"},
-        {"tooLarge", {"create", "--model", "ti92p", "--output", at("o.9xy"), at("big.9xy")}, 1, "65511"},
-        {"badManifest", {"create", "--model", "ti92p", "--output", at("o.9xy"), "--manifest", at("bad.txt")}, 1, "bad.txt:1"},
+        {"tooLarge",
+         {"create", "--model", "ti92p", "--output", at("o.9xy"), at("big.9xy")},
+         1,
+         "65511"},
+        {"badManifest",
+         {"create", "--model", "ti92p", "--output", at("o.9xy"), "--manifest", at("bad.txt")},
+         1,
+         "bad.txt:1"},
         {"listNoDatabase", {"list", at("notes.png")}, 1, "is not a valid database for Kestrane"},
         {"listMissing", {"list", at("missing.89y")}, 1, "cannot be opened"},
         {"extractNoDatabase", {"extract", at("notes.png"), at("x")}, 1, "is not a valid database"},
         {"noModel", {"create", "--output", at("o.9xy"), at("ok.png")}, 2, "usage:"},
         {"unknownModel", {"create", "--model", "ti83", "--output", at("o.9xy")}, 2, "usage:"},
-        {"unknownOption", {"create", "--model", "ti89", "--output", at("o.9xy"), "--fast"}, 2, "usage:"},
+        {"unknownOption",
+         {"create", "--model", "ti89", "--output", at("o.9xy"), "--fast"},
+         2,
+         "usage:"},
         {"unknownCommand", {"convert", "x"}, 2, "usage:"},
         {"nothing", {}, 2, "usage:"},
         {"listTwoFiles", {"list", "a", "b"}, 2, "usage:"},

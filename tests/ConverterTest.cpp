@@ -74,13 +74,13 @@ TEST_P(ConverterWraps, AVariableThatLibtifilesReadsBack) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2) << "only input and output";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ConverterWraps,
-                         testing::Values(WrapCase{"ti89", "-89", "ksicons.89y", "**TI89**", 90},
-                                         WrapCase{"ti92plus", "-92", "ksicons.9xy", "**TI92P*", 90},
-                                         WrapCase{"emptyInput", "-89", "ksicons.89y", "**TI89**", 0},
-                                         WrapCase{"largestInput", "-92", "ksicons.9xy", "**TI92P*",
-                                                  65511}),
-                         [](const auto& info) { return info.param.label; });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ConverterWraps,
+    testing::Values(WrapCase{"ti89", "-89", "ksicons.89y", "**TI89**", 90},
+                    WrapCase{"ti92plus", "-92", "ksicons.9xy", "**TI92P*", 90},
+                    WrapCase{"emptyInput", "-89", "ksicons.89y", "**TI89**", 0},
+                    WrapCase{"largestInput", "-92", "ksicons.9xy", "**TI92P*", 65511}),
+    [](const auto& info) { return info.param.label; });
 
 TEST_F(ConverterTest, OutputIsReproducible) {
     input(200);

@@ -67,8 +67,7 @@ protected:
     // Adds an icon whose picture has the given black pixels, kept outside the program directory.
     void addIcon(const std::string& name, const std::string& comment,
                  std::vector<std::pair<int, int>> black) {
-        const QString path = elsewhere.filePath(
-            QStringLiteral("%1.png").arg(db.entryCount() + 1));
+        const QString path = elsewhere.filePath(QStringLiteral("%1.png").arg(db.entryCount() + 1));
         testfiles::picture(path, black);
         db.addEntry(name, comment, path.toStdString());
     }
@@ -91,7 +90,9 @@ protected:
         return files;
     }
 
-    QString lastMessage() const { return dialogs.shown.empty() ? QString() : dialogs.shown.back().text; }
+    QString lastMessage() const {
+        return dialogs.shown.empty() ? QString() : dialogs.shown.back().text;
+    }
 };
 
 } // namespace
@@ -126,8 +127,9 @@ TEST_F(DatabaseFilesTest, CreatesTheFileAndReadsItBackWithEverythingIntact) {
         EXPECT_EQ(back.entry(k).recordSize, db.entry(k).recordSize);
         EXPECT_EQ(back.entry(k).iconFile, "temp" + std::to_string(k) + ".bmp");
         QImageIconCanvas original;
-        EXPECT_EQ(encodeIcon(canvas, at(QString::fromStdString(back.entry(k).iconFile)).toStdString()),
-                  encodeIcon(original, db.entry(k).iconFile))
+        EXPECT_EQ(
+            encodeIcon(canvas, at(QString::fromStdString(back.entry(k).iconFile)).toStdString()),
+            encodeIcon(original, db.entry(k).iconFile))
             << "entry " << k;
     }
     EXPECT_EQ(view.calls, (QStringList{"name games", "append 1 tetris", "append 2 ",
@@ -240,14 +242,13 @@ TEST_P(WriterWithFailingConverter, ReportsFailureAndLosesNoFile) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, WriterWithFailingConverter,
-    testing::Values(
-        FailingConverter{"exitsWithError", "echo 'ttbin2oth: disk on fire' >&2; exit 3",
-                         "disk on fire"},
-        FailingConverter{"writesNothing", "exit 0", "wrote no file ksicons.9xy"},
-        FailingConverter{"hangs", "exec sleep 30", "no answer"},
-        FailingConverter{"writesHalfThenFails", "printf '**TI92P*' > ksicons.9xy; exit 1",
-                         "exit status 1"},
-        FailingConverter{"crashes", "kill -SEGV $$", "crashed"}),
+    testing::Values(FailingConverter{"exitsWithError", "echo 'ttbin2oth: disk on fire' >&2; exit 3",
+                                     "disk on fire"},
+                    FailingConverter{"writesNothing", "exit 0", "wrote no file ksicons.9xy"},
+                    FailingConverter{"hangs", "exec sleep 30", "no answer"},
+                    FailingConverter{"writesHalfThenFails",
+                                     "printf '**TI92P*' > ksicons.9xy; exit 1", "exit status 1"},
+                    FailingConverter{"crashes", "kill -SEGV $$", "crashed"}),
     [](const auto& info) { return info.param.label; });
 
 TEST_F(DatabaseFilesTest, WaitsForASlowConverterToFinishItsFile) {
@@ -340,7 +341,8 @@ TEST_F(DatabaseFilesTest, DamagedOrUnreadableFilesAppendNothing) {
     const QString damagedPath = elsewhere.filePath("damaged.9xy");
     testfiles::write(damagedPath, damaged);
     EXPECT_EQ(open(db, damagedPath), DatabaseReader::Outcome::Rejected);
-    EXPECT_TRUE(lastMessage().startsWith(damagedPath + "\nis damaged")) << lastMessage().toStdString();
+    EXPECT_TRUE(lastMessage().startsWith(damagedPath + "\nis damaged"))
+        << lastMessage().toStdString();
 
     const QString missing = elsewhere.filePath("missing.9xy");
     EXPECT_EQ(open(db, missing), DatabaseReader::Outcome::Rejected);
@@ -412,11 +414,13 @@ TEST_F(DatabaseFilesTest, AnEmptyValidFileShowsTheSummaryAndAppliesTheModelRule)
 }
 
 TEST(DatabaseReaderName, TakesTheFileNameLessItsExtension) {
-    const std::vector<std::pair<QString, std::string>> cases = {
-        {"/home/u/games.89y", "games"}, {"C:\\calc\\Games.89Y", "Games"},
-        {"my.set.9xy", "my.set"},       {"/x/abc", "abc"},
-        {"/x/abcd", "abcd"},            {"/x/abcde", "a"},
-        {"/x/dir\\name.89y", "name"}};
+    const std::vector<std::pair<QString, std::string>> cases = {{"/home/u/games.89y", "games"},
+                                                                {"C:\\calc\\Games.89Y", "Games"},
+                                                                {"my.set.9xy", "my.set"},
+                                                                {"/x/abc", "abc"},
+                                                                {"/x/abcd", "abcd"},
+                                                                {"/x/abcde", "a"},
+                                                                {"/x/dir\\name.89y", "name"}};
     for (const auto& [path, name] : cases) {
         EXPECT_EQ(DatabaseReader::nameFromPath(path), name) << path.toStdString();
     }
@@ -425,8 +429,8 @@ TEST(DatabaseReaderName, TakesTheFileNameLessItsExtension) {
 TEST(ScratchFiles, CleanupDeletesOnlyTheNamesTheProgramMakes) {
     QTemporaryDir dir;
     const QStringList ours = {"temp.bdd", "temp1.bmp", "temp12.bmp", "temp3-2.bmp"};
-    const QStringList theirs = {"temperature.txt", "temp.txt", "Temp1.bmp", "temp2.bdd",
-                                "games.89y", "temp1.bmp.bak"};
+    const QStringList theirs = {"temperature.txt", "temp.txt",  "Temp1.bmp",
+                                "temp2.bdd",       "games.89y", "temp1.bmp.bak"};
     for (const QString& name : ours + theirs) {
         testfiles::write(dir.filePath(name), "x");
     }

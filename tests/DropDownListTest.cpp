@@ -37,77 +37,75 @@ TEST_P(DropDownListSemantics, RaisesExactlyTheClassicEvents) {
     EXPECT_EQ(f.events, GetParam().events);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DropDownListSemantics,
-    testing::Values(
-        Case{"appendingKeepsNoSelection",
-             [](ListFixture& f) {
-                 f.list.append("a");
-                 f.list.append("b");
-             },
-             -1,
-             {}},
-        Case{"selectByCodeRaisesOnce",
-             [](ListFixture& f) {
-                 f.list.append("a");
-                 f.list.append("b");
-                 f.list.select(1);
-             },
-             1,
-             {1}},
-        Case{"selectingTheSelectedRaisesNothing",
-             [](ListFixture& f) {
-                 f.list.append("a");
-                 f.list.select(0);
-                 f.list.select(0);
-             },
-             0,
-             {0}},
-        Case{"appendingKeepsTheSelection",
-             [](ListFixture& f) {
-                 f.list.append("a");
-                 f.list.select(0);
-                 f.list.append("b");
-             },
-             0,
-             {0}},
-        Case{"clearingRaisesNothing",
-             [](ListFixture& f) {
-                 f.list.append("a");
-                 f.list.select(0);
-                 f.list.clear();
-                 f.list.append("c");
-             },
-             -1,
-             {0}},
-        Case{"afterClearSelectingZeroRaises",
-             [](ListFixture& f) {
-                 f.list.append("a");
-                 f.list.select(0);
-                 f.list.clear();
-                 f.list.append("c");
-                 f.list.select(0);
-             },
-             0,
-             {0, 0}},
-        Case{"userPickRaises",
-             [](ListFixture& f) {
-                 f.list.append("a");
-                 f.list.append("b");
-                 f.box.setCurrentIndex(1);
-                 f.box.setCurrentIndex(1);
-             },
-             1,
-             {1}},
-        Case{"renamingAnItemRaisesNothing",
-             [](ListFixture& f) {
-                 f.list.append("a");
-                 f.list.select(0);
-                 f.list.setItemText(0, "z");
-             },
-             0,
-             {0}}),
-    [](const testing::TestParamInfo<Case>& info) { return info.param.label; });
+INSTANTIATE_TEST_SUITE_P(Cases, DropDownListSemantics,
+                         testing::Values(Case{"appendingKeepsNoSelection",
+                                              [](ListFixture& f) {
+                                                  f.list.append("a");
+                                                  f.list.append("b");
+                                              },
+                                              -1,
+                                              {}},
+                                         Case{"selectByCodeRaisesOnce",
+                                              [](ListFixture& f) {
+                                                  f.list.append("a");
+                                                  f.list.append("b");
+                                                  f.list.select(1);
+                                              },
+                                              1,
+                                              {1}},
+                                         Case{"selectingTheSelectedRaisesNothing",
+                                              [](ListFixture& f) {
+                                                  f.list.append("a");
+                                                  f.list.select(0);
+                                                  f.list.select(0);
+                                              },
+                                              0,
+                                              {0}},
+                                         Case{"appendingKeepsTheSelection",
+                                              [](ListFixture& f) {
+                                                  f.list.append("a");
+                                                  f.list.select(0);
+                                                  f.list.append("b");
+                                              },
+                                              0,
+                                              {0}},
+                                         Case{"clearingRaisesNothing",
+                                              [](ListFixture& f) {
+                                                  f.list.append("a");
+                                                  f.list.select(0);
+                                                  f.list.clear();
+                                                  f.list.append("c");
+                                              },
+                                              -1,
+                                              {0}},
+                                         Case{"afterClearSelectingZeroRaises",
+                                              [](ListFixture& f) {
+                                                  f.list.append("a");
+                                                  f.list.select(0);
+                                                  f.list.clear();
+                                                  f.list.append("c");
+                                                  f.list.select(0);
+                                              },
+                                              0,
+                                              {0, 0}},
+                                         Case{"userPickRaises",
+                                              [](ListFixture& f) {
+                                                  f.list.append("a");
+                                                  f.list.append("b");
+                                                  f.box.setCurrentIndex(1);
+                                                  f.box.setCurrentIndex(1);
+                                              },
+                                              1,
+                                              {1}},
+                                         Case{"renamingAnItemRaisesNothing",
+                                              [](ListFixture& f) {
+                                                  f.list.append("a");
+                                                  f.list.select(0);
+                                                  f.list.setItemText(0, "z");
+                                              },
+                                              0,
+                                              {0}}),
+                         [](const testing::TestParamInfo<Case>& info) { return info.param.label; });
 
 TEST(DropDownList, EventRunsInsideTheCallThatSelects) {
     QComboBox box;

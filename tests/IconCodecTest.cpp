@@ -117,8 +117,8 @@ TEST_F(IconCodecTest, ReadsEveryCommonPictureFormat) {
     ASSERT_TRUE(gif);
     EXPECT_EQ((*gif)[65], 0x04);
     // A one-bit picture, as black-and-white icon files often are.
-    const auto mono = encodeIcon(canvas, picture("mono.bmp", {22, 22}, {{0, 0}},
-                                                 QImage::Format_Mono));
+    const auto mono =
+        encodeIcon(canvas, picture("mono.bmp", {22, 22}, {{0, 0}}, QImage::Format_Mono));
     ASSERT_TRUE(mono);
     EXPECT_EQ((*mono)[0], 0x80);
 }
@@ -138,7 +138,8 @@ TEST_F(IconCodecTest, APictureThatCannotBeDrawnIsReportedAndLeavesTheCanvasClear
     ASSERT_TRUE(notAPicture.open(QIODevice::WriteOnly));
     notAPicture.write("these are no pixels");
     notAPicture.close();
-    for (const std::string& bad : {path("missing.bmp"), path("notes.bmp"), path(""), std::string()}) {
+    for (const std::string& bad :
+         {path("missing.bmp"), path("notes.bmp"), path(""), std::string()}) {
         EXPECT_EQ(encodeIcon(canvas, bad), std::nullopt) << bad;
         EXPECT_EQ(sampleCanvas(canvas), IconBitmap{}) << bad;
     }

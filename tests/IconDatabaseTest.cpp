@@ -171,7 +171,8 @@ TEST(SortByName, GivesExactlyTheResultOfTheNPassBubbleSort) {
 
 TEST(IconDatabase, AppendEntriesKeepsTheRecordSizesGiven) {
     IconDatabase db = databaseNamed({"a", "b", "c"});
-    const std::vector<IconEntry> records = {{"d", "xy", "temp4.bmp", 90}, {"e", "", "temp5.bmp", 72}};
+    const std::vector<IconEntry> records = {{"d", "xy", "temp4.bmp", 90},
+                                            {"e", "", "temp5.bmp", 72}};
     EXPECT_EQ(db.appendEntries(records), 4);
     EXPECT_EQ(db.entry(4), records[0]);
     EXPECT_EQ(db.entry(5), records[1]);

@@ -13,7 +13,9 @@ IconBitmap topLeftPixel() {
     return b;
 }
 
-Bytes bytesOf(std::string_view text) { return Bytes(text.begin(), text.end()); }
+Bytes bytesOf(std::string_view text) {
+    return Bytes(text.begin(), text.end());
+}
 
 Bytes concat(std::initializer_list<Bytes> parts) {
     Bytes out;
@@ -27,8 +29,13 @@ Bytes concat(std::initializer_list<Bytes> parts) {
 Bytes workedExample() {
     Bytes bitmap(66, 0);
     bitmap[0] = 0x80;
-    return concat({bytesOf("kvrm"), {0x00, 0x01}, {0x63, 0x61, 0x6C, 0x63, 0, 0, 0, 0},
-                   {0x00, 0x4A}, {0x00, 0x16, 0x00, 0x16}, bitmap, {0x61, 0x62, 0x63, 0x00}});
+    return concat({bytesOf("kvrm"),
+                   {0x00, 0x01},
+                   {0x63, 0x61, 0x6C, 0x63, 0, 0, 0, 0},
+                   {0x00, 0x4A},
+                   {0x00, 0x16, 0x00, 0x16},
+                   bitmap,
+                   {0x61, 0x62, 0x63, 0x00}});
 }
 
 } // namespace
@@ -83,19 +90,33 @@ TEST_P(PayloadFields, WriteAndReadBack) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, PayloadFields,
     testing::Values(
-        FieldCase{"evenComment", "calc", "ab", {0x63, 0x61, 0x6C, 0x63, 0, 0, 0, 0}, 74,
-                  {0x61, 0x62, 0, 0}, "calc"},
+        FieldCase{"evenComment",
+                  "calc",
+                  "ab",
+                  {0x63, 0x61, 0x6C, 0x63, 0, 0, 0, 0},
+                  74,
+                  {0x61, 0x62, 0, 0},
+                  "calc"},
         FieldCase{"emptyNameAndComment", "", "", Bytes(8, 0), 72, {0, 0}, ""},
-        FieldCase{"oneCharacterComment", "a", "x", {0x61, 0, 0, 0, 0, 0, 0, 0}, 72, {0x78, 0},
-                  "a"},
-        FieldCase{"eightCharacterName", "abcdefgh", "", bytesOf("abcdefgh"), 72, {0, 0},
-                  "abcdefgh"},
-        FieldCase{"nameCutAfterEight", "abcdefghij", "", bytesOf("abcdefgh"), 72, {0, 0},
-                  "abcdefgh"},
-        FieldCase{"longComment", "n", std::string(32, 'c'), {0x6E, 0, 0, 0, 0, 0, 0, 0}, 104,
-                  concat({Bytes(32, 'c'), {0, 0}}), "n"},
-        FieldCase{"highBytes", "\xE9t\xE9", "\x80\xFF", {0xE9, 0x74, 0xE9, 0, 0, 0, 0, 0}, 74,
-                  {0x80, 0xFF, 0, 0}, "\xE9t\xE9"}),
+        FieldCase{"oneCharacterComment", "a", "x", {0x61, 0, 0, 0, 0, 0, 0, 0}, 72, {0x78, 0}, "a"},
+        FieldCase{
+            "eightCharacterName", "abcdefgh", "", bytesOf("abcdefgh"), 72, {0, 0}, "abcdefgh"},
+        FieldCase{
+            "nameCutAfterEight", "abcdefghij", "", bytesOf("abcdefgh"), 72, {0, 0}, "abcdefgh"},
+        FieldCase{"longComment",
+                  "n",
+                  std::string(32, 'c'),
+                  {0x6E, 0, 0, 0, 0, 0, 0, 0},
+                  104,
+                  concat({Bytes(32, 'c'), {0, 0}}),
+                  "n"},
+        FieldCase{"highBytes",
+                  "\xE9t\xE9",
+                  "\x80\xFF",
+                  {0xE9, 0x74, 0xE9, 0, 0, 0, 0, 0},
+                  74,
+                  {0x80, 0xFF, 0, 0},
+                  "\xE9t\xE9"}),
     [](const testing::TestParamInfo<FieldCase>& info) { return info.param.label; });
 
 TEST(WritePayload, WritesTheStoredRecordSizeNotARecomputedOne) {

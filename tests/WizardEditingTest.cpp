@@ -24,7 +24,9 @@ IconBitmap bitmapOf(const Pixels& black) {
     return b;
 }
 
-IconBitmap shownBy(IconCanvasWidget* w) { return sampleCanvas(w->canvas()); }
+IconBitmap shownBy(IconCanvasWidget* w) {
+    return sampleCanvas(w->canvas());
+}
 
 class WizardEditing : public WizardDriver {
 public:
@@ -154,7 +156,8 @@ TEST_F(WizardEditing, ANewUserBuildsEditsAndCreatesADatabase) {
     click("Command3_4");
     EXPECT_EQ(text("Text2_2"), "4");
     EXPECT_EQ(text("Text2_1"), "TI-89") << "a .9xy file leaves a TI-89 database as it is";
-    EXPECT_EQ(items("Combo1"), (QStringList{"alpha", "zeta", QString(QChar(0x03B1)) + "mega", "b"}));
+    EXPECT_EQ(items("Combo1"),
+              (QStringList{"alpha", "zeta", QString(QChar(0x03B1)) + "mega", "b"}));
     dialogs.answers.push_back(true);
     click("Command3_0");
     EXPECT_EQ(dialogs.texts().last(), "Done!\nDatabase created in games.89y");
@@ -188,7 +191,8 @@ TEST_F(WizardEditing, OpeningAndCreatingWithoutEditsKeepsThePayloadBytes) {
     click("Command4_0");
     click("Command5_0");
     click("Command3_0");
-    const QByteArray written = testfiles::read(at("odd.9xy")).mid(88, static_cast<int>(payload.size()));
+    const QByteArray written =
+        testfiles::read(at("odd.9xy")).mid(88, static_cast<int>(payload.size()));
     EXPECT_EQ(written, QByteArray(reinterpret_cast<const char*>(payload.data()),
                                   static_cast<int>(payload.size())));
 }
@@ -226,7 +230,8 @@ TEST_F(WizardEditing, TheLengthRuleCutsTypedPastedAndCodeSetText) {
 
     // A character the calculator has no byte for is not taken.
     comment->setText("");
-    for (const QString& key : {QStringLiteral("a"), QStringLiteral("\u4E2D"), QStringLiteral("b")}) {
+    for (const QString& key :
+         {QStringLiteral("a"), QStringLiteral("\u4E2D"), QStringLiteral("b")}) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, key);
         QApplication::sendEvent(comment, &press);
     }

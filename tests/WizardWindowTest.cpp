@@ -14,7 +14,8 @@ class WizardWindow : public WizardDriver {};
 } // namespace
 
 TEST_F(WizardWindow, StartsOnTheStartPageAfterCleaningUpScratchFiles) {
-    for (const char* name : {"temp.bdd", "temp1.bmp", "temp12.bmp", "temperature.txt", "games.89y"}) {
+    for (const char* name :
+         {"temp.bdd", "temp1.bmp", "temp12.bmp", "temperature.txt", "games.89y"}) {
         testfiles::write(at(name), "x");
     }
     testfiles::write(at("temp2.bdd"), "**TI89**parked");
@@ -193,7 +194,9 @@ TEST_F(WizardWindow, EveryWayOfClosingCleansUp) {
              EXPECT_TRUE(event.isAccepted());
          }},
         {"sessionEnds",
-         [](WizardWindow&) { QMetaObject::invokeMethod(qApp, "aboutToQuit", Qt::DirectConnection); }},
+         [](WizardWindow&) {
+             QMetaObject::invokeMethod(qApp, "aboutToQuit", Qt::DirectConnection);
+         }},
     };
     for (const Way& way : ways) {
         start();

@@ -32,9 +32,13 @@ void DropDownList::append(const QString& text) {
     quiet_ = false;
 }
 
-int DropDownList::count() const { return box_->count(); }
+int DropDownList::count() const {
+    return box_->count();
+}
 
-QString DropDownList::itemText(int index) const { return box_->itemText(index); }
+QString DropDownList::itemText(int index) const {
+    return box_->itemText(index);
+}
 
 void DropDownList::setItemText(int index, const QString& text) {
     quiet_ = true;

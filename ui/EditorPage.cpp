@@ -34,8 +34,8 @@ EditorPage::EditorPage(Form3& form) : QFrame(&form), form_(form) {
     label8 = label(this, "Label8", "Name (8 max):", 240, 960, 1335, 255);
     label7 = label(this, "Label7", "Comment (32):", 240, 1320, 1335, 255);
     for (int i = 0; i < 3; ++i) {
-        text3[i] = field(this, QStringLiteral("Text3_%1").arg(i), i == 0, 1680, 600 + 360 * i,
-                         2655, 285);
+        text3[i] =
+            field(this, QStringLiteral("Text3_%1").arg(i), i == 0, 1680, 600 + 360 * i, 2655, 285);
         connect(text3[i], &QLineEdit::textChanged, this, [this, i] { onText3Changed(i); });
     }
     text3[1]->setValidator(new CalcTextValidator(text3[1]));
@@ -76,29 +76,19 @@ void EditorPage::openForEntry(int k) {
     setFieldText(0, toQString(entry.iconFile));
     setFieldText(1, CalcCharset::toText(entry.name));
     setFieldText(2, CalcCharset::toText(entry.comment));
-    drawPicture(entry.iconFile);
+    form_.drawPicture(picture2, entry.iconFile);
     command4[0]->setText(QStringLiteral("Modify"));
 }
 
-bool EditorPage::isAddMode() const { return command4[0]->text() == QLatin1String("Add"); }
-
-bool EditorPage::drawPicture(const std::string& iconFile) {
-    const bool drawn = picture2->canvas().drawPictureFile(toStdString(form_.picturePath(iconFile)));
-    picture2->refresh();
-    if (!drawn && !iconFile.empty()) {
-        form_.dialogs().message(toQString(iconFile) + QLatin1Char('\n') +
-                                    QStringLiteral("is not a picture that can be read."),
-                                UserDialogs::Icon::Critical);
-    }
-    return drawn;
+bool EditorPage::isAddMode() const {
+    return command4[0]->text() == QLatin1String("Add");
 }
 
 void EditorPage::onText3Changed(int index) {
     if (index == 0) {
         return;
     }
-    const int limit =
-        index == 1 ? kNameLimit : traitsOf(form_.database().targetModel).commentLimit;
+    const int limit = index == 1 ? kNameLimit : traitsOf(form_.database().targetModel).commentLimit;
     QLineEdit* field = text3[index];
     // Limits count calculator characters, one byte each.
     const std::string bytes = calcBytes(field->text());
@@ -132,7 +122,7 @@ void EditorPage::browse() {
     if (path.isEmpty()) {
         picture2->canvas().clear();
         picture2->refresh();
-    } else if (!drawPicture(toStdString(path))) {
+    } else if (!form_.drawPicture(picture2, toStdString(path))) {
         text3[0]->setText(QString()); // not kept, so that confirming asks for an icon
     }
     form_.enterProgramDirectory();
@@ -172,6 +162,5 @@ void EditorPage::confirm() {
 }
 
 void EditorPage::cancel() {
-    form_.showPage(isAddMode() ? Form3::Page::Summary : Form3::Page::Explorer,
-                   Form3::Page::Editor);
+    form_.showPage(isAddMode() ? Form3::Page::Summary : Form3::Page::Explorer, Form3::Page::Editor);
 }

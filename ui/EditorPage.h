@@ -45,8 +45,6 @@ private:
     void confirm();
     void cancel();
     bool isAddMode() const;
-    // Draws a picture file on the canvas; tells the user when it cannot be drawn.
-    bool drawPicture(const std::string& iconFile);
 
     Form3& form_;
 };

@@ -56,7 +56,9 @@ void ExplorerPage::renameEntry(int k, const std::string& name) {
     combo1_->setItemText(k - 1, CalcCharset::toText(name));
 }
 
-int ExplorerPage::currentEntry() const { return list0_->selectedText().toInt(); }
+int ExplorerPage::currentEntry() const {
+    return list0_->selectedText().toInt();
+}
 
 void ExplorerPage::selectFirstEntry() {
     list0_->select(0);
@@ -94,14 +96,7 @@ void ExplorerPage::showEntry(int k) {
     shownEntry_ = k;
     const IconEntry& entry = form_.database().entry(k);
     text4[0]->setText(CalcCharset::toText(entry.comment));
-    IconCanvasWidget* preview = picture4[0];
-    const bool drawn = preview->canvas().drawPictureFile(toStdString(form_.picturePath(entry.iconFile)));
-    preview->refresh();
-    if (!drawn) {
-        form_.dialogs().message(toQString(entry.iconFile) + QLatin1Char('\n') +
-                                    QStringLiteral("is not a picture that can be read."),
-                                UserDialogs::Icon::Critical);
-    }
+    form_.drawPicture(picture4[0], entry.iconFile);
 }
 
 void ExplorerPage::onCommand5(int index) {

@@ -98,7 +98,9 @@ QWidget* Form3::page(Page p) const {
     return explorerPage_;
 }
 
-QImageIconCanvas& Form3::canvas() { return editorPage_->canvasWidget()->canvas(); }
+QImageIconCanvas& Form3::canvas() {
+    return editorPage_->canvasWidget()->canvas();
+}
 
 void Form3::startUp() {
     // The window's size follows from the pages, which lie one pixel in from its corner.
@@ -132,13 +134,26 @@ void Form3::showPage(Page target, Page current) {
     page(current)->hide();
 }
 
-void Form3::enterProgramDirectory() { QDir::setCurrent(programDir_); }
+void Form3::enterProgramDirectory() {
+    QDir::setCurrent(programDir_);
+}
 
 QString Form3::picturePath(const std::string& iconFile) const {
     if (iconFile.empty()) {
         return {};
     }
     return QDir(programDir_).absoluteFilePath(toQString(iconFile));
+}
+
+bool Form3::drawPicture(IconCanvasWidget* box, const std::string& iconFile) {
+    const bool drawn = box->canvas().drawPictureFile(toStdString(picturePath(iconFile)));
+    box->refresh();
+    if (!drawn && !iconFile.empty()) {
+        dialogs_->message(toQString(iconFile) + QLatin1Char('\n') +
+                              QStringLiteral("is not a picture that can be read."),
+                          UserDialogs::Icon::Critical);
+    }
+    return drawn;
 }
 
 void Form3::createDatabaseFile() {
@@ -154,12 +169,18 @@ void Form3::readDatabaseFile() {
     editorPage_->canvasWidget()->refresh();
 }
 
-void Form3::showDatabaseName(const std::string& dbName) { setupPage_->setName(dbName); }
+void Form3::showDatabaseName(const std::string& dbName) {
+    setupPage_->setName(dbName);
+}
 
 void Form3::appendToLists(int number, const std::string& name) {
     explorerPage_->appendEntry(number, name);
 }
 
-void Form3::showSummaryPage() { showPage(Page::Summary, Page::Start); }
+void Form3::showSummaryPage() {
+    showPage(Page::Summary, Page::Start);
+}
 
-void Form3::showSummary(const IconDatabase& db) { summaryPage_->showDatabase(db); }
+void Form3::showSummary(const IconDatabase& db) {
+    summaryPage_->showDatabase(db);
+}

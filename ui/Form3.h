@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+class IconCanvasWidget;
 class QImageIconCanvas;
 class StartPage;
 class SetupPage;
@@ -42,6 +43,9 @@ public:
     void enterProgramDirectory();
     // An entry's picture file as a path to open: relative names resolve in the program folder.
     QString picturePath(const std::string& iconFile) const;
+
+    // Draws an entry's picture file in a picture box; tells the user when it cannot be drawn.
+    bool drawPicture(IconCanvasWidget* box, const std::string& iconFile);
 
     void createDatabaseFile();
     void readDatabaseFile();

@@ -28,8 +28,8 @@ QLabel* label(QWidget* page, const QString& objectName, const QString& caption, 
     return l;
 }
 
-QLabel* heading(QWidget* page, const QString& objectName, const QString& caption, int left,
-                int top, int width, int height) {
+QLabel* heading(QWidget* page, const QString& objectName, const QString& caption, int left, int top,
+                int width, int height) {
     QLabel* l = label(page, objectName, caption, left, top, width, height);
     QFont font = l->font();
     font.setPointSizeF(9.75);

@@ -16,8 +16,8 @@ QPushButton* button(QWidget* page, const QString& objectName, const QString& cap
                     int top, int width, int height);
 QLabel* label(QWidget* page, const QString& objectName, const QString& caption, int left, int top,
               int width, int height);
-QLabel* heading(QWidget* page, const QString& objectName, const QString& caption, int left,
-                int top, int width, int height);
+QLabel* heading(QWidget* page, const QString& objectName, const QString& caption, int left, int top,
+                int width, int height);
 QLineEdit* field(QWidget* page, const QString& objectName, bool readOnly, int left, int top,
                  int width, int height);
 // The sunken box that holds a 22 x 22 picture.

@@ -29,7 +29,9 @@ SetupPage::SetupPage(Form3& form) : QFrame(&form), form_(form) {
     connect(command2, &QPushButton::clicked, this, &SetupPage::onNext);
 }
 
-void SetupPage::setName(const std::string& dbName) { text1->setText(toQString(dbName)); }
+void SetupPage::setName(const std::string& dbName) {
+    text1->setText(toQString(dbName));
+}
 
 void SetupPage::onNext() {
     IconDatabase& db = form_.database();

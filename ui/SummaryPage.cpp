@@ -20,8 +20,8 @@ SummaryPage::SummaryPage(Form3& form) : QFrame(&form), form_(form) {
     label5 = label(this, "Label5", "Type:", 240, 960, 1335, 255);
     label6 = label(this, "Label6", "Number of icons:", 240, 1320, 1335, 255);
     for (int i = 0; i < 3; ++i) {
-        text2[i] = field(this, QStringLiteral("Text2_%1").arg(i), true, 1680, 600 + 360 * i, 2655,
-                         285);
+        text2[i] =
+            field(this, QStringLiteral("Text2_%1").arg(i), true, 1680, 600 + 360 * i, 2655, 285);
         // The handler reads the fields themselves, never the signal's copy of the text.
         connect(text2[i], &QLineEdit::textChanged, this, [this] { onText2Changed(); });
     }

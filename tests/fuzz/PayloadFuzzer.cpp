@@ -11,7 +11,8 @@
 #include <set>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const PayloadReadResult read = readPayload(std::span(data, size), payload::kOffsetInCalculatorFile);
+    const PayloadReadResult read =
+        readPayload(std::span(data, size), payload::kOffsetInCalculatorFile);
     if (read.status != PayloadReadResult::Status::Ok) {
         if (!read.records.empty()) {
             std::abort(); // a rejected payload yields nothing
@@ -23,7 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::set<std::string> inUse = {"temp2.bmp"};
     std::vector<IconEntry> entries;
     for (const PayloadRecord& r : read.records) {
-        const std::string name = scratchPictureName(db.entryCount() + static_cast<int>(entries.size()) + 1, inUse);
+        const std::string name =
+            scratchPictureName(db.entryCount() + static_cast<int>(entries.size()) + 1, inUse);
         if (inUse.contains(name) || !isScratchPictureName(name)) {
             std::abort();
         }
@@ -43,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     QImageIconCanvas canvas;
     for (std::size_t i = 0; i < read.records.size() && i < 4; ++i) {
         const IconBitmap& bitmap = read.records[i].bitmap;
-        decodeIcon(canvas, bitmap, std::string()); // an empty name saves nothing
+        renderIcon(canvas, bitmap);
         IconBitmap expected = bitmap;
         for (std::size_t y = 0; y < 22; ++y) {
             expected[3 * y + 2] &= 0xFC;
