@@ -1,5 +1,7 @@
 #include "TiVariableFile.h"
 
+#include "Payload.h"
+
 #include <tifiles.h>
 
 #include <cerrno>
@@ -27,9 +29,7 @@ bool isNameCharacter(char c, bool first) {
 
 } // namespace
 
-std::size_t TiVariableFile::maxContentSize(std::string_view typeTag) {
-    return kMaxHeapBlock - kSizeWordLength - (typeTag.size() + 3);
-}
+static_assert(TiVariableFile::maxContentSize("icon") == payload::kMaxSizeInOneVariable);
 
 std::vector<std::uint8_t> TiVariableFile::variableData(std::span<const std::uint8_t> content,
                                                        std::string_view typeTag) {

@@ -28,7 +28,9 @@ public:
     static constexpr std::string_view kFileComment = "Kestrane icon database";
 
     // The largest binary that one variable holds with this type tag: 65,511 bytes with "icon".
-    static std::size_t maxContentSize(std::string_view typeTag);
+    static constexpr std::size_t maxContentSize(std::string_view typeTag) {
+        return kMaxHeapBlock - kSizeWordLength - (typeTag.size() + 3);
+    }
 
     // What the variable's data holds: the size word, the content, 00, the tag, 00, F8.
     static std::vector<std::uint8_t> variableData(std::span<const std::uint8_t> content,

@@ -36,6 +36,9 @@ static_assert(kMinRecordSize == 70);
 
 // Where the payload starts inside a calculator variable file.
 constexpr std::size_t kOffsetInCalculatorFile = 88;
+// The largest payload one calculator variable holds: a heap block of 65,520 bytes less the
+// variable's size word and the type tag "icon" with its framing (00, tag, 00, F8).
+constexpr std::size_t kMaxSizeInOneVariable = 65511;
 
 } // namespace payload
 

@@ -87,12 +87,11 @@ DatabaseWriter::Outcome DatabaseWriter::createDatabaseFile() {
         bitmaps.push_back(*bitmap);
     }
     const std::vector<std::uint8_t> bytes = writePayload(db_, bitmaps);
-    constexpr std::size_t kLimit = 65511; // one variable's heap block, less its framing
-    if (bytes.size() > kLimit) {
+    if (bytes.size() > payload::kMaxSizeInOneVariable) {
         return fail(QStringLiteral("The database takes %1 bytes; one calculator variable holds "
                                    "at most %2.")
                         .arg(bytes.size())
-                        .arg(kLimit));
+                        .arg(payload::kMaxSizeInOneVariable));
     }
     QSaveFile payloadFile(path(QLatin1String(ScratchFiles::kPayload)));
     if (!payloadFile.open(QIODevice::WriteOnly) ||

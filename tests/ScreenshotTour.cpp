@@ -1,8 +1,10 @@
 // Walks the real window through its five pages on a real display and saves a screenshot of
 // each with ImageMagick's import: tools/screenshots runs it under Xvfb.
+#include "EditorPage.h"
 #include "ExplorerPage.h"
 #include "FakeDialogs.h"
 #include "Form3.h"
+#include "QtUserDialogs.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -15,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -100,5 +103,33 @@ int main(int argc, char** argv) {
     click("Command3_3");
     static_cast<QComboBox*>(find("list0"))->setCurrentIndex(1);
     shoot("5-explorer");
+
+    // A message box and a file dialog as the user sees them, shot and closed while they wait.
+    QtUserDialogs real(&form);
+    auto shootModalSoon = [&](const char* name) {
+        QTimer::singleShot(500, [&, name] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal == nullptr) {
+                ++failures;
+                return;
+            }
+            settle();
+            const QRect frame = modal->frameGeometry().adjusted(-10, -10, 10, 10);
+            const QString crop = QStringLiteral("%1x%2+%3+%4")
+                                     .arg(frame.width())
+                                     .arg(frame.height())
+                                     .arg(frame.x())
+                                     .arg(frame.y());
+            const QString file = output + QLatin1Char('/') + QLatin1String(name) + ".png";
+            QProcess::execute("import", {"-window", "root", "-crop", crop, file});
+            std::printf("%s\n", qPrintable(file));
+            modal->close();
+        });
+    };
+    shootModalSoon("6-message");
+    real.message("Done!\nDatabase created in games.9xy", UserDialogs::Icon::Information);
+    shootModalSoon("7-browse");
+    QDir::setCurrent(programDir.path());
+    real.openFile(QLatin1String(EditorPage::kPictureFilter), 2);
     return failures == 0 ? 0 : 1;
 }

@@ -52,8 +52,7 @@ QIcon drawWindowIcon() {
 } // namespace
 
 Form3::Form3(QString programDir, UserDialogs* dialogs)
-    : programDir_(std::move(programDir)), dialogs_(dialogs),
-      converterTimeoutMs_(DatabaseWriter::kDefaultTimeoutMs) {
+    : programDir_(std::move(programDir)), dialogs_(dialogs) {
     if (dialogs_ == nullptr) {
         ownDialogs_ = std::make_unique<QtUserDialogs>(this);
         dialogs_ = ownDialogs_.get();
@@ -158,7 +157,6 @@ bool Form3::drawPicture(IconCanvasWidget* box, const std::string& iconFile) {
 
 void Form3::createDatabaseFile() {
     DatabaseWriter writer(db_, canvas(), *dialogs_, runner_, programDir_);
-    writer.setTimeoutMs(converterTimeoutMs_);
     writer.createDatabaseFile();
     editorPage_->canvasWidget()->refresh();
 }

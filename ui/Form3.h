@@ -49,7 +49,6 @@ public:
 
     void createDatabaseFile();
     void readDatabaseFile();
-    void setConverterTimeoutMs(int timeoutMs) { converterTimeoutMs_ = timeoutMs; }
 
     StartPage* startPage() const { return startPage_; }
     SetupPage* setupPage() const { return setupPage_; }
@@ -76,7 +75,6 @@ private:
     std::unique_ptr<UserDialogs> ownDialogs_;
     UserDialogs* dialogs_;
     QProcessConverterRunner runner_;
-    int converterTimeoutMs_;
     StartPage* startPage_;
     SetupPage* setupPage_;
     SummaryPage* summaryPage_;
