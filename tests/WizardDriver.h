@@ -3,6 +3,7 @@
 #include "FakeDialogs.h"
 #include "Form3.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -31,6 +32,7 @@ public:
     void TearDown() override {
         form.reset();
         QDir::setCurrent(QDir::tempPath()); // leave the folder before it is removed
+        EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty()) << "a window outlived the test";
     }
 
     void start() { form = std::make_unique<Form3>(programDir.path(), &dialogs); }
