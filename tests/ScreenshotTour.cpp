@@ -68,9 +68,10 @@ int main(int argc, char** argv) {
         static_cast<QLineEdit*>(find(name))->setText(text);
     };
     int failures = 0;
-    auto shoot = [&](const char* name) {
+    // Saves what the screen shows of window, with a margin, as NAME.png.
+    auto capture = [&](QWidget* window, const char* name) {
         settle();
-        const QRect frame = form.frameGeometry().adjusted(-10, -10, 10, 10);
+        const QRect frame = window->frameGeometry().adjusted(-10, -10, 10, 10);
         const QString crop = QStringLiteral("%1x%2+%3+%4")
                                  .arg(frame.width())
                                  .arg(frame.height())
@@ -82,6 +83,7 @@ int main(int argc, char** argv) {
         }
         std::printf("%s\n", qPrintable(file));
     };
+    auto shoot = [&](const char* name) { capture(&form, name); };
 
     shoot("1-start");
     click("Command1_0");
@@ -113,16 +115,7 @@ int main(int argc, char** argv) {
                 ++failures;
                 return;
             }
-            settle();
-            const QRect frame = modal->frameGeometry().adjusted(-10, -10, 10, 10);
-            const QString crop = QStringLiteral("%1x%2+%3+%4")
-                                     .arg(frame.width())
-                                     .arg(frame.height())
-                                     .arg(frame.x())
-                                     .arg(frame.y());
-            const QString file = output + QLatin1Char('/') + QLatin1String(name) + ".png";
-            QProcess::execute("import", {"-window", "root", "-crop", crop, file});
-            std::printf("%s\n", qPrintable(file));
+            capture(modal, name);
             modal->close();
         });
     };

@@ -2,6 +2,7 @@
 
 #include "FakeDialogs.h"
 #include "Form3.h"
+#include "TestFiles.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -83,14 +84,7 @@ public:
 
     // A picture in a folder of the user's, with the given pixels black.
     QString picture(const QString& fileName, const std::vector<std::pair<int, int>>& black) {
-        QImage image(22, 22, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        for (auto [x, y] : black) {
-            image.setPixel(x, y, qRgb(0, 0, 0));
-        }
-        const QString path = pictures.filePath(fileName);
-        image.save(path);
-        return path;
+        return testfiles::picture(pictures.filePath(fileName), black);
     }
 
     void newDatabase(const QString& name, bool ti89) {

@@ -29,9 +29,6 @@ public:
     // The list0 rule for the entry selected there.
     void showEntryByNumber();
 
-    DropDownList& numbers() const { return *list0_; }
-    DropDownList& names() const { return *combo1_; }
-
     QLabel* label11;
     QLabel* label14;
     QLabel* label12;
