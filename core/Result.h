@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cassert>
+#include <optional>
+#include <string>
+#include <utility>
+
+// The one error style at every library seam: an operation that can fail for reasons outside the
+// program (a file, the user's data, the calculator) returns a Result, which holds either its
+// value or one line of text, UTF-8, saying why it failed, ready to be shown to the user.
+// Programming errors (a broken precondition) are asserted instead.
+struct Failure {
+    std::string text;
+};
+
+inline Failure failure(std::string text) {
+    return Failure{std::move(text)};
+}
+
+template <typename T = void> class [[nodiscard]] Result {
+public:
+    Result(T value) : value_(std::move(value)) {}
+    Result(Failure failure) : error_(std::move(failure.text)) {}
+
+    bool ok() const { return value_.has_value(); }
+    explicit operator bool() const { return ok(); }
+
+    T& value() {
+        assert(ok());
+        return *value_;
+    }
+    const T& value() const {
+        assert(ok());
+        return *value_;
+    }
+    T& operator*() { return value(); }
+    const T& operator*() const { return value(); }
+    T* operator->() { return &value(); }
+    const T* operator->() const { return &value(); }
+
+    // Why it failed; empty when it did not.
+    const std::string& error() const { return error_; }
+
+private:
+    std::optional<T> value_;
+    std::string error_;
+};
+
+template <> class [[nodiscard]] Result<void> {
+public:
+    Result() = default;
+    Result(Failure failure) : failed_(true), error_(std::move(failure.text)) {}
+
+    bool ok() const { return !failed_; }
+    explicit operator bool() const { return ok(); }
+    const std::string& error() const { return error_; }
+
+private:
+    bool failed_ = false;
+    std::string error_;
+};
+
+using Status = Result<void>;
