@@ -1,7 +1,6 @@
 #include "Cli.h"
 #include "Payload.h"
 #include "TestFiles.h"
-#include "TiVariableFile.h"
 
 #include <QDir>
 #include <QProcess>
@@ -47,9 +46,7 @@ TEST_F(CliTest, CreatesFromManifestPicturesAndCalculatorFilesInThatOrder) {
     IconDatabase other;
     other.addEntry("merged", std::string(30, 'm'), "");
     const auto payload = writePayload(other, {IconBitmap{}});
-    ASSERT_EQ(TiVariableFile::write(at("other.9xy").toStdString(), TargetModel::Ti92PlusV200,
-                                    "ksicons", "icon", payload),
-              "");
+    ASSERT_TRUE(testfiles::calcFile(at("other.9xy"), TargetModel::Ti92PlusV200, payload));
 
     ASSERT_EQ(run({"create", "--model", "ti89", "--output", at("out.89y"), "--manifest",
                    at("sub/icons.txt"), at("averylongname.bmp"), at("other.9xy")}),
@@ -61,10 +58,10 @@ TEST_F(CliTest, CreatesFromManifestPicturesAndCalculatorFilesInThatOrder) {
                            "3\taverylon\t\t72\n"
                            "4\tmerged\t%2\t102\n")
                        .arg(QString(20, 'c'), QString(30, 'm')));
-    TiVariableFile::Contents contents;
-    ASSERT_EQ(TiVariableFile::read(at("out.89y").toStdString(), contents), "");
-    EXPECT_EQ(contents.signature, "**TI89**");
-    EXPECT_EQ(contents.varName, "ksicons");
+    const std::optional<CalcFile> contents = testfiles::readCalcFile(at("out.89y"));
+    ASSERT_TRUE(contents);
+    EXPECT_EQ(contents->model, TargetModel::Ti89);
+    EXPECT_EQ(contents->varName, "ksicons");
 }
 
 TEST_F(CliTest, RefusesWhatItCannotWriteAndLeavesTheOutputAlone) {
@@ -72,14 +69,12 @@ TEST_F(CliTest, RefusesWhatItCannotWriteAndLeavesTheOutputAlone) {
     testfiles::write(at("notes.png"), "text");
     testfiles::write(at("existing.9xy"), "keep me");
     testfiles::write(at("bad.txt"), "ok.png\tn\tc\textra\n");
-    std::vector<IconEntry> many(799, IconEntry{"n", "", "", 72});
+    // Each half fits in a calculator file; both together do not.
+    std::vector<IconEntry> many(400, IconEntry{"n", "", "", 72});
     IconDatabase big;
     big.appendEntries(many);
-    const auto bigPayload = writePayload(big, std::vector<IconBitmap>(799));
-    QByteArray bigFile(88, 0);
-    bigFile.append(reinterpret_cast<const char*>(bigPayload.data()),
-                   static_cast<qsizetype>(bigPayload.size()));
-    testfiles::write(at("big.9xy"), bigFile);
+    ASSERT_TRUE(testfiles::calcFile(at("big.9xy"), TargetModel::Ti92PlusV200,
+                                    writePayload(big, std::vector<IconBitmap>(400))));
 
     struct Case {
         const char* label;
@@ -98,7 +93,7 @@ TEST_F(CliTest, RefusesWhatItCannotWriteAndLeavesTheOutputAlone) {
          "notes.png is not a picture"},
         {"noIcons", {"create", "--model", "ti92p", "--output", at("o.9xy")}, 1, "no icons"},
         {"tooLarge",
-         {"create", "--model", "ti92p", "--output", at("o.9xy"), at("big.9xy")},
+         {"create", "--model", "ti92p", "--output", at("o.9xy"), at("big.9xy"), at("big.9xy")},
          1,
          "65511"},
         {"badManifest",

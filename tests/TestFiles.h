@@ -1,10 +1,13 @@
 #pragma once
 
+#include "CalcFile.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QImage>
 #include <QString>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +36,23 @@ inline QString picture(const QString& path, const std::vector<std::pair<int, int
     }
     image.save(path);
     return path;
+}
+
+// A calculator file of an icon database holding the payload, as the converter writes it.
+inline bool calcFile(const QString& path, TargetModel model,
+                     const std::vector<std::uint8_t>& payloadBytes) {
+    return CalcFile::wrap(model, calcfile::kVariableName, calcfile::kIconTypeTag, payloadBytes)
+        .write(QFile::encodeName(path).toStdString(), fileio::Existing::Replace)
+        .ok();
+}
+
+// The calculator file at path, read and checked; empty when it is not sound.
+inline std::optional<CalcFile> readCalcFile(const QString& path) {
+    Result<CalcFile> file = CalcFile::read(QFile::encodeName(path).toStdString());
+    if (!file) {
+        return std::nullopt;
+    }
+    return std::move(*file);
 }
 
 // A shell script standing in for the converter.
