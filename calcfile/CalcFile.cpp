@@ -1,5 +1,6 @@
 #include "CalcFile.h"
 
+#include <glib.h>
 #include <tifiles.h>
 
 #include <algorithm>
@@ -10,8 +11,16 @@ using namespace calcfile;
 
 namespace {
 
+// The library reports its failures through glib's log as well as by its result; the result is
+// turned into our own message, so its log lines would only say the same thing twice.
+void ignoreLibraryLog(const gchar*, GLogLevelFlags, const gchar*, gpointer) {}
+
 void initLibrary() {
-    static const int once = tifiles_library_init();
+    static const int once = [] {
+        g_log_set_handler("tifiles", static_cast<GLogLevelFlags>(G_LOG_LEVEL_MASK),
+                          ignoreLibraryLog, nullptr);
+        return tifiles_library_init();
+    }();
     (void)once;
 }
 

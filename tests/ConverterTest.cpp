@@ -4,6 +4,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -138,4 +140,37 @@ TEST_F(ConverterTest, GoldenFilesComeOutByteForByte) {
         EXPECT_EQ(testfiles::read(dir.filePath("ksicons" + name.right(4))), golden)
             << name.toStdString();
     }
+}
+
+// A disk that fills up while the file is written used to leave an empty file and exit 0.
+TEST_F(ConverterTest, AFullDiskIsAFailureAndLeavesNoFile) {
+    input(65511);
+    testfiles::write(dir.filePath("ksicons.9xy"), "older");
+    const testfiles::ProcessRun result =
+        testfiles::runProgram(QStringLiteral(KSICONS_CONVERTER),
+                              {"-92", "icon", "temp.bdd", "ksicons"}, dir.path(), 4096);
+    EXPECT_EQ(result.exitCode, 1) << result.err.toStdString();
+    EXPECT_TRUE(result.err.startsWith("ttbin2oth: cannot write ksicons.9xy: "))
+        << result.err.toStdString();
+    EXPECT_EQ(testfiles::read(dir.filePath("ksicons.9xy")), "older");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{"ksicons.9xy", "temp.bdd"}))
+        << "no temporary file left behind";
+}
+
+TEST_F(ConverterTest, ARenameThatFailsIsAFailureAndLeavesNoFile) {
+    input(90);
+    ASSERT_TRUE(QDir(dir.path()).mkpath("ksicons.89y/inside"));
+    const Run result = run({"-89", "icon", "temp.bdd", "ksicons"});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_TRUE(result.error.startsWith("ttbin2oth: cannot write ksicons.89y: "))
+        << result.error.toStdString();
+    EXPECT_TRUE(QFileInfo(dir.filePath("ksicons.89y/inside")).isDir());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"temp.bdd"});
+}
+
+TEST_F(ConverterTest, AFifoAsInputIsRefusedAtOnce) {
+    ASSERT_EQ(mkfifo(dir.filePath("temp.bdd").toLocal8Bit().constData(), 0600), 0);
+    const Run result = run({"-89", "icon", "temp.bdd", "ksicons"});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_TRUE(result.error.contains("is not a regular file")) << result.error.toStdString();
 }

@@ -541,3 +541,146 @@ TEST(ScratchFiles, AParkedFileGoesBackUnderItsNameWhenThatIsFree) {
         }
     }
 }
+
+// Every way "Create!" can fail after it starts touching files, provoked through the file-system
+// seam: the message says what failed, and the user's files are as they were.
+struct CreateFault {
+    const char* label;
+    friend void PrintTo(const CreateFault& c, std::ostream* os) { *os << c.label; }
+    std::vector<FaultyFileSystem::Fault> faults;
+    QString firstLine;
+};
+
+class CreateFaults : public DatabaseFilesTest, public testing::WithParamInterface<CreateFault> {};
+
+TEST_P(CreateFaults, ReportTheStepAndLoseNoFile) {
+    files.faults = GetParam().faults;
+    db.dbName = "games";
+    addIcon("a", "", {{0, 0}});
+    testfiles::write(at("games.9xy"), "the user's older games");
+    testfiles::write(at("ksicons.9xy"), "older ksicons");
+    testfiles::write(at("temp.bdd"), "older payload");
+    dialogs.answers.push_back(true);
+
+    EXPECT_EQ(create(), Outcome::Failed);
+    EXPECT_TRUE(lastMessage().startsWith(GetParam().firstLine)) << lastMessage().toStdString();
+    EXPECT_TRUE(lastMessage().endsWith("\nUnable to create database."));
+    EXPECT_EQ(dialogs.shown.back().icon, Icon::Critical);
+    EXPECT_EQ(testfiles::read(at("games.9xy")), "the user's older games");
+    EXPECT_EQ(testfiles::read(at("ksicons.9xy")), "older ksicons");
+    EXPECT_FALSE(QFileInfo::exists(at("temp2.bdd")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CreateFaults,
+    testing::Values(
+        CreateFault{
+            "payloadCannotBeWritten",
+            {{FaultyFileSystem::Operation::WriteFile, "temp.bdd", {}, "No space left on device"}},
+            "Cannot write temp.bdd: No space left on device"},
+        CreateFault{"parkRenameFails",
+                    {{FaultyFileSystem::Operation::RenameIfFree, "ksicons.9xy", "temp2.bdd",
+                      "Permission denied"}},
+                    "Cannot rename ksicons.9xy: Permission denied"},
+        CreateFault{"renameToTheTargetFails",
+                    {{FaultyFileSystem::Operation::Rename, "ksicons.9xy", "games.9xy",
+                      "Read-only file system"}},
+                    "Cannot rename ksicons.9xy to games.9xy: Read-only file system"}),
+    [](const auto& info) { return info.param.label; });
+
+TEST_F(DatabaseFilesTest, APayloadFileThatCannotBeWrittenKeepsTheOlderOne) {
+    files.faults = {
+        {FaultyFileSystem::Operation::WriteFile, "temp.bdd", {}, "Disk quota exceeded"}};
+    db.dbName = "games";
+    addIcon("a", "", {});
+    testfiles::write(at("temp.bdd"), "older payload");
+    EXPECT_EQ(create(), Outcome::Failed);
+    EXPECT_EQ(testfiles::read(at("temp.bdd")), "older payload");
+}
+
+TEST_F(DatabaseFilesTest, AParkedFileInTheWayStopsBeforeTheConverterRuns) {
+    installStandIn("touch ran; cp \"$3\" ksicons.9xy");
+    db.dbName = "games";
+    addIcon("a", "", {});
+    testfiles::write(at("ksicons.9xy"), "older ksicons");
+    testfiles::write(at("temp2.bdd"), "parked earlier");
+    EXPECT_EQ(create(), Outcome::Failed);
+    EXPECT_TRUE(lastMessage().startsWith(
+        "Cannot park ksicons.9xy: an older parked file temp2.bdd is in the way"));
+    EXPECT_FALSE(QFileInfo::exists(at("ran")));
+    EXPECT_EQ(testfiles::read(at("ksicons.9xy")), "older ksicons");
+    EXPECT_EQ(testfiles::read(at("temp2.bdd")), "parked earlier");
+}
+
+// The parked file cannot go back under its own name: it goes to a free visible name, and the
+// user learns which.
+TEST_F(DatabaseFilesTest, AParkedFileThatCannotGoHomeIsRestoredUnderAVisibleName) {
+    struct Case {
+        const char* label;
+        std::vector<FaultyFileSystem::Fault> faults;
+        QString endsUpAs;
+    };
+    const std::vector<Case> cases = {
+        {"freeNameBeside",
+         {{FaultyFileSystem::Operation::RenameIfFree, "temp2.bdd", "ksicons.9xy", "Busy"}},
+         "ksicons-older.9xy"},
+        {"nowhereElse",
+         {{FaultyFileSystem::Operation::RenameIfFree, "temp2.bdd", {}, "Busy"}},
+         "temp2.bdd"},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir fresh;
+        programDir.swap(fresh);
+        installRealConverter();
+        files.faults = c.faults;
+        db = IconDatabase{};
+        db.dbName = "games";
+        addIcon("a", "", {});
+        testfiles::write(at("ksicons.9xy"), "older ksicons");
+        EXPECT_EQ(create(), Outcome::Created) << c.label;
+        EXPECT_TRUE(lastMessage().startsWith("Database created in " + at("games.9xy") + "\n"))
+            << c.label << ": " << lastMessage().toStdString();
+        EXPECT_TRUE(lastMessage().contains(at(c.endsUpAs))) << c.label;
+        EXPECT_EQ(testfiles::read(at(c.endsUpAs)), "older ksicons") << c.label;
+        EXPECT_EQ(testfiles::read(at("games.9xy")).mid(88, 4), "kvrm") << c.label;
+    }
+}
+
+TEST_F(DatabaseFilesTest, AnEmptyDatabaseNameIsRefusedBeforeAnyFileIsWritten) {
+    addIcon("a", "", {});
+    db.dbName = "";
+    EXPECT_EQ(create(), Outcome::Refused);
+    EXPECT_EQ(lastMessage(), "\"\" cannot be the name of a file.\nUnable to create database.");
+    EXPECT_EQ(filesInProgramDir(), QStringList{});
+}
+
+TEST_F(DatabaseFilesTest, AnOverLimitDatabaseIsRefusedBeforeAnyPictureIsRead) {
+    db.dbName = "big";
+    for (int i = 0; i < 900; ++i) {
+        db.addEntry("n", "", elsewhere.filePath("missing.png").toStdString());
+    }
+    EXPECT_EQ(create(), Outcome::Failed);
+    EXPECT_TRUE(lastMessage().startsWith("The database takes 73806 bytes"))
+        << lastMessage().toStdString();
+}
+
+// A folder where pictures cannot be saved: nothing is appended rather than icons without
+// pictures.
+TEST_F(DatabaseFilesTest, OpenInAFolderThatRefusesPicturesAppendsNothing) {
+    db.dbName = "two";
+    addIcon("x", "", {{1, 1}});
+    ASSERT_EQ(create(), Outcome::Created);
+    ASSERT_TRUE(QFile::copy(at("two.9xy"), elsewhere.filePath("two.9xy")));
+    // A folder in the way of the first picture's name makes its write fail, as a read-only
+    // folder would (and unlike one, also for root).
+    ASSERT_TRUE(QDir(programDir.path()).mkdir("temp2.bmp"));
+    testfiles::write(at("temp2.bmp/keep"), "x");
+    IconDatabase target;
+    target.dbName = "target";
+    target.addEntry("a", "", "a.bmp");
+    EXPECT_EQ(open(target, elsewhere.filePath("two.9xy")).kind, Kind::Rejected);
+    EXPECT_EQ(target.entryCount(), 1);
+    EXPECT_TRUE(lastMessage().startsWith("The icon pictures cannot be saved in"))
+        << lastMessage().toStdString();
+    EXPECT_EQ(dialogs.shown.back().icon, Icon::Critical);
+}
