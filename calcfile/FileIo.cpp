@@ -108,28 +108,33 @@ Result<std::string> createTemporaryBeside(const std::string& path) {
     return temporary;
 }
 
-Status commitTemporary(const std::string& temporary, const std::string& path, Existing existing) {
-    const int fd = open(temporary.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    const bool synced = fd >= 0 && fsync(fd) == 0;
-    const int syncError = errno;
-    if (fd >= 0) {
-        close(fd);
-    }
-    if (!synced) {
-        std::remove(temporary.c_str());
-        return writeFailure(syncError);
+Status commitTemporary(const std::string& temporary, const std::string& path, Existing existing,
+                       Durability durability) {
+    if (durability == Durability::Synced) {
+        const int fd = open(temporary.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        const bool synced = fd >= 0 && fsync(fd) == 0;
+        const int syncError = errno;
+        if (fd >= 0) {
+            close(fd);
+        }
+        if (!synced) {
+            std::remove(temporary.c_str());
+            return writeFailure(syncError);
+        }
     }
     if (renameOnto(temporary, path, existing) != 0) {
         const int error = errno;
         std::remove(temporary.c_str());
         return writeFailure(error);
     }
-    syncFolder(path);
+    if (durability == Durability::Synced) {
+        syncFolder(path);
+    }
     return {};
 }
 
 Status writeFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
-                           Existing existing) {
+                           Existing existing, Durability durability) {
     Result<std::string> temporary = createTemporaryBeside(path);
     if (!temporary) {
         return failure(temporary.error());
@@ -159,7 +164,7 @@ Status writeFileAtomically(const std::string& path, std::span<const std::uint8_t
         std::remove(temporary->c_str());
         return writeFailure(error);
     }
-    return commitTemporary(*temporary, path, existing);
+    return commitTemporary(*temporary, path, existing, durability);
 }
 
 } // namespace fileio

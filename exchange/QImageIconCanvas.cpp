@@ -96,6 +96,6 @@ bool QImageIconCanvas::saveBmp(const std::string& path) const {
                path,
                std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
                          static_cast<std::size_t>(bytes.size())),
-               fileio::Existing::Replace)
+               fileio::Existing::Replace, fileio::Durability::Scratch)
         .ok();
 }

@@ -20,7 +20,8 @@ public:
     bool drawPictureFile(const std::string& path) override;
     bool isBlack(int x, int y) const override;
     void setBlack(int x, int y) override;
-    // Replaces the file whole; a symlink at path is replaced, never written through.
+    // Replaces the file whole; a symlink at path is replaced, never written through. Meant for
+    // scratch pictures: the data is not synced to the disk.
     bool saveBmp(const std::string& path) const override;
 
     // The canvas as the bytes of a BMP file.

@@ -35,7 +35,7 @@ Bytes concat(std::initializer_list<Bytes> parts) {
 }
 
 // One entry "calc", comment "abc", only the top-left pixel black.
-Bytes workedExample() {
+Bytes oneEntryPayload() {
     Bytes bitmap(66, 0);
     bitmap[0] = 0x80;
     return concat({bytesOf("kvrm"),
@@ -49,12 +49,12 @@ Bytes workedExample() {
 
 } // namespace
 
-TEST(WritePayload, MatchesTheWorkedExampleByteForByte) {
+TEST(WritePayload, MatchesAKnownPayloadByteForByte) {
     IconDatabase db;
     db.addEntry("calc", "abc", "calc.bmp");
     const Bytes written = writePayload(db, {topLeftPixel()});
     EXPECT_EQ(written.size(), 90u);
-    EXPECT_EQ(written, workedExample());
+    EXPECT_EQ(written, oneEntryPayload());
 }
 
 TEST(WritePayload, EmptyDatabaseIsMagicAndZeroCount) {
@@ -165,7 +165,7 @@ TEST(WritePayload, AStoredSizeTooSmallForTheCommentIsRecomputed) {
 
 TEST(ReadPayload, FindsThePayloadAtItsOffsetAndIgnoresWhatFollows) {
     Bytes file(88, 0xAA);
-    const Bytes example = workedExample();
+    const Bytes example = oneEntryPayload();
     file.insert(file.end(), example.begin(), example.end());
     file.insert(file.end(), {0x00, 0x69, 0x63, 0x6F, 0x6E, 0x00, 0xF8, 0x12, 0x34});
     const auto read = readPayload(file, 88);
@@ -178,7 +178,7 @@ TEST(ReadPayload, FindsThePayloadAtItsOffsetAndIgnoresWhatFollows) {
 }
 
 TEST(ReadPayload, DropsZeroBytesInsideNamesAndIgnoresTheDimensionBytes) {
-    Bytes image = workedExample();
+    Bytes image = oneEntryPayload();
     const Bytes name = {0x61, 0x00, 0x62, 0x00, 0x00, 0x00, 0x00, 0x00};
     std::copy(name.begin(), name.end(), image.begin() + 6);
     image[16] = 0x12;
@@ -221,18 +221,18 @@ TEST_P(ReadPayloadRejects, WithNoRecordsAtAll) {
 
 namespace {
 Bytes truncated(std::size_t keep) {
-    Bytes b = workedExample();
+    Bytes b = oneEntryPayload();
     b.resize(keep);
     return b;
 }
 Bytes withRecordSize(std::uint16_t size) {
-    Bytes b = workedExample();
+    Bytes b = oneEntryPayload();
     b[14] = static_cast<std::uint8_t>(size >> 8);
     b[15] = static_cast<std::uint8_t>(size);
     return b;
 }
 Bytes withCount(std::uint16_t count) {
-    Bytes b = workedExample();
+    Bytes b = oneEntryPayload();
     b[4] = static_cast<std::uint8_t>(count >> 8);
     b[5] = static_cast<std::uint8_t>(count);
     return b;
@@ -263,7 +263,7 @@ TEST(ReadPayload, AcceptsTheSmallestRecordSize) {
 }
 
 TEST(ReadPayload, OffsetPastTheImageIsNoDatabase) {
-    const Bytes image = workedExample();
+    const Bytes image = oneEntryPayload();
     EXPECT_EQ(statusOf(readPayload(image, 88)), ReadStatus::NoDatabase);
     EXPECT_EQ(statusOf(readPayload(image, 1000)), ReadStatus::NoDatabase);
 }

@@ -191,7 +191,7 @@ TEST_F(WizardEditing, OpeningAndCreatingWithoutEditsKeepsThePayloadBytes) {
                                   static_cast<int>(payload.size())));
 }
 
-TEST_F(WizardEditing, TheLengthRuleCutsTypedPastedAndCodeSetText) {
+TEST_F(WizardEditing, NameAndCommentLimitsCutTypedPastedAndCodeSetText) {
     start();
     newDatabase("db", true);
     click("Command3_2");

@@ -123,3 +123,16 @@ TEST(PictureFiles, ACutOffBmpIsNoPicture) {
         EXPECT_FALSE(encodeIcon(canvas, path.toStdString())) << cut;
     }
 }
+
+// A file parked by a killed run used to stay hidden as temp2.bdd when its name was taken.
+TEST_F(WizardSafety, AParkedFileWhoseNameIsTakenComesBackVisiblyAndTheUserIsTold) {
+    testfiles::write(at("temp2.bdd"), "**TI89**the user's older database");
+    testfiles::write(at("ksicons.89y"), "**TI89**written since by a stray converter");
+    start();
+    EXPECT_EQ(testfiles::read(at("ksicons-older.89y")), "**TI89**the user's older database");
+    EXPECT_EQ(testfiles::read(at("ksicons.89y")), "**TI89**written since by a stray converter");
+    EXPECT_FALSE(QFileInfo::exists(at("temp2.bdd")));
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_TRUE(dialogs.shown[0].text.contains(at("ksicons-older.89y")))
+        << dialogs.shown[0].text.toStdString();
+}

@@ -212,7 +212,7 @@ TEST_F(WizardWindow, EveryWayOfClosingCleansUp) {
     }
 }
 
-TEST(QtUserDialogs, ClassicFiltersShowTheirDescriptionAsWritten) {
+TEST(QtUserDialogs, PipeSeparatedFiltersShowTheirDescriptionAsWritten) {
     EXPECT_EQ(QtUserDialogs::nameFilters("TI data (*.89y;*,9xy)|*.89y;*.9xy|"),
               QStringList{"TI data (*.89y;*,9xy) (*.89y *.9xy)"});
     EXPECT_EQ(QtUserDialogs::nameFilters("Tous les fichiers (*.*)|*.*|Bitmap (*.bmp)|*.bmp|"),

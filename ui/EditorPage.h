@@ -54,7 +54,7 @@ signals:
     void cancelRequested();
 
 private:
-    // Writes a field from code; the length rule always runs, as for a changed text.
+    // Writes a field from code; the limit is applied even when the text stays the same.
     void setFieldText(QLineEdit* field, const QString& text);
     void enforceLimit(QLineEdit* field);
     void browse();

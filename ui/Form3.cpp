@@ -1,5 +1,6 @@
 #include "Form3.h"
 
+#include "CalcFileLayout.h"
 #include "DatabaseFileActions.h"
 #include "EditorPage.h"
 #include "ExplorerPage.h"
@@ -174,8 +175,9 @@ void Form3::showDatabaseSummary() {
 }
 
 void Form3::newDatabase() {
-    setupPage_->setName(QStringLiteral("ksicons"));
-    db_.dbName = "ksicons";
+    // A new database is named like the variable the converter writes.
+    setupPage_->setName(toQString(calcfile::kVariableName));
+    db_.dbName = calcfile::kVariableName;
     showPage(Page::Setup, Page::Start);
 }
 
