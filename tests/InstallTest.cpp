@@ -134,6 +134,11 @@ TEST_F(InstallTree, DesktopEntryMetainfoAndMimePackageNameEachOther) {
     EXPECT_TRUE(metainfo.contains(QStringLiteral("<id>%1</id>").arg(kAppId)));
     EXPECT_TRUE(metainfo.contains(
         QStringLiteral("<launchable type=\"desktop-id\">%1.desktop</launchable>").arg(kAppId)));
+    // What software centres show; the validator takes most of them as optional.
+    for (const char* element : {"<summary>", "<description>", "<screenshot type=\"default\">",
+                                "<content_rating type=\"oars-1.1\"", "<releases>"}) {
+        EXPECT_TRUE(metainfo.contains(QLatin1String(element))) << element;
+    }
     EXPECT_TRUE(metainfo.contains(
         QStringLiteral("<release version=\"%1\"").arg(QStringLiteral(KSICONS_VERSION))))
         << "the metainfo names the release being built";
@@ -168,8 +173,10 @@ TEST_P(Validators, Pass) {
     EXPECT_TRUE(r.finished && r.exitCode == 0)
         << v.program << " " << arguments.join(QLatin1Char(' ')).toStdString() << "\n"
         << r.out.toStdString() << r.err.toStdString();
-    // Hints are fine; warnings and errors are not.
-    EXPECT_FALSE(r.out.contains(QStringLiteral("error")) || r.err.contains(QStringLiteral("error")))
+    // Hints and pedantic notes are fine; warnings are not, though some validators pass them.
+    const QRegularExpression complaint(QStringLiteral("(^|\\s)(error|warning|E|W):"),
+                                       QRegularExpression::MultilineOption);
+    EXPECT_FALSE(complaint.match(r.out + r.err).hasMatch())
         << r.out.toStdString() << r.err.toStdString();
 }
 
