@@ -1,5 +1,6 @@
 #include "Form3.h"
 
+#include "ApplicationIcon.h"
 #include "CalcFileLayout.h"
 #include "DatabaseFileActions.h"
 #include "EditorPage.h"
@@ -18,7 +19,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
-#include <QPainter>
 #include <QScreen>
 
 namespace {
@@ -28,29 +28,6 @@ constexpr int kPageHeightTwips = 2415;
 constexpr int kPageOffset = 1; // pixels from the client area's corner
 // In the working folder, and matched by no scratch pattern.
 const char* const kLockFileName = ".ksicons-wizard.lock";
-
-// A calculator screen with a small icon on it.
-QIcon drawWindowIcon() {
-    QPixmap pixmap(32, 32);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setPen(QColor(40, 40, 40));
-    p.setBrush(QColor(70, 80, 95));
-    p.drawRoundedRect(2, 0, 27, 31, 4, 4);
-    p.setBrush(QColor(200, 214, 180));
-    p.drawRect(5, 3, 21, 13);
-    p.fillRect(8, 6, 6, 6, Qt::black);
-    p.fillRect(16, 7, 7, 2, Qt::black);
-    p.fillRect(16, 10, 5, 2, Qt::black);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(220, 220, 220));
-    for (int row = 0; row < 3; ++row) {
-        for (int col = 0; col < 4; ++col) {
-            p.drawRect(6 + col * 6, 19 + row * 4, 4, 2);
-        }
-    }
-    return QIcon(pixmap);
-}
 
 } // namespace
 
@@ -69,7 +46,7 @@ Form3::Form3(QString folder, UserDialogs* dialogs, QString converter)
     drawer_ = std::make_unique<PictureDrawer>(folder_, *dialogs_);
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Database Wizard for Kestrane"));
-    setWindowIcon(drawWindowIcon());
+    setWindowIcon(applicationIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);

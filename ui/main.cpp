@@ -161,14 +161,13 @@ int main(int argc, char** argv) {
         QMessageBox::critical(nullptr, QStringLiteral("Database Wizard for Kestrane"), problem);
         return 1;
     }
-    // TODO(merge): Form3 still looks for the converter in the folder it is given; hand it
-    // WorkingFolder::converterOfThisProgram() once it takes the converter's path apart.
-    Form3 window(folder.path());
+    Form3 window(folder.path(), nullptr, WorkingFolder::converterOfThisProgram());
+    if (!window.ownsFolder()) {
+        return 1; // another wizard works there; the window has said so
+    }
     window.show();
     if (!options.file.isEmpty()) {
-        // TODO(merge): Form3::openDatabaseFile(path) is on its way; until then the file is
-        // not opened.
-        // window.openDatabaseFile(options.file);
+        window.openDatabaseFile(options.file);
     }
     return app.exec();
 }
