@@ -1,15 +1,20 @@
 // The staged install: `cmake --install` of this build into a temporary folder, checked file by
 // file, by the freedesktop validators, and by running the installed programs from a read-only
 // copy of the tree.
+#include "FakeDialogs.h"
+#include "Form3.h"
 #include "TestFiles.h"
+#include "WorkingFolder.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QImage>
+#include <QLineEdit>
 #include <QMimeDatabase>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -388,5 +393,48 @@ const Start kStarts[] = {
 
 INSTANTIATE_TEST_SUITE_P(Installed, InstalledWizard, testing::ValuesIn(kStarts),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The wizard as the install runs it, in this process so that the test can press its buttons:
+// from the read-only tree it works in the documents folder of a new HOME, "Create!" runs the
+// installed converter there, and the message names the new file by its full path.
+TEST_F(ReadOnlyCopy, TheInstalledWizardCreatesADatabaseInTheDocumentsFolder) {
+    QTemporaryDir home;
+    WorkingFolder::Situation situation;
+    situation.programDir = QDir(tree).filePath(QStringLiteral("bin"));
+    situation.installMarker =
+        QStringLiteral("../share/applications/") + kAppId + QStringLiteral(".desktop");
+    situation.programDirWritable = false;
+    situation.documentsDir = home.filePath(QStringLiteral("Documents"));
+    const WorkingFolder folder = WorkingFolder::choose(situation);
+    ASSERT_EQ(folder.reason(), WorkingFolder::Reason::Installed);
+    ASSERT_EQ(folder.makeReady(), QString());
+    const QStringList treeBefore = filesUnder(tree);
+
+    FakeDialogs dialogs;
+    {
+        Form3 wizard(folder.path(), &dialogs,
+                     WorkingFolder::converterPath(situation.programDir, QString()));
+        auto click = [&](const char* name) {
+            wizard.findChild<QPushButton*>(QLatin1String(name))->click();
+        };
+        click("Command1_0");
+        wizard.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("games"));
+        click("Command2");
+        click("Command3_2");
+        dialogs.files.push_back(
+            testfiles::picture(home.filePath(QStringLiteral("a.png")), {{0, 0}}));
+        click("Command4_1");
+        click("Command4_0");
+        click("Command3_0");
+        wizard.close();
+    }
+    QDir::setCurrent(QDir::tempPath());
+    const QString created = QDir(folder.path()).filePath(QStringLiteral("games.9xy"));
+    ASSERT_FALSE(dialogs.shown.empty());
+    EXPECT_EQ(dialogs.shown.back().text, QStringLiteral("Done!\nDatabase created in ") + created);
+    EXPECT_EQ(created, home.filePath(QStringLiteral("Documents/Kestrane icons/games.9xy")));
+    EXPECT_TRUE(testfiles::readCalcFile(created));
+    EXPECT_EQ(filesUnder(tree), treeBefore);
+}
 
 } // namespace
