@@ -188,7 +188,7 @@ Result<DatabaseCreator::Created> DatabaseCreator::convertAndInstall(const IconDa
     if (!step) {
         std::string error = step.error();
         if (!parkedNote.isEmpty()) {
-            error += "\n" + toStdString(parkedNote);
+            error.append(1, '\n').append(toStdString(parkedNote));
         }
         return failure(error);
     }

@@ -148,7 +148,8 @@ int main(int argc, char** argv) {
 
     QApplication app(argc, argv);
     quitOnSignalsFromNowOn(app);
-    QApplication::setApplicationName(QStringLiteral("ksicons-wizard"));
+    // The title of every message box.
+    QApplication::setApplicationName(QStringLiteral("ksicons"));
     QApplication::setApplicationVersion(QStringLiteral(KSICONS_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral(KSICONS_APP_ID));
     QApplication::setWindowIcon(applicationIcon());
