@@ -1,8 +1,12 @@
 #include "Form3.h"
 
+#include "CalcCharset.h"
+#include "CalcFileLayout.h"
+#include "DatabaseCommand.h"
 #include "DatabaseFileActions.h"
 #include "EditorPage.h"
 #include "ExplorerPage.h"
+#include "Payload.h"
 #include "PictureDrawer.h"
 #include "QImageIconCanvas.h"
 #include "QtStrings.h"
@@ -13,12 +17,16 @@
 #include "SummaryPage.h"
 #include "Twips.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QPainter>
 #include <QScreen>
+#include <QUndoStack>
 
 namespace {
 
@@ -79,6 +87,29 @@ Form3::Form3(QString folder, UserDialogs* dialogs, QString converter)
     editorPage_ = new EditorPage(this, db_, *dialogs_, *drawer_);
     explorerPage_ = new ExplorerPage(this, db_, *drawer_);
     pages_ = {startPage_, setupPage_, summaryPage_, editorPage_, explorerPage_};
+    // The focus shows from the start, not only once Tab was pressed.
+    setAttribute(Qt::WA_KeyboardFocusChange);
+
+    undoStack_ = new QUndoStack(this);
+    undoAction_ = new QAction(QStringLiteral("Undo"), this);
+    undoAction_->setObjectName(QStringLiteral("undoAction"));
+    undoAction_->setShortcuts(QKeySequence::Undo);
+    redoAction_ = new QAction(QStringLiteral("Redo"), this);
+    redoAction_->setObjectName(QStringLiteral("redoAction"));
+    redoAction_->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    addAction(undoAction_);
+    addAction(redoAction_);
+    connect(undoAction_, &QAction::triggered, this, [this] {
+        if (undoAllowed()) {
+            undoStack_->undo();
+        }
+    });
+    connect(redoAction_, &QAction::triggered, this, [this] {
+        if (undoAllowed()) {
+            undoStack_->redo();
+        }
+    });
     for (int i = 0; i < kPageCount; ++i) {
         pages_[static_cast<std::size_t>(i)]->setObjectName(QStringLiteral("Frame1_%1").arg(i));
         pages_[static_cast<std::size_t>(i)]->resize(twips(kPageWidthTwips),
@@ -102,8 +133,12 @@ Form3::Form3(QString folder, UserDialogs* dialogs, QString converter)
     connect(explorerPage_, &ExplorerPage::deleteRequested, this, &Form3::deleteEntry);
     connect(explorerPage_, &ExplorerPage::modifyRequested, this, &Form3::modifyEntry);
     connect(explorerPage_, &ExplorerPage::sortRequested, this, &Form3::sortEntries);
+    connect(startPage_, &WizardPage::filesDropped, this,
+            [this](const QStringList& paths) { readDatabaseFile(paths.constFirst()); });
+    connect(summaryPage_, &WizardPage::filesDropped, this, &Form3::dropOnSummary);
 
     startUp();
+    startPage_->focusFirstControl();
     connect(qApp, &QCoreApplication::aboutToQuit, this, &Form3::shutDown);
 }
 
@@ -138,7 +173,7 @@ void Form3::startUp() {
         ScratchFiles::cleanup(folder_);
     }
     db_.reset();
-    for (QFrame* p : pages_) {
+    for (WizardPage* p : pages_) {
         p->move(kPageOffset, kPageOffset);
     }
 }
@@ -151,7 +186,18 @@ void Form3::shutDown() {
     ScratchFiles::cleanup(folder_);
 }
 
+bool Form3::hasUnsavedChanges() const {
+    return !undoStack_->isClean();
+}
+
 void Form3::closeEvent(QCloseEvent* event) {
+    if (hasUnsavedChanges() &&
+        !dialogs_->askYesNo(QStringLiteral("The database has changes that \"Create!\" has not "
+                                           "written yet.\nClose anyway and lose them?"),
+                            UserDialogs::Icon::Question)) {
+        event->ignore();
+        return;
+    }
     shutDown();
     event->accept();
 }
@@ -159,6 +205,68 @@ void Form3::closeEvent(QCloseEvent* event) {
 void Form3::showPage(Page target, Page current) {
     page(target)->show();
     page(current)->hide();
+    page(target)->focusFirstControl();
+}
+
+bool Form3::undoAllowed() const {
+    // The editor and setup pages hold typing of their own, which Ctrl+Z undoes there.
+    return !summaryPage_->isHidden() || !explorerPage_->isHidden();
+}
+
+void Form3::record(const QString& text, std::function<void()> undo, std::function<void()> redo) {
+    undoStack_->push(new DatabaseCommand(text, std::move(undo), std::move(redo)));
+}
+
+void Form3::recordAppend(const QString& text, int countBefore, const std::string& nameBefore,
+                         TargetModel modelBefore) {
+    const std::vector<IconEntry> appended(db_.entries().begin() + countBefore, db_.entries().end());
+    const std::string nameAfter = db_.dbName;
+    const TargetModel modelAfter = db_.targetModel;
+    record(
+        text,
+        [=, this] {
+            while (db_.entryCount() > countBefore) {
+                db_.deleteEntry(db_.entryCount());
+            }
+            db_.dbName = nameBefore;
+            db_.targetModel = modelBefore;
+            showUndoneOrRedone(countBefore);
+        },
+        [=, this] {
+            (void)db_.appendEntries(appended);
+            db_.dbName = nameAfter;
+            db_.targetModel = modelAfter;
+            showUndoneOrRedone(countBefore + 1);
+        });
+}
+
+void Form3::replaceEntries(const std::vector<IconEntry>& entries) {
+    const std::string name = db_.dbName;
+    const TargetModel model = db_.targetModel;
+    db_.reset();
+    db_.dbName = name;
+    db_.targetModel = model;
+    (void)db_.appendEntries(entries);
+}
+
+void Form3::showUndoneOrRedone(int k) {
+    setupPage_->setName(toQString(db_.dbName));
+    showDatabaseSummary();
+    explorerPage_->entriesReplaced(k);
+}
+
+void Form3::warnIfTooLarge(std::size_t bytesBefore) {
+    const std::size_t bytes = payloadSize(db_.entries());
+    if (bytes <= calcfile::kMaxPayloadSize || bytesBefore > calcfile::kMaxPayloadSize) {
+        return;
+    }
+    const QLocale english(QLocale::English);
+    dialogs_->message(
+        QStringLiteral("The icons now take %1 bytes; one calculator file holds at most %2.\n"
+                       "\"Create!\" will refuse the database until some icons are deleted.")
+            .arg(english.toString(static_cast<qulonglong>(bytes)),
+                 english.toString(static_cast<qulonglong>(calcfile::kMaxPayloadSize))),
+        UserDialogs::Icon::Information);
 }
 
 void Form3::enterWorkingFolder() {
@@ -169,7 +277,7 @@ void Form3::showDatabaseSummary() {
     const TargetModelTraits& traits = traitsOf(db_.targetModel);
     setupPage_->setModel(db_.targetModel);
     editorPage_->setCommentCaption(toQString(traits.commentCaption));
-    explorerPage_->setCommentCaption(editorPage_->commentCaption());
+    explorerPage_->setCommentCaption(toQString(traits.commentCaption));
     summaryPage_->showDatabase(db_);
 }
 
@@ -193,6 +301,11 @@ bool Form3::openDatabaseFile(const QString& path) {
 
 void Form3::readDatabaseFile(const QString& path) {
     using Kind = DatabaseFileActions::ReadOutcome::Kind;
+    const bool merging = startPage_->isHidden();
+    const int countBefore = db_.entryCount();
+    const std::string nameBefore = db_.dbName;
+    const TargetModel modelBefore = db_.targetModel;
+    const std::size_t bytesBefore = payloadSize(db_.entries());
     const auto outcome = path.isEmpty() ? actions_->readDatabaseFile(editorPage_->canvas())
                                         : actions_->readDatabaseFile(path, editorPage_->canvas());
     editorPage_->refreshCanvas();
@@ -203,13 +316,78 @@ void Form3::readDatabaseFile(const QString& path) {
         return;
     }
     explorerPage_->appendEntries(outcome.firstNew);
-    showPage(Page::Summary, Page::Start);
     showDatabaseSummary();
+    showPage(Page::Summary, Page::Start);
+    if (merging) {
+        recordAppend(QStringLiteral("Merge"), countBefore, nameBefore, modelBefore);
+    } else {
+        undoStack_->clear(); // what was opened is written already
+    }
+    warnIfTooLarge(bytesBefore);
 }
 
 void Form3::createDatabaseFile() {
-    actions_->createDatabaseFile(editorPage_->canvas());
+    if (actions_->createDatabaseFile(editorPage_->canvas()) ==
+        DatabaseFileActions::CreateOutcome::Created) {
+        undoStack_->setClean();
+    }
     editorPage_->refreshCanvas();
+}
+
+void Form3::dropOnSummary(const QStringList& paths) {
+    QStringList pictures;
+    for (const QString& path : paths) {
+        if (StartPage::isCalculatorFile(path)) {
+            readDatabaseFile(path);
+        } else {
+            pictures << path;
+        }
+    }
+    if (!pictures.isEmpty()) {
+        addPictures(pictures);
+    }
+}
+
+void Form3::addPictures(const QStringList& paths) {
+    const int countBefore = db_.entryCount();
+    const std::size_t bytesBefore = payloadSize(db_.entries());
+    QStringList unread;
+    QImageIconCanvas scratch;
+    bool full = false;
+    for (const QString& path : paths) {
+        if (!scratch.drawPictureFile(toStdString(path))) {
+            unread << QDir::toNativeSeparators(path);
+            continue;
+        }
+        // The file's base name, as far as the calculator has its characters, cut to 8.
+        std::string name;
+        for (const QChar c : QFileInfo(path).completeBaseName()) {
+            if (const auto byte = CalcCharset::toBytes(QString(c)); byte && name.size() < 8) {
+                name += *byte;
+            }
+        }
+        if (!db_.addEntry(name, "", toStdString(path))) {
+            full = true;
+            break;
+        }
+    }
+    if (db_.entryCount() > countBefore) {
+        explorerPage_->appendEntries(countBefore + 1);
+        summaryPage_->showDatabase(db_);
+        recordAppend(QStringLiteral("Add"), countBefore, db_.dbName, db_.targetModel);
+    }
+    if (full) {
+        dialogs_->message(QStringLiteral("The database holds %1 icons, as many as it can.")
+                              .arg(IconDatabase::kMaxEntries),
+                          UserDialogs::Icon::Critical);
+    }
+    if (!unread.isEmpty()) {
+        dialogs_->message(QStringLiteral("These files are no pictures that can be read, and were "
+                                         "not added:\n") +
+                              unread.join(QLatin1Char('\n')),
+                          UserDialogs::Icon::Critical);
+    }
+    warnIfTooLarge(bytesBefore);
 }
 
 void Form3::addIcon() {
@@ -223,7 +401,9 @@ void Form3::explore() {
 }
 
 void Form3::confirmEdit(const EditorPage::EditedIcon& icon) {
+    const std::size_t bytesBefore = payloadSize(db_.entries());
     if (editorPage_->isAddMode()) {
+        const int countBefore = db_.entryCount();
         const std::optional<int> n = db_.addEntry(icon.name, icon.comment, icon.iconFile);
         if (!n) {
             dialogs_->message(QStringLiteral("The database holds %1 icons, as many as it can.")
@@ -234,16 +414,29 @@ void Form3::confirmEdit(const EditorPage::EditedIcon& icon) {
         summaryPage_->showDatabase(db_);
         explorerPage_->appendEntries(*n);
         showPage(Page::Summary, Page::Editor);
+        recordAppend(QStringLiteral("Add"), countBefore, db_.dbName, db_.targetModel);
+        warnIfTooLarge(bytesBefore);
         return;
     }
     const int k = explorerPage_->currentEntry();
     if (k < 1 || k > db_.entryCount()) {
         return;
     }
+    const IconEntry before = db_.entry(k);
     db_.modifyEntry(k, icon.name, icon.comment, icon.iconFile);
+    const IconEntry after = db_.entry(k);
     explorerPage_->renameEntry(k);
     showPage(Page::Explorer, Page::Editor);
     explorerPage_->showEntryByNumber();
+    auto put = [this, k](const IconEntry& e) {
+        std::vector<IconEntry> entries = db_.entries();
+        entries[static_cast<std::size_t>(k - 1)] = e;
+        replaceEntries(entries);
+        showUndoneOrRedone(k);
+    };
+    record(
+        QStringLiteral("Modify"), [=] { put(before); }, [=] { put(after); });
+    warnIfTooLarge(bytesBefore);
 }
 
 void Form3::cancelEdit() {
@@ -251,13 +444,27 @@ void Form3::cancelEdit() {
 }
 
 void Form3::finishExploring() {
-    summaryPage_->showCount(db_.entryCount());
+    summaryPage_->showCount(db_.entryCount(), payloadSize(db_.entries()));
     showPage(Page::Summary, Page::Explorer);
 }
 
 void Form3::deleteEntry(int k) {
+    const IconEntry gone = db_.entry(k);
     db_.deleteEntry(k);
-    explorerPage_->entryDeleted();
+    // Recorded before the page is told: deleting the last entry presses "Done".
+    record(
+        QStringLiteral("Delete"),
+        [=, this] {
+            std::vector<IconEntry> entries = db_.entries();
+            entries.insert(entries.begin() + (k - 1), gone);
+            replaceEntries(entries);
+            showUndoneOrRedone(k);
+        },
+        [=, this] {
+            db_.deleteEntry(k);
+            showUndoneOrRedone(k);
+        });
+    explorerPage_->entryDeleted(k);
 }
 
 void Form3::modifyEntry(int k) {
@@ -266,6 +473,17 @@ void Form3::modifyEntry(int k) {
 }
 
 void Form3::sortEntries() {
+    std::vector<IconEntry> before = db_.entries();
     db_.sortByName();
     explorerPage_->entriesSorted();
+    record(
+        QStringLiteral("Sort"),
+        [this, before = std::move(before)] {
+            replaceEntries(before);
+            showUndoneOrRedone(1);
+        },
+        [this] {
+            db_.sortByName();
+            showUndoneOrRedone(1);
+        });
 }
