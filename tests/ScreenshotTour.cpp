@@ -4,6 +4,8 @@
 #include "ExplorerPage.h"
 #include "FakeDialogs.h"
 #include "Form3.h"
+#include "IconCanvasWidget.h"
+#include "IconMagnifier.h"
 #include "QtUserDialogs.h"
 
 #include <QApplication>
@@ -105,6 +107,14 @@ int main(int argc, char** argv) {
     click("Command3_3");
     static_cast<QComboBox*>(find("list0"))->setCurrentIndex(1);
     shoot("5-explorer");
+    // The magnified picture, opened as a click on the preview opens it.
+    static_cast<IconCanvasWidget*>(find("Picture4_0"))->magnifyRequested();
+    if (auto* magnifier = form.findChild<IconMagnifier*>()) {
+        capture(magnifier, "8-magnified");
+        magnifier->close();
+    } else {
+        ++failures;
+    }
 
     // A message box and a file dialog as the user sees them, shot and closed while they wait.
     QtUserDialogs real(&form);

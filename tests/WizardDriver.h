@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
 #include <QLabel>
@@ -22,6 +23,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+
+// QStrings in failure messages as text.
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
 
 // Drives the real window through its widgets, found by object name, in a program folder of its
 // own that holds the real converter; boxes and dialogs are answered by FakeDialogs.
@@ -118,6 +124,10 @@ public:
             urls << QUrl::fromLocalFile(p);
         }
         mime.setUrls(urls);
+        // Qt delivers a drop only to the widget that accepted the drag's entering.
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton,
+                              Qt::NoModifier);
+        QApplication::sendEvent(widget(page), &enter);
         QDropEvent event(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(widget(page), &event);
     }
