@@ -152,6 +152,27 @@ TEST_F(WizardSafety, UndoingADeleteShowsTheEntryBackAndTheKeysWork) {
     EXPECT_EQ(form->database().entryCount(), count);
 }
 
+TEST_F(WizardSafety, UndoingASortOfEqualNamesRestoresTheirOrder) {
+    start();
+    newDatabase("db", false);
+    const std::vector<std::pair<QString, QString>> icons = {
+        {"b", "1"}, {"a", "2"}, {"b", "3"}, {"", "4"}, {"a", "5"}, {"abcdefgh", "6"}, {"abc", "7"}};
+    for (const auto& [name, comment] : icons) {
+        addIcon(picture(comment + ".png", {}), name, comment);
+    }
+    const std::vector<IconEntry> before = form->database().entries();
+    click("Command3_3");
+    click("Command5_3");
+    QStringList comments;
+    for (const IconEntry& e : form->database().entries()) {
+        comments << QString::fromStdString(e.comment);
+    }
+    EXPECT_EQ(comments, (QStringList{"4", "2", "5", "7", "6", "1", "3"}));
+    undo();
+    EXPECT_EQ(form->database().entries(), before);
+    EXPECT_EQ(items("Combo1"), (QStringList{"b", "a", "b", "", "a", "abcdefgh", "abc"}));
+}
+
 TEST_F(WizardSafety, UndoingEveryEntryAwayOnTheExplorerReturnsToTheSummary) {
     start();
     newDatabase("db", false);

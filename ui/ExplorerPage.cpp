@@ -2,6 +2,7 @@
 
 #include "CalcCharset.h"
 #include "DropDownList.h"
+#include "DropDownStyle.h"
 #include "EntryListModel.h"
 #include "IconCanvasWidget.h"
 #include "IconDatabase.h"
@@ -51,6 +52,8 @@ ExplorerPage::ExplorerPage(QWidget* parent, const IconDatabase& db, const Pictur
 
     numberModel_ = new EntryListModel(db_, EntryListModel::Column::Numbers, this);
     nameModel_ = new EntryListModel(db_, EntryListModel::Column::Names, this);
+    auto* dropDownStyle = new DropDownStyle;
+    dropDownStyle->setParent(this);
     for (auto [box, model] :
          {std::pair{numberBox_, numberModel_}, std::pair{nameBox_, nameModel_}}) {
         box->setModel(model);
@@ -59,6 +62,7 @@ ExplorerPage::ExplorerPage(QWidget* parent, const IconDatabase& db, const Pictur
             view->setUniformItemSizes(true);
             view->setLayoutMode(QListView::Batched);
         }
+        box->setStyle(dropDownStyle);
         box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         box->setMinimumContentsLength(8);
     }
