@@ -114,6 +114,7 @@ TEST_F(WizardKeyboard, EnterPressesEachPagesMainButtonAndEscapeBacksOut) {
 TEST_F(WizardKeyboard, EachPageFocusesItsFirstControlAndTabSkipsReadOnlyFields) {
     startShown();
     EXPECT_EQ(focused(), "Command1_0");
+    EXPECT_TRUE(form->testAttribute(Qt::WA_KeyboardFocusChange)) << "the focus is drawn";
     key(Qt::Key_N, Qt::AltModifier); // mnemonic of "New Database"
     ASSERT_TRUE(waitForPage(1));
     EXPECT_EQ(focused(), "Text1");
@@ -139,6 +140,7 @@ TEST_F(WizardKeyboard, EachPageFocusesItsFirstControlAndTabSkipsReadOnlyFields) 
     key(Qt::Key_Escape);
     addIcon(picture("a.png", {}), "a", "");
     EXPECT_EQ(focused(), "Command3_3") << "Explore, now that there is an icon";
+    EXPECT_TRUE(form->testAttribute(Qt::WA_KeyboardFocusChange)) << "still drawn";
 
     chain.clear();
     for (int i = 0; i < 6; ++i) {

@@ -127,8 +127,7 @@ Form3::Form3(QString folder, UserDialogs* dialogs, QString converter)
     editorPage_ = new EditorPage(this, db_, *dialogs_, *drawer_);
     explorerPage_ = new ExplorerPage(this, db_, *drawer_);
     pages_ = {startPage_, setupPage_, summaryPage_, editorPage_, explorerPage_};
-    // The focus shows from the start, not only once Tab was pressed.
-    setAttribute(Qt::WA_KeyboardFocusChange);
+    showFocus();
 
     undoStack_ = new QUndoStack(this);
     undoAction_ = new QAction(QStringLiteral("Undo"), this);
@@ -246,6 +245,21 @@ void Form3::showPage(Page target, Page current) {
     page(target)->show();
     page(current)->hide();
     page(target)->focusFirstControl();
+    showFocus();
+}
+
+void Form3::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        showFocus();
+    }
+    QWidget::changeEvent(event);
+}
+
+void Form3::showFocus() {
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    if (QWidget* focused = focusWidget()) {
+        focused->update();
+    }
 }
 
 bool Form3::undoAllowed() const {

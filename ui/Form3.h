@@ -63,6 +63,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     WizardPage* page(Page p) const { return pages_[static_cast<std::size_t>(p)]; }
@@ -98,6 +99,9 @@ private:
     // Every page shown anew after an undo or a redo, entry k current on the explorer.
     void showUndoneOrRedone(int k);
     bool undoAllowed() const;
+    // Qt draws the focus only once Tab was pressed, and forgets that on activation; the wizard
+    // shows it always.
+    void showFocus();
     // Says so when the change took the payload past one calculator file.
     void warnIfTooLarge(std::size_t bytesBefore);
 
