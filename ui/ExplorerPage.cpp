@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QStyleFactory>
 
 ExplorerPage::ExplorerPage(QWidget* parent, const IconDatabase& db, const PictureDrawer& drawer)
     : WizardPage(parent), db_(db), drawer_(drawer) {
@@ -52,7 +53,8 @@ ExplorerPage::ExplorerPage(QWidget* parent, const IconDatabase& db, const Pictur
 
     numberModel_ = new EntryListModel(db_, EntryListModel::Column::Numbers, this);
     nameModel_ = new EntryListModel(db_, EntryListModel::Column::Names, this);
-    auto* dropDownStyle = new DropDownStyle;
+    // Over the style the application uses, whichever it is.
+    auto* dropDownStyle = new DropDownStyle(QStyleFactory::create(style()->name()));
     dropDownStyle->setParent(this);
     for (auto [box, model] :
          {std::pair{numberBox_, numberModel_}, std::pair{nameBox_, nameModel_}}) {

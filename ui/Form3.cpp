@@ -181,7 +181,13 @@ Form3::Form3(QString folder, UserDialogs* dialogs, QString converter)
     connect(qApp, &QCoreApplication::aboutToQuit, this, &Form3::shutDown);
 }
 
-Form3::~Form3() = default;
+Form3::~Form3() {
+    // The pages and their lists read the database, which goes before Qt deletes the children.
+    for (WizardPage*& p : pages_) {
+        delete p;
+        p = nullptr;
+    }
+}
 
 void Form3::startUp() {
     // The window's size follows from the pages, which lie one pixel in from its corner.
