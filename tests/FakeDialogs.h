@@ -19,6 +19,7 @@ public:
     std::deque<QString> files; // for openFile; an empty queue cancels
     QStringList filters;
     std::vector<int> preselected;
+    std::vector<FileChoice> choices; // what chooseFile was asked, besides filters and preselected
 
     void message(const QString& text, Icon icon) override { shown.push_back({text, icon, false}); }
     bool askYesNo(const QString& text, Icon icon) override {
@@ -39,6 +40,11 @@ public:
         QString file = files.front();
         files.pop_front();
         return file;
+    }
+
+    QString chooseFile(const FileChoice& choice) override {
+        choices.push_back(choice);
+        return openFile(choice.filter, choice.preselected);
     }
 
     QStringList texts() const {

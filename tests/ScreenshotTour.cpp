@@ -4,8 +4,11 @@
 #include "ExplorerPage.h"
 #include "FakeDialogs.h"
 #include "Form3.h"
+#include "IconCanvasWidget.h"
+#include "IconMagnifier.h"
 #include "QtUserDialogs.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -105,6 +108,28 @@ int main(int argc, char** argv) {
     click("Command3_3");
     static_cast<QComboBox*>(find("list0"))->setCurrentIndex(1);
     shoot("5-explorer");
+    // The index list open, as a drop-down below its box.
+    auto* index = static_cast<QComboBox*>(find("list0"));
+    index->showPopup();
+    settle();
+    const QRect popup = index->view()->window()->frameGeometry();
+    const QRect both = form.frameGeometry().united(popup);
+    QProcess::execute("import", {"-window", "root", "-crop",
+                                 QStringLiteral("%1x%2+%3+%4")
+                                     .arg(both.width() + 20)
+                                     .arg(both.height() + 20)
+                                     .arg(both.x() - 10)
+                                     .arg(both.y() - 10),
+                                 output + "/9-index-list.png"});
+    index->hidePopup();
+    // The magnified picture, opened as a click on the preview opens it.
+    static_cast<IconCanvasWidget*>(find("Picture4_0"))->magnifyRequested();
+    if (auto* magnifier = find("Frame1_4")->findChild<IconMagnifier*>()) {
+        capture(magnifier, "8-magnified");
+        magnifier->close();
+    } else {
+        ++failures;
+    }
 
     // A message box and a file dialog as the user sees them, shot and closed while they wait.
     QtUserDialogs real(&form);
@@ -123,6 +148,9 @@ int main(int argc, char** argv) {
     real.message("Done!\nDatabase created in games.9xy", UserDialogs::Icon::Information);
     shootModalSoon("7-browse");
     QDir::setCurrent(programDir.path());
-    real.openFile(QLatin1String(EditorPage::kPictureFilter), 2);
+    // As "Browse" asks: every picture format offered, the folder remembered (never written here:
+    // the dialog is closed, not accepted).
+    real.chooseFile(
+        {QLatin1String(EditorPage::kPictureFilter), 2, QStringLiteral("pictures"), true});
     return failures == 0 ? 0 : 1;
 }

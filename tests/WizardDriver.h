@@ -2,21 +2,32 @@
 
 #include "FakeDialogs.h"
 #include "Form3.h"
+#include "Payload.h"
 #include "TestFiles.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+
+// QStrings in failure messages as text.
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
 
 // Drives the real window through its widgets, found by object name, in a program folder of its
 // own that holds the real converter; boxes and dialogs are answered by FakeDialogs.
@@ -46,14 +57,19 @@ public:
         return w;
     }
     void click(const char* name) { widget<QPushButton>(name)->click(); }
+    // A field's text, or a caption as the user reads it: its mnemonic marker is not part of it.
     QString text(const char* name) const {
         if (auto* edit = form->findChild<QLineEdit*>(QString::fromLatin1(name))) {
             return edit->text();
         }
         if (auto* button = form->findChild<QPushButton*>(QString::fromLatin1(name))) {
-            return button->text();
+            return readable(button->text());
         }
-        return widget<QLabel>(name)->text();
+        return readable(widget<QLabel>(name)->text());
+    }
+    static QString readable(QString caption) {
+        static const QRegularExpression marker(QStringLiteral("&(.)"));
+        return caption.replace(marker, QStringLiteral("\\1"));
     }
     void type(const char* name, const QString& value) { widget<QLineEdit>(name)->setText(value); }
     bool enabled(const char* name) const { return widget(name)->isEnabled(); }
@@ -85,6 +101,35 @@ public:
     // A picture in a folder of the user's, with the given pixels black.
     QString picture(const QString& fileName, const std::vector<std::pair<int, int>>& black) {
         return testfiles::picture(pictures.filePath(fileName), black);
+    }
+
+    // A calculator file of count icons with empty comments, in the user's folder.
+    QString calcFileOf(const QString& fileName, int count, TargetModel model) {
+        IconDatabase db;
+        std::vector<IconBitmap> bitmaps;
+        for (int i = 0; i < count; ++i) {
+            (void)db.addEntry("m" + std::to_string(i), "", "");
+            bitmaps.push_back(IconBitmap{static_cast<std::uint8_t>(i)});
+        }
+        const QString path = pictures.filePath(fileName);
+        EXPECT_TRUE(testfiles::calcFile(path, model, writePayload(db, bitmaps)));
+        return path;
+    }
+
+    // As the user drops local files on a page.
+    void drop(const char* page, const QStringList& paths) {
+        QMimeData mime;
+        QList<QUrl> urls;
+        for (const QString& p : paths) {
+            urls << QUrl::fromLocalFile(p);
+        }
+        mime.setUrls(urls);
+        // Qt delivers a drop only to the widget that accepted the drag's entering.
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton,
+                              Qt::NoModifier);
+        QApplication::sendEvent(widget(page), &enter);
+        QDropEvent event(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(widget(page), &event);
     }
 
     void newDatabase(const QString& name, bool ti89) {

@@ -60,7 +60,11 @@ DatabaseFileActions::CreateOutcome DatabaseFileActions::createDatabaseFile(IconC
 }
 
 DatabaseFileActions::ReadOutcome DatabaseFileActions::readDatabaseFile(IconCanvas& canvas) {
-    const QString path = dialogs_.openFile(QLatin1String(kDatabaseFilter), 1);
+    UserDialogs::FileChoice choice;
+    choice.filter = QLatin1String(kDatabaseFilter);
+    choice.preselected = 1;
+    choice.folderKey = QStringLiteral("databases");
+    const QString path = dialogs_.chooseFile(choice);
     if (path.isEmpty()) {
         return {};
     }

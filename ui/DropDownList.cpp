@@ -38,6 +38,17 @@ void DropDownList::setItemText(int index, const QString& text) {
     quiet_ = false;
 }
 
+void DropDownList::changeRows(const std::function<void()>& change, int selectAfter) {
+    quiet_ = true;
+    change();
+    if (selectAfter < -1 || selectAfter >= box_->count()) {
+        selectAfter = -1;
+    }
+    box_->setCurrentIndex(selectAfter);
+    quiet_ = false;
+    selected_ = selectAfter;
+}
+
 QString DropDownList::selectedText() const {
     return selected_ >= 0 ? box_->itemText(selected_) : QString();
 }

@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 class QComboBox;
 
 // A choose-only drop-down list with the selection semantics the pages rely on, over a
@@ -19,6 +21,9 @@ public:
     void clear();
     void append(const QString& text);
     void setItemText(int index, const QString& text);
+    // Runs change, which changes the rows of the box's model, then selects selectAfter (-1 for
+    // none); raises nothing, whatever the box does meanwhile.
+    void changeRows(const std::function<void()>& change, int selectAfter);
 
     int selectedIndex() const { return selected_; }
     QString selectedText() const;

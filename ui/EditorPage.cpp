@@ -4,6 +4,7 @@
 #include "CalcTextValidator.h"
 #include "IconCanvasWidget.h"
 #include "IconDatabase.h"
+#include "IconMagnifier.h"
 #include "PageWidgets.h"
 #include "Payload.h"
 #include "PictureDrawer.h"
@@ -29,27 +30,42 @@ std::string calcBytes(const QString& text) {
 
 EditorPage::EditorPage(QWidget* parent, const IconDatabase& db, UserDialogs& dialogs,
                        const PictureDrawer& drawer)
-    : QFrame(parent), db_(db), dialogs_(dialogs), drawer_(drawer) {
+    : WizardPage(parent), db_(db), dialogs_(dialogs), drawer_(drawer) {
     using namespace pagewidgets;
     headingLabel_ = heading(this, "Label10", "Add Icon:", 120, 240, 4815, 375);
     headingLabel_->hide();
     pathLabel_ = label(this, "Label9", "Path:", 240, 600, 1335, 255);
-    nameLabel_ = label(this, "Label8", "Name (8 max):", 240, 960, 1335, 255);
+    nameLabel_ = label(this, "Label8", "&Name (8 max):", 240, 960, 1335, 255);
     commentLabel_ = label(this, "Label7", "Comment (32):", 240, 1320, 1335, 255);
     pathField_ = field(this, "Text3_0", true, 1680, 600, 2655, 285);
     nameField_ = field(this, "Text3_1", false, 1680, 960, 2655, 285);
     commentField_ = field(this, "Text3_2", false, 1680, 1320, 2655, 285);
+    nameLabel_->setBuddy(nameField_);
+    commentLabel_->setBuddy(commentField_);
+    setCommentCaption(commentLabel_->text());
     for (QLineEdit* f : {nameField_, commentField_}) {
         f->setValidator(new CalcTextValidator(f));
         connect(f, &QLineEdit::textChanged, this, [this, f] { enforceLimit(f); });
     }
-    cancelButton_ = button(this, "Command4_2", "Cancel", 4440, 240, 855, 255);
-    browseButton_ = button(this, "Command4_1", "Browse", 4440, 600, 855, 255);
+    cancelButton_ = button(this, "Command4_2", "&Cancel", 4440, 240, 855, 255);
+    browseButton_ = button(this, "Command4_1", "&Browse", 4440, 600, 855, 255);
     pictureFrame_ = pictureFrame(this, "Picture1", 4560, 960);
     pictureBox_ = new IconCanvasWidget(pictureFrame_);
     pictureBox_->setObjectName(QStringLiteral("Picture2"));
     pictureBox_->move(8, 8);
-    confirmButton_ = button(this, "Command4_0", "Add", 120, 1680, 5175, 615);
+    confirmButton_ = button(this, "Command4_0", "&Add", 120, 1680, 5175, 615);
+    magnifier_ = new IconMagnifier(this);
+    setMainButton(confirmButton_);
+    setBackButton(cancelButton_);
+    setFirstControls({nameField_});
+    // Calculator files are for the summary page; any other file may be a picture.
+    acceptDroppedFiles([](const QString& path) {
+        return !path.endsWith(QLatin1String(".89y"), Qt::CaseInsensitive) &&
+               !path.endsWith(QLatin1String(".9xy"), Qt::CaseInsensitive);
+    });
+    connect(this, &WizardPage::filesDropped, this,
+            [this](const QStringList& paths) { choosePicture(paths.constFirst()); });
+    connect(pictureBox_, &IconCanvasWidget::magnifyRequested, this, &EditorPage::magnify);
     connect(confirmButton_, &QPushButton::clicked, this, &EditorPage::confirm);
     connect(browseButton_, &QPushButton::clicked, this, &EditorPage::browse);
     connect(cancelButton_, &QPushButton::clicked, this, &EditorPage::cancelRequested);
@@ -64,7 +80,10 @@ void EditorPage::refreshCanvas() {
 }
 
 void EditorPage::setCommentCaption(const QString& caption) {
-    commentLabel_->setText(caption);
+    // Alt+O: the C belongs to "Cancel".
+    QString withMnemonic = caption;
+    withMnemonic.remove(QLatin1Char('&'));
+    commentLabel_->setText(withMnemonic.left(1) + QLatin1Char('&') + withMnemonic.mid(1));
 }
 
 QString EditorPage::commentCaption() const {
@@ -87,7 +106,8 @@ void EditorPage::openForNewIcon() {
     setFieldText(commentField_, QStringLiteral("(none)"));
     pictureBox_->canvas().clear();
     pictureBox_->refresh();
-    confirmButton_->setText(QStringLiteral("Add"));
+    confirmButton_->setText(QStringLiteral("&Add"));
+    addMode_ = true;
 }
 
 void EditorPage::openForEntry(const IconEntry& entry) {
@@ -95,11 +115,12 @@ void EditorPage::openForEntry(const IconEntry& entry) {
     setFieldText(nameField_, CalcCharset::toText(entry.name));
     setFieldText(commentField_, CalcCharset::toText(entry.comment));
     drawer_.draw(pictureBox_, entry.iconFile);
-    confirmButton_->setText(QStringLiteral("Modify"));
+    confirmButton_->setText(QStringLiteral("&Modify"));
+    addMode_ = false;
 }
 
 bool EditorPage::isAddMode() const {
-    return confirmButton_->text() == QLatin1String("Add");
+    return addMode_;
 }
 
 void EditorPage::enforceLimit(QLineEdit* field) {
@@ -117,14 +138,26 @@ void EditorPage::enforceLimit(QLineEdit* field) {
 }
 
 void EditorPage::browse() {
-    const QString path = dialogs_.openFile(QLatin1String(kPictureFilter), 2);
+    UserDialogs::FileChoice choice;
+    choice.filter = QLatin1String(kPictureFilter);
+    choice.preselected = 2;
+    choice.folderKey = QStringLiteral("pictures");
+    choice.pictureFormats = true;
+    // Cancelling keeps whatever was chosen before.
+    if (const QString path = dialogs_.chooseFile(choice); !path.isEmpty()) {
+        choosePicture(path);
+    }
+}
+
+void EditorPage::choosePicture(const QString& path) {
     pathField_->setText(path);
-    if (path.isEmpty()) {
-        pictureBox_->canvas().clear();
-        pictureBox_->refresh();
-    } else if (!drawer_.draw(pictureBox_, toStdString(path))) {
+    if (!drawer_.draw(pictureBox_, toStdString(path))) {
         pathField_->setText(QString()); // not kept, so that confirming asks for an icon
     }
+}
+
+void EditorPage::magnify() {
+    magnifier_->showIcon(pictureBox_->canvas().image(), nameField_->text(), commentField_->text());
 }
 
 void EditorPage::confirm() {

@@ -2,13 +2,15 @@
 
 #include "TargetModel.h"
 
-#include <QFrame>
+#include "WizardPage.h"
+
 #include <QString>
 
 #include <string>
 
 class IconCanvasWidget;
 class IconDatabase;
+class IconMagnifier;
 struct IconEntry;
 class PictureDrawer;
 class QImageIconCanvas;
@@ -19,8 +21,9 @@ class UserDialogs;
 
 // Adds one icon or changes one. The caption of its main button, "Add" or "Modify", is the
 // page's mode. Names are cut to 8 calculator characters and comments to the model's limit
-// while they are typed, pasted or set.
-class EditorPage : public QFrame {
+// while they are typed, pasted or set. A picture dropped on the page is taken as if chosen with
+// "Browse". Enter confirms, Escape cancels.
+class EditorPage : public WizardPage {
     Q_OBJECT
 public:
     static constexpr const char* kPictureFilter =
@@ -58,7 +61,10 @@ private:
     void setFieldText(QLineEdit* field, const QString& text);
     void enforceLimit(QLineEdit* field);
     void browse();
+    // Takes the picture at path when it can be drawn; otherwise keeps the one shown.
+    void choosePicture(const QString& path);
     void confirm();
+    void magnify();
 
     const IconDatabase& db_;
     UserDialogs& dialogs_;
@@ -75,4 +81,6 @@ private:
     QPushButton* confirmButton_;
     QFrame* pictureFrame_;
     IconCanvasWidget* pictureBox_;
+    IconMagnifier* magnifier_;
+    bool addMode_ = true;
 };

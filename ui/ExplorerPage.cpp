@@ -2,31 +2,38 @@
 
 #include "CalcCharset.h"
 #include "DropDownList.h"
+#include "DropDownStyle.h"
+#include "EntryListModel.h"
 #include "IconCanvasWidget.h"
 #include "IconDatabase.h"
+#include "IconMagnifier.h"
 #include "PageWidgets.h"
 #include "PictureDrawer.h"
 #include "Twips.h"
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
+#include <QStyleFactory>
 
 ExplorerPage::ExplorerPage(QWidget* parent, const IconDatabase& db, const PictureDrawer& drawer)
-    : QFrame(parent), db_(db), drawer_(drawer) {
+    : WizardPage(parent), db_(db), drawer_(drawer) {
     using namespace pagewidgets;
     headingLabel_ = heading(this, "Label11", "Icon  Explorer:", 120, 240, 2415, 375);
-    numberLabel_ = label(this, "Label14", "Index:", 240, 600, 1095, 255);
-    nameLabel_ = label(this, "Label12", "Name (8 max):", 240, 960, 1095, 255);
+    numberLabel_ = label(this, "Label14", "&Index:", 240, 600, 1095, 255);
+    nameLabel_ = label(this, "Label12", "&Name (8 max):", 240, 960, 1095, 255);
     commentLabel_ = label(this, "Label13", "Comment (32):", 240, 1320, 1095, 255);
 
     numberBox_ = new QComboBox(this);
     numberBox_->setObjectName(QStringLiteral("list0"));
     numberBox_->setGeometry(twipsRect(1440, 600, 975, 315));
-    sortButton_ = button(this, "Command5_3", "Sort", 2520, 600, 855, 255);
-    deleteButton_ = button(this, "Command5_1", "Delete", 3480, 600, 855, 255);
-    modifyButton_ = button(this, "Command5_2", "Modify", 4440, 600, 855, 255);
+    sortButton_ = button(this, "Command5_3", "&Sort", 2520, 600, 855, 255);
+    deleteButton_ = button(this, "Command5_1", "&Delete", 3480, 600, 855, 255);
+    modifyButton_ = button(this, "Command5_2", "&Modify", 4440, 600, 855, 255);
     nameBox_ = new QComboBox(this);
     nameBox_->setObjectName(QStringLiteral("Combo1"));
     nameBox_->setGeometry(twipsRect(1440, 960, 2895, 315));
@@ -35,8 +42,32 @@ ExplorerPage::ExplorerPage(QWidget* parent, const IconDatabase& db, const Pictur
     previewBox_ = new IconCanvasWidget(pictureFrame_);
     previewBox_->setObjectName(QStringLiteral("Picture4_0"));
     previewBox_->move(8, 8);
-    doneButton_ = button(this, "Command5_0", "Done", 120, 1680, 5175, 615);
+    doneButton_ = button(this, "Command5_0", "D&one", 120, 1680, 5175, 615);
+    numberLabel_->setBuddy(numberBox_);
+    nameLabel_->setBuddy(nameBox_);
+    setMainButton(doneButton_);
+    setBackButton(doneButton_);
+    setFirstControls({numberBox_});
+    magnifier_ = new IconMagnifier(this);
+    connect(previewBox_, &IconCanvasWidget::magnifyRequested, this, &ExplorerPage::magnify);
 
+    numberModel_ = new EntryListModel(db_, EntryListModel::Column::Numbers, this);
+    nameModel_ = new EntryListModel(db_, EntryListModel::Column::Names, this);
+    // Over the style the application uses, whichever it is.
+    auto* dropDownStyle = new DropDownStyle(QStyleFactory::create(style()->name()));
+    dropDownStyle->setParent(this);
+    for (auto [box, model] :
+         {std::pair{numberBox_, numberModel_}, std::pair{nameBox_, nameModel_}}) {
+        box->setModel(model);
+        // Without these the box measures every one of up to 32,767 rows on each popup and change.
+        if (auto* view = qobject_cast<QListView*>(box->view())) {
+            view->setUniformItemSizes(true);
+            view->setLayoutMode(QListView::Batched);
+        }
+        box->setStyle(dropDownStyle);
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        box->setMinimumContentsLength(8);
+    }
     numberList_ = new DropDownList(numberBox_);
     nameList_ = new DropDownList(nameBox_);
     connect(numberList_, &DropDownList::selectionChanged, this, [this] { showEntryByNumber(); });
@@ -64,14 +95,12 @@ void ExplorerPage::setCommentCaption(const QString& caption) {
 }
 
 void ExplorerPage::appendEntries(int first) {
-    for (int k = first; k <= db_.entryCount(); ++k) {
-        numberList_->append(QString::number(k));
-        nameList_->append(CalcCharset::toText(db_.entry(k).name));
-    }
+    numberList_->changeRows([&] { numberModel_->appendFrom(first); }, numberList_->selectedIndex());
+    nameList_->changeRows([&] { nameModel_->appendFrom(first); }, nameList_->selectedIndex());
 }
 
 void ExplorerPage::renameEntry(int k) {
-    nameList_->setItemText(k - 1, CalcCharset::toText(db_.entry(k).name));
+    nameModel_->entryChanged(k);
 }
 
 int ExplorerPage::currentEntry() const {
@@ -116,14 +145,9 @@ void ExplorerPage::showEntry(int k) {
     drawer_.draw(previewBox_, entry.iconFile);
 }
 
-void ExplorerPage::refillLists() {
-    numberList_->clear();
-    nameList_->clear();
-    appendEntries(1);
-}
-
-void ExplorerPage::entryDeleted() {
-    refillLists();
+void ExplorerPage::entryDeleted(int k) {
+    numberList_->changeRows([&] { numberModel_->removeEntry(k); }, -1);
+    nameList_->changeRows([&] { nameModel_->removeEntry(k); }, -1);
     if (db_.entryCount() > 0) {
         numberList_->select(0);
     } else {
@@ -132,9 +156,28 @@ void ExplorerPage::entryDeleted() {
 }
 
 void ExplorerPage::entriesSorted() {
-    nameList_->clear();
-    for (int k = 1; k <= db_.entryCount(); ++k) {
-        nameList_->append(CalcCharset::toText(db_.entry(k).name));
-    }
+    nameList_->changeRows([&] { nameModel_->reset(); }, -1);
     nameList_->select(0);
+}
+
+void ExplorerPage::entriesReplaced(int k) {
+    numberList_->changeRows([&] { numberModel_->reset(); }, -1);
+    nameList_->changeRows([&] { nameModel_->reset(); }, -1);
+    if (isHidden()) {
+        return;
+    }
+    if (db_.entryCount() == 0) {
+        doneButton_->click();
+        return;
+    }
+    numberList_->select(std::clamp(k, 1, db_.entryCount()) - 1);
+}
+
+void ExplorerPage::magnify() {
+    if (const int k = currentEntry(); isEntry(k)) {
+        magnifier_->showIcon(previewBox_->canvas().image(), CalcCharset::toText(db_.entry(k).name),
+                             CalcCharset::toText(db_.entry(k).comment));
+    } else {
+        magnifier_->showIcon(previewBox_->canvas().image(), {}, {});
+    }
 }

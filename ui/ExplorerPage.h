@@ -1,10 +1,12 @@
 #pragma once
 
-#include <QFrame>
+#include "WizardPage.h"
 
 class DropDownList;
+class EntryListModel;
 class IconCanvasWidget;
 class IconDatabase;
+class IconMagnifier;
 class PictureDrawer;
 class QComboBox;
 class QLabel;
@@ -13,8 +15,10 @@ class QPushButton;
 
 // Walks through the entries by number or by name, shows the current one's comment and picture,
 // and asks the window to delete, modify or sort. The two lists always hold the entries in
-// order; picking in one selects the same entry in the other.
-class ExplorerPage : public QFrame {
+// order; picking in one selects the same entry in the other. The lists read their rows from the
+// database (EntryListModel), so every change reaches them as one model update. Enter and Escape
+// press "Done".
+class ExplorerPage : public WizardPage {
     Q_OBJECT
 public:
     ExplorerPage(QWidget* parent, const IconDatabase& db, const PictureDrawer& drawer);
@@ -29,11 +33,14 @@ public:
     void selectFirstEntry();
     // Shows the entry whose number is selected, and selects its name.
     void showEntryByNumber();
-    // After the current entry was deleted: both lists anew, entry 1 current, or "Done" when
+    // After entry k was deleted: its rows gone from both lists, entry 1 current, or "Done" when
     // none is left.
-    void entryDeleted();
+    void entryDeleted(int k);
     // After the entries were sorted: the names anew, entry 1 current.
     void entriesSorted();
+    // After any other change of the entries (an undo, a redo): both lists anew; while the page
+    // shows, entry k is current (the last when there are fewer), or "Done" when none is left.
+    void entriesReplaced(int k);
     void setCommentCaption(const QString& caption);
 
 signals:
@@ -45,8 +52,8 @@ signals:
 private:
     void showEntryByName();
     void showEntry(int k);
-    void refillLists();
     bool isEntry(int k) const;
+    void magnify();
 
     const IconDatabase& db_;
     const PictureDrawer& drawer_;
@@ -58,6 +65,9 @@ private:
     QComboBox* nameBox_;
     DropDownList* numberList_; // the selection semantics over numberBox_
     DropDownList* nameList_;   // and over nameBox_
+    EntryListModel* numberModel_;
+    EntryListModel* nameModel_;
+    IconMagnifier* magnifier_;
     QLineEdit* commentField_;
     QPushButton* sortButton_;
     QPushButton* deleteButton_;

@@ -1,10 +1,13 @@
 #include "Form3.h"
 
 #include "ApplicationIcon.h"
+#include "CalcCharset.h"
 #include "CalcFileLayout.h"
+#include "DatabaseCommand.h"
 #include "DatabaseFileActions.h"
 #include "EditorPage.h"
 #include "ExplorerPage.h"
+#include "Payload.h"
 #include "PictureDrawer.h"
 #include "QImageIconCanvas.h"
 #include "QtStrings.h"
@@ -15,11 +18,19 @@
 #include "SummaryPage.h"
 #include "Twips.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QScreen>
+#include <QUndoStack>
+
+#include <algorithm>
+#include <cstdint>
+#include <numeric>
 
 namespace {
 
@@ -28,6 +39,42 @@ constexpr int kPageHeightTwips = 2415;
 constexpr int kPageOffset = 1; // pixels from the client area's corner
 // In the working folder, and matched by no scratch pattern.
 const char* const kLockFileName = ".ksicons-wizard.lock";
+
+// Where each entry goes in a stable sort by name, as the old numbers (from 0) in the new order:
+// all that undoing a sort needs, a fraction of a copy of 32,767 entries. Names of up to 8 bytes
+// without a zero byte, as every name is, sort as 64-bit numbers in their byte order.
+std::vector<int> sortedOrder(const std::vector<IconEntry>& entries) {
+    const std::size_t n = entries.size();
+    std::vector<std::pair<std::uint64_t, int>> keys;
+    keys.reserve(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::string& name = entries[i].name;
+        if (name.size() > 8 || name.find('\0') != std::string::npos) {
+            keys.clear();
+            break;
+        }
+        std::uint64_t key = 0;
+        for (std::size_t b = 0; b < 8; ++b) {
+            key = key << 8 | (b < name.size() ? static_cast<unsigned char>(name[b]) : 0u);
+        }
+        keys.emplace_back(key, static_cast<int>(i));
+    }
+    std::vector<int> order(n);
+    if (keys.size() == n) {
+        std::stable_sort(keys.begin(), keys.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (std::size_t i = 0; i < n; ++i) {
+            order[i] = keys[i].second;
+        }
+    } else {
+        std::iota(order.begin(), order.end(), 0);
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+            return entries[static_cast<std::size_t>(a)].name <
+                   entries[static_cast<std::size_t>(b)].name;
+        });
+    }
+    return order;
+}
 
 } // namespace
 
@@ -57,6 +104,28 @@ Form3::Form3(QString folder, UserDialogs* dialogs, QString converter)
     editorPage_ = new EditorPage(this, db_, *dialogs_, *drawer_);
     explorerPage_ = new ExplorerPage(this, db_, *drawer_);
     pages_ = {startPage_, setupPage_, summaryPage_, editorPage_, explorerPage_};
+    showFocus();
+
+    undoStack_ = new QUndoStack(this);
+    undoAction_ = new QAction(QStringLiteral("Undo"), this);
+    undoAction_->setObjectName(QStringLiteral("undoAction"));
+    undoAction_->setShortcuts(QKeySequence::Undo);
+    redoAction_ = new QAction(QStringLiteral("Redo"), this);
+    redoAction_->setObjectName(QStringLiteral("redoAction"));
+    redoAction_->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    addAction(undoAction_);
+    addAction(redoAction_);
+    connect(undoAction_, &QAction::triggered, this, [this] {
+        if (undoAllowed()) {
+            undoStack_->undo();
+        }
+    });
+    connect(redoAction_, &QAction::triggered, this, [this] {
+        if (undoAllowed()) {
+            undoStack_->redo();
+        }
+    });
     for (int i = 0; i < kPageCount; ++i) {
         pages_[static_cast<std::size_t>(i)]->setObjectName(QStringLiteral("Frame1_%1").arg(i));
         pages_[static_cast<std::size_t>(i)]->resize(twips(kPageWidthTwips),
@@ -80,12 +149,22 @@ Form3::Form3(QString folder, UserDialogs* dialogs, QString converter)
     connect(explorerPage_, &ExplorerPage::deleteRequested, this, &Form3::deleteEntry);
     connect(explorerPage_, &ExplorerPage::modifyRequested, this, &Form3::modifyEntry);
     connect(explorerPage_, &ExplorerPage::sortRequested, this, &Form3::sortEntries);
+    connect(startPage_, &WizardPage::filesDropped, this,
+            [this](const QStringList& paths) { readDatabaseFile(paths.constFirst()); });
+    connect(summaryPage_, &WizardPage::filesDropped, this, &Form3::dropOnSummary);
 
     startUp();
+    startPage_->focusFirstControl();
     connect(qApp, &QCoreApplication::aboutToQuit, this, &Form3::shutDown);
 }
 
-Form3::~Form3() = default;
+Form3::~Form3() {
+    // The pages and their lists read the database, which goes before Qt deletes the children.
+    for (WizardPage*& p : pages_) {
+        delete p;
+        p = nullptr;
+    }
+}
 
 void Form3::startUp() {
     // The window's size follows from the pages, which lie one pixel in from its corner.
@@ -116,7 +195,7 @@ void Form3::startUp() {
         ScratchFiles::cleanup(folder_);
     }
     db_.reset();
-    for (QFrame* p : pages_) {
+    for (WizardPage* p : pages_) {
         p->move(kPageOffset, kPageOffset);
     }
 }
@@ -129,7 +208,18 @@ void Form3::shutDown() {
     ScratchFiles::cleanup(folder_);
 }
 
+bool Form3::hasUnsavedChanges() const {
+    return !undoStack_->isClean();
+}
+
 void Form3::closeEvent(QCloseEvent* event) {
+    if (hasUnsavedChanges() &&
+        !dialogs_->askYesNo(QStringLiteral("The database has changes that \"Create!\" has not "
+                                           "written yet.\nClose anyway and lose them?"),
+                            UserDialogs::Icon::Question)) {
+        event->ignore();
+        return;
+    }
     shutDown();
     event->accept();
 }
@@ -137,6 +227,83 @@ void Form3::closeEvent(QCloseEvent* event) {
 void Form3::showPage(Page target, Page current) {
     page(target)->show();
     page(current)->hide();
+    page(target)->focusFirstControl();
+    showFocus();
+}
+
+void Form3::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        showFocus();
+    }
+    QWidget::changeEvent(event);
+}
+
+void Form3::showFocus() {
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    if (QWidget* focused = focusWidget()) {
+        focused->update();
+    }
+}
+
+bool Form3::undoAllowed() const {
+    // The editor and setup pages hold typing of their own, which Ctrl+Z undoes there.
+    return !summaryPage_->isHidden() || !explorerPage_->isHidden();
+}
+
+void Form3::record(const QString& text, std::function<void()> undo, std::function<void()> redo) {
+    undoStack_->push(new DatabaseCommand(text, std::move(undo), std::move(redo)));
+}
+
+void Form3::recordAppend(const QString& text, int countBefore, const std::string& nameBefore,
+                         TargetModel modelBefore) {
+    const std::vector<IconEntry> appended(db_.entries().begin() + countBefore, db_.entries().end());
+    const std::string nameAfter = db_.dbName;
+    const TargetModel modelAfter = db_.targetModel;
+    record(
+        text,
+        [=, this] {
+            while (db_.entryCount() > countBefore) {
+                db_.deleteEntry(db_.entryCount());
+            }
+            db_.dbName = nameBefore;
+            db_.targetModel = modelBefore;
+            showUndoneOrRedone(countBefore);
+        },
+        [=, this] {
+            (void)db_.appendEntries(appended);
+            db_.dbName = nameAfter;
+            db_.targetModel = modelAfter;
+            showUndoneOrRedone(countBefore + 1);
+        });
+}
+
+void Form3::replaceEntries(const std::vector<IconEntry>& entries) {
+    const std::string name = db_.dbName;
+    const TargetModel model = db_.targetModel;
+    db_.reset();
+    db_.dbName = name;
+    db_.targetModel = model;
+    (void)db_.appendEntries(entries);
+}
+
+void Form3::showUndoneOrRedone(int k) {
+    setupPage_->setName(toQString(db_.dbName));
+    showDatabaseSummary();
+    explorerPage_->entriesReplaced(k);
+}
+
+void Form3::warnIfTooLarge(std::size_t bytesBefore) {
+    const std::size_t bytes = payloadSize(db_.entries());
+    if (bytes <= calcfile::kMaxPayloadSize || bytesBefore > calcfile::kMaxPayloadSize) {
+        return;
+    }
+    const QLocale english(QLocale::English);
+    dialogs_->message(
+        QStringLiteral("The icons now take %1 bytes; one calculator file holds at most %2.\n"
+                       "\"Create!\" will refuse the database until some icons are deleted.")
+            .arg(english.toString(static_cast<qulonglong>(bytes)),
+                 english.toString(static_cast<qulonglong>(calcfile::kMaxPayloadSize))),
+        UserDialogs::Icon::Information);
 }
 
 void Form3::enterWorkingFolder() {
@@ -147,7 +314,7 @@ void Form3::showDatabaseSummary() {
     const TargetModelTraits& traits = traitsOf(db_.targetModel);
     setupPage_->setModel(db_.targetModel);
     editorPage_->setCommentCaption(toQString(traits.commentCaption));
-    explorerPage_->setCommentCaption(editorPage_->commentCaption());
+    explorerPage_->setCommentCaption(toQString(traits.commentCaption));
     summaryPage_->showDatabase(db_);
 }
 
@@ -172,6 +339,11 @@ bool Form3::openDatabaseFile(const QString& path) {
 
 void Form3::readDatabaseFile(const QString& path) {
     using Kind = DatabaseFileActions::ReadOutcome::Kind;
+    const bool merging = startPage_->isHidden();
+    const int countBefore = db_.entryCount();
+    const std::string nameBefore = db_.dbName;
+    const TargetModel modelBefore = db_.targetModel;
+    const std::size_t bytesBefore = payloadSize(db_.entries());
     const auto outcome = path.isEmpty() ? actions_->readDatabaseFile(editorPage_->canvas())
                                         : actions_->readDatabaseFile(path, editorPage_->canvas());
     editorPage_->refreshCanvas();
@@ -182,13 +354,78 @@ void Form3::readDatabaseFile(const QString& path) {
         return;
     }
     explorerPage_->appendEntries(outcome.firstNew);
-    showPage(Page::Summary, Page::Start);
     showDatabaseSummary();
+    showPage(Page::Summary, Page::Start);
+    if (merging) {
+        recordAppend(QStringLiteral("Merge"), countBefore, nameBefore, modelBefore);
+    } else {
+        undoStack_->clear(); // what was opened is written already
+    }
+    warnIfTooLarge(bytesBefore);
 }
 
 void Form3::createDatabaseFile() {
-    actions_->createDatabaseFile(editorPage_->canvas());
+    if (actions_->createDatabaseFile(editorPage_->canvas()) ==
+        DatabaseFileActions::CreateOutcome::Created) {
+        undoStack_->setClean();
+    }
     editorPage_->refreshCanvas();
+}
+
+void Form3::dropOnSummary(const QStringList& paths) {
+    QStringList pictures;
+    for (const QString& path : paths) {
+        if (StartPage::isCalculatorFile(path)) {
+            readDatabaseFile(path);
+        } else {
+            pictures << path;
+        }
+    }
+    if (!pictures.isEmpty()) {
+        addPictures(pictures);
+    }
+}
+
+void Form3::addPictures(const QStringList& paths) {
+    const int countBefore = db_.entryCount();
+    const std::size_t bytesBefore = payloadSize(db_.entries());
+    QStringList unread;
+    QImageIconCanvas scratch;
+    bool full = false;
+    for (const QString& path : paths) {
+        if (!scratch.drawPictureFile(toStdString(path))) {
+            unread << QDir::toNativeSeparators(path);
+            continue;
+        }
+        // The file's base name, as far as the calculator has its characters, cut to 8.
+        std::string name;
+        for (const QChar c : QFileInfo(path).completeBaseName()) {
+            if (const auto byte = CalcCharset::toBytes(QString(c)); byte && name.size() < 8) {
+                name += *byte;
+            }
+        }
+        if (!db_.addEntry(name, "", toStdString(path))) {
+            full = true;
+            break;
+        }
+    }
+    if (db_.entryCount() > countBefore) {
+        explorerPage_->appendEntries(countBefore + 1);
+        summaryPage_->showDatabase(db_);
+        recordAppend(QStringLiteral("Add"), countBefore, db_.dbName, db_.targetModel);
+    }
+    if (full) {
+        dialogs_->message(QStringLiteral("The database holds %1 icons, as many as it can.")
+                              .arg(IconDatabase::kMaxEntries),
+                          UserDialogs::Icon::Critical);
+    }
+    if (!unread.isEmpty()) {
+        dialogs_->message(QStringLiteral("These files are no pictures that can be read, and were "
+                                         "not added:\n") +
+                              unread.join(QLatin1Char('\n')),
+                          UserDialogs::Icon::Critical);
+    }
+    warnIfTooLarge(bytesBefore);
 }
 
 void Form3::addIcon() {
@@ -202,7 +439,9 @@ void Form3::explore() {
 }
 
 void Form3::confirmEdit(const EditorPage::EditedIcon& icon) {
+    const std::size_t bytesBefore = payloadSize(db_.entries());
     if (editorPage_->isAddMode()) {
+        const int countBefore = db_.entryCount();
         const std::optional<int> n = db_.addEntry(icon.name, icon.comment, icon.iconFile);
         if (!n) {
             dialogs_->message(QStringLiteral("The database holds %1 icons, as many as it can.")
@@ -213,16 +452,29 @@ void Form3::confirmEdit(const EditorPage::EditedIcon& icon) {
         summaryPage_->showDatabase(db_);
         explorerPage_->appendEntries(*n);
         showPage(Page::Summary, Page::Editor);
+        recordAppend(QStringLiteral("Add"), countBefore, db_.dbName, db_.targetModel);
+        warnIfTooLarge(bytesBefore);
         return;
     }
     const int k = explorerPage_->currentEntry();
     if (k < 1 || k > db_.entryCount()) {
         return;
     }
+    const IconEntry before = db_.entry(k);
     db_.modifyEntry(k, icon.name, icon.comment, icon.iconFile);
+    const IconEntry after = db_.entry(k);
     explorerPage_->renameEntry(k);
     showPage(Page::Explorer, Page::Editor);
     explorerPage_->showEntryByNumber();
+    auto put = [this, k](const IconEntry& e) {
+        std::vector<IconEntry> entries = db_.entries();
+        entries[static_cast<std::size_t>(k - 1)] = e;
+        replaceEntries(entries);
+        showUndoneOrRedone(k);
+    };
+    record(
+        QStringLiteral("Modify"), [=] { put(before); }, [=] { put(after); });
+    warnIfTooLarge(bytesBefore);
 }
 
 void Form3::cancelEdit() {
@@ -230,13 +482,27 @@ void Form3::cancelEdit() {
 }
 
 void Form3::finishExploring() {
-    summaryPage_->showCount(db_.entryCount());
+    summaryPage_->showCount(db_.entryCount(), payloadSize(db_.entries()));
     showPage(Page::Summary, Page::Explorer);
 }
 
 void Form3::deleteEntry(int k) {
+    const IconEntry gone = db_.entry(k);
     db_.deleteEntry(k);
-    explorerPage_->entryDeleted();
+    // Recorded before the page is told: deleting the last entry presses "Done".
+    record(
+        QStringLiteral("Delete"),
+        [=, this] {
+            std::vector<IconEntry> entries = db_.entries();
+            entries.insert(entries.begin() + (k - 1), gone);
+            replaceEntries(entries);
+            showUndoneOrRedone(k);
+        },
+        [=, this] {
+            db_.deleteEntry(k);
+            showUndoneOrRedone(k);
+        });
+    explorerPage_->entryDeleted(k);
 }
 
 void Form3::modifyEntry(int k) {
@@ -245,6 +511,21 @@ void Form3::modifyEntry(int k) {
 }
 
 void Form3::sortEntries() {
+    const std::vector<int> order = sortedOrder(db_.entries());
     db_.sortByName();
     explorerPage_->entriesSorted();
+    record(
+        QStringLiteral("Sort"),
+        [this, order] {
+            std::vector<IconEntry> restored(db_.entries().size());
+            for (std::size_t i = 0; i < order.size(); ++i) {
+                restored[static_cast<std::size_t>(order[i])] = db_.entries()[i];
+            }
+            replaceEntries(restored);
+            showUndoneOrRedone(1);
+        },
+        [this] {
+            db_.sortByName();
+            showUndoneOrRedone(1);
+        });
 }

@@ -10,22 +10,31 @@
 #include <QWidget>
 
 #include <array>
+#include <cstddef>
+#include <functional>
 #include <memory>
+#include <vector>
 
 class DatabaseFileActions;
 class EditorPage;
 class ExplorerPage;
 class PictureDrawer;
-class QFrame;
+class QAction;
+class QUndoStack;
 class SetupPage;
 class StartPage;
 class SummaryPage;
 class UserDialogs;
+class WizardPage;
 
 // The wizard's one window. It owns the database of the run from start-up to close, and five
 // pages of one size stacked at one spot, one of them visible at a time. The pages never touch
 // each other: they show what the window hands them and signal what the user asks for, and the
 // window changes the database and tells the pages concerned.
+//
+// Every change of the entries (add, modify, delete, sort, merge, dropped pictures) goes on an
+// undo stack for the whole session: Ctrl+Z and Ctrl+Shift+Z on the summary and explorer pages.
+// The window asks before it closes on changes "Create!" has not written.
 class Form3 : public QWidget {
     Q_OBJECT
 public:
@@ -48,11 +57,16 @@ public:
     // Opens a calculator file as "Open Database" does with the file the user picked.
     bool openDatabaseFile(const QString& path);
 
+    // Changes to the entries since start-up, the opened file, or the last "Create!".
+    bool hasUnsavedChanges() const;
+    QUndoStack& undoStack() { return *undoStack_; }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
-    QFrame* page(Page p) const { return pages_[static_cast<std::size_t>(p)]; }
+    WizardPage* page(Page p) const { return pages_[static_cast<std::size_t>(p)]; }
     void startUp();
     void shutDown();
     void enterWorkingFolder();
@@ -71,6 +85,25 @@ private:
     void deleteEntry(int k);
     void modifyEntry(int k);
     void sortEntries();
+    void dropOnSummary(const QStringList& paths);
+    void addPictures(const QStringList& paths);
+
+    // Puts a change already made on the undo stack.
+    void record(const QString& text, std::function<void()> undo, std::function<void()> redo);
+    // Records the entries appended behind the first countBefore, with the name and model the
+    // database had before.
+    void recordAppend(const QString& text, int countBefore, const std::string& nameBefore,
+                      TargetModel modelBefore);
+    // The entries replaced whole, name and model kept.
+    void replaceEntries(const std::vector<IconEntry>& entries);
+    // Every page shown anew after an undo or a redo, entry k current on the explorer.
+    void showUndoneOrRedone(int k);
+    bool undoAllowed() const;
+    // Qt draws the focus only once Tab was pressed, and forgets that on activation; the wizard
+    // shows it always.
+    void showFocus();
+    // Says so when the change took the payload past one calculator file.
+    void warnIfTooLarge(std::size_t bytesBefore);
 
     QString folder_;
     IconDatabase db_;
@@ -87,5 +120,8 @@ private:
     SummaryPage* summaryPage_;
     EditorPage* editorPage_;
     ExplorerPage* explorerPage_;
-    std::array<QFrame*, kPageCount> pages_;
+    std::array<WizardPage*, kPageCount> pages_;
+    QUndoStack* undoStack_;
+    QAction* undoAction_;
+    QAction* redoAction_;
 };

@@ -45,6 +45,9 @@ QLineEdit* field(QWidget* page, const QString& objectName, bool readOnly, int le
     f->setGeometry(twipsRect(left, top, width, height));
     f->setAlignment(Qt::AlignCenter);
     f->setReadOnly(readOnly);
+    if (readOnly) {
+        f->setFocusPolicy(Qt::ClickFocus); // no Tab stop, but its text can still be copied
+    }
     return f;
 }
 

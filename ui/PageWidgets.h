@@ -9,7 +9,8 @@ class QPushButton;
 class QWidget;
 
 // Makers for the controls of the pages: each gets its object name, its place in twips and the
-// look every control of its kind has.
+// look every control of its kind has. Captions may carry a mnemonic ("&Add"); read-only fields
+// are no Tab stops.
 namespace pagewidgets {
 
 QPushButton* button(QWidget* page, const QString& objectName, const QString& caption, int left,

@@ -1,8 +1,13 @@
 #include "QtUserDialogs.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QMessageBox>
+#include <QSettings>
 
 namespace {
 
@@ -57,19 +62,73 @@ QStringList QtUserDialogs::nameFilters(const QString& pipeFilter) {
     return filters;
 }
 
+QStringList QtUserDialogs::pictureFilters() {
+    QStringList patterns;
+    QStringList perFormat;
+    for (const QByteArray& format : QImageReader::supportedImageFormats()) {
+        const QString suffix = QString::fromLatin1(format).toLower();
+        const QString pattern = QStringLiteral("*.") + suffix;
+        patterns << pattern;
+        perFormat << suffix.toUpper() + QStringLiteral(" (") + pattern + QLatin1Char(')');
+    }
+    return QStringList{QStringLiteral("All pictures (") + patterns.join(QLatin1Char(' ')) +
+                       QLatin1Char(')')} +
+           perFormat;
+}
+
+namespace {
+
+QSettings userSettings() {
+    // Tests name their own application, so they never touch the user's settings.
+    const QString organization = QCoreApplication::organizationName().isEmpty()
+                                     ? QStringLiteral("ksicons")
+                                     : QCoreApplication::organizationName();
+    return QSettings(QSettings::UserScope, organization, QCoreApplication::applicationName());
+}
+
+} // namespace
+
+QString QtUserDialogs::rememberedFolder(const QString& key) {
+    if (key.isEmpty()) {
+        return {};
+    }
+    const QString folder = userSettings().value(QStringLiteral("folders/") + key).toString();
+    return QFileInfo(folder).isDir() ? folder : QString();
+}
+
+void QtUserDialogs::rememberFolder(const QString& key, const QString& folder) {
+    if (!key.isEmpty()) {
+        userSettings().setValue(QStringLiteral("folders/") + key, folder);
+    }
+}
+
 QString QtUserDialogs::openFile(const QString& filter, int preselected) {
+    return chooseFile({filter, preselected, {}, false});
+}
+
+QString QtUserDialogs::chooseFile(const FileChoice& choice) {
+    const QString& filter = choice.filter;
+    const int preselected = choice.preselected;
     QFileDialog dialog(parent_);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    const QStringList filters = nameFilters(filter);
-    dialog.setNameFilters(filters);
-    if (preselected >= 1 && preselected <= filters.size()) {
-        dialog.selectNameFilter(filters[preselected - 1]);
+    const QStringList classic = nameFilters(filter);
+    const QStringList pictures = choice.pictureFormats ? pictureFilters() : QStringList{};
+    dialog.setNameFilters(classic + pictures);
+    if (!pictures.isEmpty()) {
+        dialog.selectNameFilter(pictures.constFirst());
+    } else if (preselected >= 1 && preselected <= classic.size()) {
+        dialog.selectNameFilter(classic[preselected - 1]);
+    }
+    if (const QString folder = rememberedFolder(choice.folderKey); !folder.isEmpty()) {
+        dialog.setDirectory(folder);
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return {};
     }
-    return dialog.selectedFiles().constFirst();
+    const QString chosen = dialog.selectedFiles().constFirst();
+    rememberFolder(choice.folderKey, QFileInfo(chosen).absolutePath());
+    return chosen;
 }

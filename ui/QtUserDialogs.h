@@ -7,7 +7,8 @@
 class QWidget;
 
 // The real boxes and dialogs: QMessageBox built directly (the static helpers always add an
-// icon) and Qt's own file dialog.
+// icon) and Qt's own file dialog. Remembered folders live in the user's settings of the
+// application (QSettings), under "folders/KEY".
 class QtUserDialogs : public UserDialogs {
 public:
     explicit QtUserDialogs(QWidget* parent) : parent_(parent) {}
@@ -15,10 +16,17 @@ public:
     void message(const QString& text, Icon icon) override;
     bool askYesNo(const QString& text, Icon icon) override;
     QString openFile(const QString& filter, int preselected) override;
+    QString chooseFile(const FileChoice& choice) override;
 
     // "description|pattern;pattern|..." as Qt name filters whose description shows exactly as
     // written: Qt takes the patterns from the last parentheses, so they are added behind it.
     static QStringList nameFilters(const QString& pipeFilter);
+    // One filter for every picture format Qt reads, then one per format.
+    static QStringList pictureFilters();
+
+    // The folder remembered under key, on this run or an earlier one; empty when none is.
+    static QString rememberedFolder(const QString& key);
+    static void rememberFolder(const QString& key, const QString& folder);
 
 private:
     QWidget* parent_;

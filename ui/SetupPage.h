@@ -2,7 +2,8 @@
 
 #include "TargetModel.h"
 
-#include <QFrame>
+#include "WizardPage.h"
+
 #include <QString>
 
 class QLabel;
@@ -11,8 +12,8 @@ class QPushButton;
 class QRadioButton;
 
 // The database's name and its calculator. What the user enters here is read by the window when
-// "Next" is pressed.
-class SetupPage : public QFrame {
+// "Next" is pressed; Enter presses it from anywhere on the page.
+class SetupPage : public WizardPage {
     Q_OBJECT
 public:
     explicit SetupPage(QWidget* parent);

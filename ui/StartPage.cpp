@@ -2,13 +2,22 @@
 
 #include "PageWidgets.h"
 
+#include <QFileInfo>
+
 #include <QPushButton>
 
-StartPage::StartPage(QWidget* parent) : QFrame(parent) {
+bool StartPage::isCalculatorFile(const QString& path) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    return suffix == QLatin1String("89y") || suffix == QLatin1String("9xy");
+}
+
+StartPage::StartPage(QWidget* parent) : WizardPage(parent) {
     using pagewidgets::button;
-    newButton_ = button(this, "Command1_0", "New Database", 120, 240, 5175, 615);
-    openButton_ = button(this, "Command1_1", "Open Database", 120, 960, 5175, 615);
-    exitButton_ = button(this, "Command1_2", "Exit", 120, 1680, 5175, 615);
+    newButton_ = button(this, "Command1_0", "&New Database", 120, 240, 5175, 615);
+    openButton_ = button(this, "Command1_1", "&Open Database", 120, 960, 5175, 615);
+    exitButton_ = button(this, "Command1_2", "E&xit", 120, 1680, 5175, 615);
+    setFirstControls({newButton_});
+    acceptDroppedFiles(&isCalculatorFile);
     connect(newButton_, &QPushButton::clicked, this, &StartPage::newDatabaseRequested);
     connect(openButton_, &QPushButton::clicked, this, &StartPage::openRequested);
     connect(exitButton_, &QPushButton::clicked, this, &StartPage::exitRequested);

@@ -1,14 +1,18 @@
 #pragma once
 
-#include <QFrame>
+#include "WizardPage.h"
 
 class QPushButton;
 
-// The first page: start a new database, open one, or leave.
-class StartPage : public QFrame {
+// The first page: start a new database, open one, or leave. A calculator file dropped on it is
+// handed to the window to open.
+class StartPage : public WizardPage {
     Q_OBJECT
 public:
     explicit StartPage(QWidget* parent);
+
+    // A ".89y" or ".9xy" file, by its name.
+    static bool isCalculatorFile(const QString& path);
 
 signals:
     void newDatabaseRequested();

@@ -1,14 +1,17 @@
 #include "SummaryPage.h"
 
+#include "CalcFileLayout.h"
 #include "IconDatabase.h"
 #include "PageWidgets.h"
+#include "Payload.h"
 #include "QtStrings.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 
-SummaryPage::SummaryPage(QWidget* parent) : QFrame(parent) {
+SummaryPage::SummaryPage(QWidget* parent) : WizardPage(parent) {
     using namespace pagewidgets;
     headingLabel_ = heading(this, "Label3", "Database:", 120, 240, 3615, 375);
     nameLabel_ = label(this, "Label4", "Name:", 240, 600, 1335, 255);
@@ -21,11 +24,13 @@ SummaryPage::SummaryPage(QWidget* parent) : QFrame(parent) {
     for (QLineEdit* f : {nameField_, typeField_, countField_}) {
         connect(f, &QLineEdit::textChanged, this, &SummaryPage::updateExploreButton);
     }
-    exploreButton_ = button(this, "Command3_3", "Explore", 4440, 240, 855, 255);
-    changeButton_ = button(this, "Command3_1", "Change", 4440, 600, 855, 255);
-    mergeButton_ = button(this, "Command3_4", "Merge", 4440, 960, 855, 255);
-    addButton_ = button(this, "Command3_2", "Add", 4440, 1320, 855, 255);
-    createButton_ = button(this, "Command3_0", "Create!", 120, 1680, 5175, 615);
+    exploreButton_ = button(this, "Command3_3", "&Explore", 4440, 240, 855, 255);
+    changeButton_ = button(this, "Command3_1", "C&hange", 4440, 600, 855, 255);
+    mergeButton_ = button(this, "Command3_4", "&Merge", 4440, 960, 855, 255);
+    addButton_ = button(this, "Command3_2", "&Add", 4440, 1320, 855, 255);
+    createButton_ = button(this, "Command3_0", "&Create!", 120, 1680, 5175, 615);
+    setFirstControls({exploreButton_, addButton_});
+    acceptDroppedFiles([](const QString&) { return true; });
     connect(createButton_, &QPushButton::clicked, this, &SummaryPage::createRequested);
     connect(changeButton_, &QPushButton::clicked, this, &SummaryPage::changeRequested);
     connect(addButton_, &QPushButton::clicked, this, &SummaryPage::addRequested);
@@ -36,11 +41,20 @@ SummaryPage::SummaryPage(QWidget* parent) : QFrame(parent) {
 void SummaryPage::showDatabase(const IconDatabase& db) {
     nameField_->setText(toQString(db.dbName));
     typeField_->setText(toQString(traitsOf(db.targetModel).typeText));
-    showCount(db.entryCount());
+    showCount(db.entryCount(), payloadSize(db.entries()));
 }
 
-void SummaryPage::showCount(int count) {
+QString SummaryPage::sizeText(int count, std::size_t payloadBytes) {
+    const QLocale english(QLocale::English);
+    return QStringLiteral("%1 %2, %3 of %4 bytes")
+        .arg(english.toString(count), count == 1 ? QStringLiteral("icon") : QStringLiteral("icons"),
+             english.toString(static_cast<qulonglong>(payloadBytes)),
+             english.toString(static_cast<qulonglong>(calcfile::kMaxPayloadSize)));
+}
+
+void SummaryPage::showCount(int count, std::size_t payloadBytes) {
     countField_->setText(QString::number(count));
+    countField_->setToolTip(sizeText(count, payloadBytes));
 }
 
 void SummaryPage::updateExploreButton() {

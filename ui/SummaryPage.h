@@ -1,6 +1,8 @@
 #pragma once
 
-#include <QFrame>
+#include "WizardPage.h"
+
+#include <cstddef>
 
 class IconDatabase;
 class QLabel;
@@ -8,15 +10,19 @@ class QLineEdit;
 class QPushButton;
 
 // The database's name, type and number of icons, and the main commands. "Explore" is enabled
-// exactly while the count shown is not 0.
-class SummaryPage : public QFrame {
+// exactly while the count shown is not 0. The count's tooltip tells how much of one calculator
+// file the icons take. Pictures and calculator files dropped on it are handed to the window.
+class SummaryPage : public WizardPage {
     Q_OBJECT
 public:
     explicit SummaryPage(QWidget* parent);
 
     // Name, type and count, the count last.
     void showDatabase(const IconDatabase& db);
-    void showCount(int count);
+    // The count, and the payload's size in its tooltip.
+    void showCount(int count, std::size_t payloadBytes);
+    // "N icons, X of 65,511 bytes"
+    static QString sizeText(int count, std::size_t payloadBytes);
 
 signals:
     void createRequested();

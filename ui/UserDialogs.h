@@ -8,6 +8,18 @@ class UserDialogs {
 public:
     enum class Icon { None, Information, Question, Critical };
 
+    // A file to open, as a page asks for it.
+    struct FileChoice {
+        QString filter;      // classic "description|pattern|..." form
+        int preselected = 1; // counts the classic filters from 1
+        // The dialog opens in the folder it was left in last time under this name, on this run
+        // or an earlier one; empty for the working folder.
+        QString folderKey;
+        // Behind the classic filters, one for every picture Qt reads and one per format; the
+        // first of them opens selected, so that no picture the program reads is hidden.
+        bool pictureFormats = false;
+    };
+
     virtual ~UserDialogs() = default;
 
     // A box with an OK button.
@@ -17,4 +29,8 @@ public:
     // A file-open dialog. filter is in the pipe-separated "description|pattern|..." form and
     // preselected counts its filters from 1. Returns the chosen path, empty when cancelled.
     virtual QString openFile(const QString& filter, int preselected) = 0;
+    // The same with a remembered folder and the picture formats; the plain dialog by default.
+    virtual QString chooseFile(const FileChoice& choice) {
+        return openFile(choice.filter, choice.preselected);
+    }
 };

@@ -1,0 +1,223 @@
+// Times the clicks of the wizard at large databases: the real window, offscreen, driven through
+// its widgets as a user drives it. The database is reached as a user reaches it: opening one
+// calculator file, then merging more until the count is met.
+//
+//   wizard_bench [SIZE ...]     default 100 798 5000 32767; prints one row per size, in ms,
+//                               each the median of 3 runs
+#include "CalcFile.h"
+#include "Form3.h"
+#include "IconBitmap.h"
+#include "Payload.h"
+#include "UserDialogs.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <deque>
+#include <functional>
+#include <vector>
+
+namespace {
+
+// Answers every question Yes, opens the queued files, and keeps the last message.
+class BenchDialogs : public UserDialogs {
+public:
+    QString last;
+    std::deque<QString> files;
+    void message(const QString& text, Icon) override { last = text; }
+    bool askYesNo(const QString&, Icon) override { return true; }
+    QString openFile(const QString&, int) override {
+        if (files.empty()) {
+            return {};
+        }
+        QString f = files.front();
+        files.pop_front();
+        return f;
+    }
+};
+
+// The most icons with an empty comment that one calculator file holds: 82 bytes each.
+constexpr int kIconsPerFile = 798;
+
+QString writeCalcFile(const QString& path, int count, int salt) {
+    IconDatabase db;
+    std::vector<IconBitmap> bitmaps;
+    for (int i = 0; i < count; ++i) {
+        const int n = salt * kIconsPerFile + i;
+        // Names in no order, so that "Sort" has work to do.
+        const std::string name = "i" + std::to_string((n * 7919) % 100000);
+        (void)db.addEntry(name, "", "");
+        IconBitmap b{};
+        for (std::size_t k = 0; k < b.size(); ++k) {
+            b[k] = static_cast<std::uint8_t>((n >> (k % 13)) ^ k);
+        }
+        bitmaps.push_back(b);
+    }
+    const auto bytes = writePayload(db, bitmaps);
+    const bool ok = CalcFile::wrap(TargetModel::Ti92PlusV200, calcfile::kVariableName,
+                                   calcfile::kIconTypeTag, bytes)
+                        .write(QFile::encodeName(path).toStdString(), fileio::Existing::Replace)
+                        .ok();
+    if (!ok) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    }
+    return path;
+}
+
+class Bench {
+public:
+    Bench(QString converter, int size) : size_(size) {
+        QFile::copy(converter, programDir_.filePath("ttbin2oth"));
+        form_ = std::make_unique<Form3>(programDir_.path(), &dialogs_);
+        form_->show();
+        settle();
+    }
+
+    bool build() {
+        const QString full = writeCalcFile(filesDir_.filePath("full.9xy"), kIconsPerFile, 0);
+        const int first = std::min(size_, kIconsPerFile);
+        const QString opening = first == kIconsPerFile
+                                    ? full
+                                    : writeCalcFile(filesDir_.filePath("first.9xy"), first, 1);
+        if (!form_->openDatabaseFile(opening)) {
+            return false;
+        }
+        int count = first;
+        while (count < size_) {
+            const int chunk = std::min(size_ - count, kIconsPerFile);
+            dialogs_.files.push_back(chunk == kIconsPerFile
+                                         ? full
+                                         : writeCalcFile(filesDir_.filePath("rest.9xy"), chunk, 2));
+            click("Command3_4");
+            count += chunk;
+        }
+        settle();
+        return form_->database().entryCount() == size_;
+    }
+
+    template <typename T = QWidget> T* widget(const char* name) {
+        return form_->findChild<T*>(QLatin1String(name));
+    }
+    void click(const char* name) { widget<QPushButton>(name)->click(); }
+    static void settle() { QApplication::processEvents(); }
+
+    // Median of three runs of action, each followed by the events it caused, in ms.
+    static double time(const std::function<void(int)>& action,
+                       const std::function<void()>& between = {}) {
+        std::vector<double> runs;
+        for (int run = 0; run < 3; ++run) {
+            if (between) {
+                between();
+                settle();
+            }
+            QElapsedTimer timer;
+            timer.start();
+            action(run);
+            settle();
+            runs.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+        }
+        std::sort(runs.begin(), runs.end());
+        return runs[1];
+    }
+
+    void run() {
+        click("Command3_3"); // Explore
+        settle();
+        auto* numbers = widget<QComboBox>("list0");
+        auto* names = widget<QComboBox>("Combo1");
+        const double popup = time([&](int) {
+            numbers->showPopup();
+            settle();
+            numbers->hidePopup();
+        });
+        const double namePopup = time([&](int) {
+            names->showPopup();
+            settle();
+            names->hidePopup();
+        });
+        const int count = size_;
+        const double pick =
+            time([&](int run) { numbers->setCurrentIndex((count / 2 + run * 7) % count); });
+        const double del =
+            time([&](int) { click("Command5_1"); }, [&] { numbers->setCurrentIndex(count / 3); });
+        const double sort = time([&](int) { click("Command5_3"); });
+        const double modify = time(
+            [&](int) {
+                click("Command5_2");
+                click("Command4_0");
+            },
+            [&] { numbers->setCurrentIndex(count / 4); });
+        click("Command5_0"); // Done
+        settle();
+        double create = -1;
+        if (payloadSize(form_->database().entries()) > calcfile::kMaxPayloadSize) {
+            create = time([&](int) { click("Command3_0"); });
+        }
+        std::printf("%8d | %9.1f | %9.1f | %6.1f | %6.1f | %6.1f | %6.1f | ", size_, popup,
+                    namePopup, pick, del, sort, modify);
+        if (create < 0) {
+            std::printf("%8s\n", "-");
+        } else {
+            std::printf("%8.1f\n", create);
+        }
+        std::fflush(stdout);
+    }
+
+    ~Bench() {
+        form_->close();
+        form_.reset();
+        QDir::setCurrent(QDir::tempPath());
+    }
+
+private:
+    int size_;
+    QTemporaryDir programDir_;
+    QTemporaryDir filesDir_;
+    BenchDialogs dialogs_;
+    std::unique_ptr<Form3> form_;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    // The offscreen platform's notes on popups it cannot raise would drown the table.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type != QtDebugMsg && type != QtInfoMsg && !text.startsWith("This plugin")) {
+            std::fprintf(stderr, "%s\n", qPrintable(text));
+        }
+    });
+    QApplication app(argc, argv);
+    QApplication::setFont(QFont(QStringLiteral("Nimbus Sans"), 8));
+    std::vector<int> sizes;
+    for (int i = 1; i < argc; ++i) {
+        sizes.push_back(std::atoi(argv[i]));
+    }
+    if (sizes.empty()) {
+        sizes = {100, 798, 5000, 32767};
+    }
+    std::printf("   icons | index ms  | names ms  | pick   | delete | sort   | modify | create!\n");
+    for (const int size : sizes) {
+        if (size < 4 || size > IconDatabase::kMaxEntries) {
+            std::fprintf(stderr, "sizes run from 4 to %d\n", IconDatabase::kMaxEntries);
+            return 2;
+        }
+        Bench bench(QStringLiteral(KSICONS_CONVERTER), size);
+        if (!bench.build()) {
+            std::fprintf(stderr, "could not reach %d icons\n", size);
+            return 1;
+        }
+        bench.run();
+    }
+    return 0;
+}

@@ -1,0 +1,83 @@
+#include "WizardPage.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QUrl>
+
+WizardPage::WizardPage(QWidget* parent) : QFrame(parent) {}
+
+void WizardPage::focusFirstControl() {
+    for (QWidget* w : firstControls_) {
+        if (w->isEnabled() && w->focusPolicy() != Qt::NoFocus) {
+            w->setFocus(Qt::OtherFocusReason);
+            if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+                edit->selectAll(); // typing replaces what the program put there
+            }
+            return;
+        }
+    }
+}
+
+void WizardPage::keyPressEvent(QKeyEvent* event) {
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    auto press = [&](QPushButton* button) {
+        if (button != nullptr && button->isEnabled() && button->isVisible()) {
+            button->click();
+        }
+        event->accept();
+    };
+    if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        // The pages' buttons leave Enter to the page: a focused button is pressed as Space would.
+        auto* focused = qobject_cast<QPushButton*>(focusWidget());
+        press(focused != nullptr && isAncestorOf(focused) ? focused : mainButton_);
+        return;
+    }
+    if (plain && event->key() == Qt::Key_Escape && backButton_ != nullptr) {
+        press(backButton_);
+        return;
+    }
+    QFrame::keyPressEvent(event);
+}
+
+void WizardPage::acceptDroppedFiles(std::function<bool(const QString& path)> accepts) {
+    accepts_ = std::move(accepts);
+    setAcceptDrops(true);
+}
+
+QStringList WizardPage::acceptedFiles(const QMimeData* mime) const {
+    QStringList paths;
+    if (mime == nullptr || !accepts_ || !mime->hasUrls()) {
+        return paths;
+    }
+    for (const QUrl& url : mime->urls()) {
+        if (url.isLocalFile() && accepts_(url.toLocalFile())) {
+            paths << url.toLocalFile();
+        }
+    }
+    return paths;
+}
+
+void WizardPage::dragEnterEvent(QDragEnterEvent* event) {
+    if (!acceptedFiles(event->mimeData()).isEmpty()) {
+        event->acceptProposedAction();
+    }
+}
+
+void WizardPage::dragMoveEvent(QDragMoveEvent* event) {
+    if (!acceptedFiles(event->mimeData()).isEmpty()) {
+        event->acceptProposedAction();
+    }
+}
+
+void WizardPage::dropEvent(QDropEvent* event) {
+    const QStringList paths = acceptedFiles(event->mimeData());
+    if (paths.isEmpty()) {
+        return;
+    }
+    event->acceptProposedAction();
+    emit filesDropped(paths);
+}

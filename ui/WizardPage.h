@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QFrame>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+class QMimeData;
+class QPushButton;
+
+// What every page of the wizard does with the keyboard and with files dropped on it: Enter
+// presses the focused button, or the page's main button from anywhere else; Escape presses its
+// back button, if it has one; on showing, the focus goes to the first control that takes it.
+class WizardPage : public QFrame {
+    Q_OBJECT
+public:
+    explicit WizardPage(QWidget* parent);
+
+    // Gives the focus to the first of the page's first controls that can take it.
+    void focusFirstControl();
+
+signals:
+    // Local files dropped on the page, each one the page accepts.
+    void filesDropped(const QStringList& paths);
+
+protected:
+    void setMainButton(QPushButton* button) { mainButton_ = button; }
+    void setBackButton(QPushButton* button) { backButton_ = button; }
+    // In order of preference: the first enabled one takes the focus.
+    void setFirstControls(std::vector<QWidget*> controls) { firstControls_ = std::move(controls); }
+    // Makes the page take dropped files for which accepts is true.
+    void acceptDroppedFiles(std::function<bool(const QString& path)> accepts);
+
+    void keyPressEvent(QKeyEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    QStringList acceptedFiles(const QMimeData* mime) const;
+
+    QPushButton* mainButton_ = nullptr;
+    QPushButton* backButton_ = nullptr;
+    std::vector<QWidget*> firstControls_;
+    std::function<bool(const QString&)> accepts_;
+};
