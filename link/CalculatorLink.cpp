@@ -52,9 +52,10 @@ CalcModel calcModelOf(CalculatorModel model) {
     case CalculatorModel::Ti89:
         return CALC_TI89;
     case CalculatorModel::Ti92Plus:
-        return CALC_TI92P;
     case CalculatorModel::V200:
-        return CALC_V200;
+        // The Voyage 200 speaks the TI-92 Plus's protocol; libticalcs's own V200 listing loses
+        // the variables PedroM reports.
+        return CALC_TI92P;
     }
     return CALC_TI89;
 }

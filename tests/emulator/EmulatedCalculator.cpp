@@ -1,5 +1,7 @@
 #include "EmulatedCalculator.h"
 
+#include "LinkLog.h"
+
 #include <ticalcs.h>
 
 #include <cerrno>
@@ -99,6 +101,21 @@ bool someoneReads(const char* pipe) {
     }
     ::close(fd);
     return true;
+}
+
+// Throws away what the emulator has written and nobody has read; true if there was something.
+bool drain(const char* pipe) {
+    const int fd = ::open(pipe, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    bool any = false;
+    char buffer[512];
+    while (::read(fd, buffer, sizeof buffer) > 0) {
+        any = true;
+    }
+    ::close(fd);
+    return any;
 }
 
 key_t cableShmKey() {
@@ -272,21 +289,31 @@ Status EmulatedCalculator::boot(CalculatorModel model) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
 
+    LinkLog::install(); // the libraries' noise stays off the test output
     ticables_library_init();
     ticalcs_library_init();
     CableHandle* cable = ticables_handle_new(CABLE_TIE, PORT_1);
-    ticables_options_set_timeout(cable, 5);
+    ticables_options_set_timeout(cable, 10); // few asks pile up while PedroM boots
     CalcHandle* calc = ticalcs_handle_new(files.calc);
     int code = ticalcs_cable_attach(calc, cable);
-    // PedroM answers a few seconds after launch; until then each ask times out.
-    while (code == 0) {
-        code = ticalcs_calc_isready(calc);
-        if (code == 0 || Clock::now() - launched > std::chrono::seconds(40) || tiemuGone()) {
-            break;
+    // PedroM answers a few seconds after launch; until then each ask times out. The asks sent
+    // meanwhile wait in the pipe and PedroM answers each of them once up: those late answers
+    // would be taken for the answers to the test's first requests. So the calculator counts as
+    // ready only after two clean exchanges with nothing left over before them.
+    const auto deadline = launched + std::chrono::seconds(60);
+    int clean = 0;
+    while (code == 0 && clean < 2) {
+        const bool leftOver = drain(kPipes[1]);
+        const int answer = ticalcs_calc_isready(calc);
+        clean = answer == 0 && !leftOver ? clean + 1 : 0;
+        if (Clock::now() > deadline || tiemuGone()) {
+            code = answer != 0 ? answer : -1;
+        } else if (answer == 0) {
+            // Time for late answers to arrive before the next look.
+            std::this_thread::sleep_for(std::chrono::milliseconds(700));
         }
-        code = 0;
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
     }
+    drain(kPipes[1]);
     ticalcs_cable_detach(calc);
     ticalcs_handle_del(calc);
     ticables_handle_del(cable);
