@@ -11,7 +11,9 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <optional>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -83,21 +85,50 @@ std::string oneLine(const char* text) {
     while (!line.empty() && line.back() == ' ') {
         line.pop_back();
     }
+    // The libraries label their parts ("Msg: ... Cause: ..."); the sentences read without.
+    for (const std::string_view label : {"Msg: ", "Cause: "}) {
+        for (std::size_t at = line.find(label); at != std::string::npos; at = line.find(label)) {
+            line.erase(at, label.size());
+        }
+    }
     return line;
 }
 
 // TiEmu's virtual cable is a pair of named pipes in /tmp. Opened while no emulator holds the
 // other end, every read and write "succeeds" and the calculator seems to answer everything, so
-// the emulator's presence is checked first: a pipe opened for writing without blocking fails
-// unless someone reads it.
+// the emulator's presence is checked first: some other process must hold the pipe we write to.
+// (A pipe opened for writing without blocking fails unless someone reads it, but that someone
+// may be this very process: libticables keeps one descriptor of it after closing the cable.)
 bool emulatorListening(int port) {
     const char* ourWritePipe = port == 2 ? "/tmp/.vlc_1_0" : "/tmp/.vlc_0_1";
+    struct stat pipe {};
+    if (::stat(ourWritePipe, &pipe) != 0 || !S_ISFIFO(pipe.st_mode)) {
+        return false;
+    }
     const int fd = ::open(ourWritePipe, O_WRONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         return false;
     }
     ::close(fd);
-    return true;
+    namespace fs = std::filesystem;
+    const std::string self = std::to_string(::getpid());
+    std::error_code error;
+    for (const fs::directory_entry& process : fs::directory_iterator("/proc", error)) {
+        const std::string pid = process.path().filename();
+        if (pid == self || pid.find_first_not_of("0123456789") != std::string::npos) {
+            continue;
+        }
+        std::error_code unreadable;
+        for (const fs::directory_entry& open :
+             fs::directory_iterator(process.path() / "fd", unreadable)) {
+            struct stat held {};
+            if (::stat(open.path().c_str(), &held) == 0 && held.st_dev == pipe.st_dev &&
+                held.st_ino == pipe.st_ino) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 struct UsbCable {
@@ -288,7 +319,14 @@ Result<CalculatorModel> CalculatorLink::modelOfFile(const std::string& path) {
     if (::access(path.c_str(), R_OK) != 0) {
         return failure(path + ": " + std::strerror(errno));
     }
-    switch (tifiles_file_get_model(path.c_str())) {
+    // Read whole: the extension alone says nothing about what the file holds.
+    FileContent* content = tifiles_content_create_regular(CALC_NONE);
+    if (const int code = tifiles_file_read_regular(path.c_str(), content); code != 0) {
+        return failure(path + " is not a calculator variable file: " + libraryError(code));
+    }
+    const CalcModel model = content->model;
+    tifiles_content_delete_regular(content);
+    switch (model) {
     case CALC_TI89:
     case CALC_TI89T:
         return CalculatorModel::Ti89;
