@@ -22,7 +22,7 @@ namespace {
 // Tenths of a second, as libticables counts. Readiness is asked again and again, so each ask is
 // short; a transfer waits for the calculator's acknowledgement of up to 64 KB, which takes
 // seconds on PedroM.
-constexpr unsigned kReadyTimeout = 5;
+constexpr unsigned kReadyTimeout = 10;
 constexpr unsigned kTransferTimeout = 100;
 
 // The calculator whose link callbacks are running on this thread: libticalcs calls them
@@ -292,14 +292,25 @@ Result<std::unique_ptr<CalculatorLink>> CalculatorLink::open(CableKind kind, int
 
 Status CalculatorLink::waitUntilReady(std::chrono::milliseconds wait) {
     CurrentLink current(this);
-    ticables_options_set_timeout(cable_, kReadyTimeout);
     const auto deadline = std::chrono::steady_clock::now() + wait;
     int code = 0;
+    bool unanswered = false;
     while (!cancelled_) {
+        ticables_options_set_timeout(cable_, kReadyTimeout);
         code = ticalcs_calc_isready(calc_);
-        if (code == 0) {
+        if (code == 0 && !unanswered) {
             return {};
         }
+        if (code == 0) {
+            // An ask that timed out may still be answered; the protocol has no sequence
+            // numbers, so a late answer would be taken for the answer to the next request.
+            // Throw away whatever comes late and ask once more on a quiet line.
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            discardPending();
+            unanswered = false;
+            continue;
+        }
+        unanswered = true;
         if (std::chrono::steady_clock::now() >= deadline) {
             break;
         }
@@ -312,6 +323,13 @@ Status CalculatorLink::waitUntilReady(std::chrono::milliseconds wait) {
                    " does not answer (is it on, at the home screen, and the cable plugged in at "
                    "both ends?): " +
                    libraryError(code));
+}
+
+void CalculatorLink::discardPending() {
+    ticables_options_set_timeout(cable_, 2);
+    std::uint8_t byte = 0;
+    for (int i = 0; i < 4096 && ticables_cable_recv(cable_, &byte, 1) == 0; ++i) {
+    }
 }
 
 Result<CalculatorModel> CalculatorLink::modelOfFile(const std::string& path) {
