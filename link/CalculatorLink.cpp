@@ -141,18 +141,19 @@ struct UsbCable {
 std::optional<UsbCable> firstUsbCable() {
     int* pids = nullptr;
     int count = 0;
-    if (ticables_get_usb_devices(&pids, &count) != 0 || pids == nullptr) {
-        return std::nullopt;
-    }
+    const int failed = ticables_get_usb_devices(&pids, &count);
     std::optional<UsbCable> found;
-    for (int i = 0; i < count && i + 1 < PORT_MAX && !found; ++i) {
+    for (int i = 0; failed == 0 && pids != nullptr && i < count && i + 1 < PORT_MAX && !found;
+         ++i) {
         if (pids[i] == PID_TIGLUSB) {
             found = UsbCable{CABLE_SLV, static_cast<CablePort>(i + 1)};
         } else if (pids[i] == PID_TI89TM) {
             found = UsbCable{CABLE_USB, static_cast<CablePort>(i + 1)};
         }
     }
-    ticables_free_usb_devices(pids);
+    if (pids != nullptr) {
+        ticables_free_usb_devices(pids); // allocated even when nothing is found
+    }
     return found;
 }
 
@@ -294,6 +295,9 @@ Status CalculatorLink::waitUntilReady(std::chrono::milliseconds wait) {
     CurrentLink current(this);
     const auto deadline = std::chrono::steady_clock::now() + wait;
     int code = 0;
+    // Whatever the calculator sent that its last partner left unread (TiEmu's pipes keep it)
+    // would be taken for the answer to our first request.
+    discardPending();
     bool unanswered = false;
     while (!cancelled_) {
         ticables_options_set_timeout(cable_, kReadyTimeout);
@@ -406,6 +410,14 @@ Result<std::vector<RemoteVariable>> CalculatorLink::list() {
             if (entry != nullptr) {
                 out.push_back({entry->folder, entry->name, entry->type, entry->size});
             }
+        }
+    }
+    // libticalcs frees the variables' entries but not the folders' own.
+    for (GNode* folder = vars ? g_node_first_child(vars) : nullptr; folder != nullptr;
+         folder = g_node_next_sibling(folder)) {
+        if (folder->data != nullptr) {
+            tifiles_ve_delete(static_cast<VarEntry*>(folder->data));
+            folder->data = nullptr;
         }
     }
     ticalcs_dirlist_destroy(&vars);
