@@ -2,6 +2,7 @@
 
 #include "LinkLog.h"
 #include "ReceivedVariable.h"
+#include "TiVariableFile.h"
 
 #include <ticalcs.h>
 
@@ -97,19 +98,15 @@ std::string oneLine(const char* text) {
 // TiEmu's virtual cable is a pair of named pipes in /tmp. Opened while no emulator holds the
 // other end, every read and write "succeeds" and the calculator seems to answer everything, so
 // the emulator's presence is checked first: some other process must hold the pipe we write to.
-// (A pipe opened for writing without blocking fails unless someone reads it, but that someone
-// may be this very process: libticables keeps one descriptor of it after closing the cable.)
+// The pipe itself is not touched: opening and closing it, even without writing, now and then
+// leaves PedroM deaf to the link until ESC. Nor is this process counted: libticables keeps a
+// descriptor of the pipe after closing the cable.
 bool emulatorListening(int port) {
     const char* ourWritePipe = port == 2 ? "/tmp/.vlc_1_0" : "/tmp/.vlc_0_1";
     struct stat pipe {};
     if (::stat(ourWritePipe, &pipe) != 0 || !S_ISFIFO(pipe.st_mode)) {
         return false;
     }
-    const int fd = ::open(ourWritePipe, O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        return false;
-    }
-    ::close(fd);
     namespace fs = std::filesystem;
     const std::string self = std::to_string(::getpid());
     std::error_code error;
@@ -211,7 +208,12 @@ void CalculatorLink::onUpdate() {
         u.cancel = 1;
     }
     // The data packet is the one as long as the variable; the small ones around it (request,
-    // acknowledgements) would make the bar jump back and forth.
+    // acknowledgements) would make the bar jump back and forth. When the size is not known
+    // beforehand (receiving), the first packet large enough to be worth a bar is the data.
+    constexpr int kWorthABar = 1024;
+    if (link->expectedBytes_ == 0 && u.max1 >= kWorthABar) {
+        link->expectedBytes_ = static_cast<std::size_t>(u.max1);
+    }
     if (link->progress_ && link->expectedBytes_ > 0 && u.max1 > 0 &&
         static_cast<std::size_t>(u.max1) >= link->expectedBytes_) {
         const std::size_t done =
@@ -294,11 +296,12 @@ Result<std::unique_ptr<CalculatorLink>> CalculatorLink::open(CableKind kind, int
 Status CalculatorLink::waitUntilReady(std::chrono::milliseconds wait) {
     CurrentLink current(this);
     const auto deadline = std::chrono::steady_clock::now() + wait;
-    int code = 0;
     // Whatever the calculator sent that its last partner left unread (TiEmu's pipes keep it)
     // would be taken for the answer to our first request.
     discardPending();
+    int code = 0;
     bool unanswered = false;
+    int quietAnswers = 0;
     while (!cancelled_) {
         ticables_options_set_timeout(cable_, kReadyTimeout);
         code = ticalcs_calc_isready(calc_);
@@ -308,13 +311,19 @@ Status CalculatorLink::waitUntilReady(std::chrono::milliseconds wait) {
         if (code == 0) {
             // An ask that timed out may still be answered; the protocol has no sequence
             // numbers, so a late answer would be taken for the answer to the next request.
-            // Throw away whatever comes late and ask once more on a quiet line.
+            // Ready means two answers in a row with nothing coming late after them.
             std::this_thread::sleep_for(std::chrono::milliseconds(300));
-            discardPending();
-            unanswered = false;
-            continue;
+            quietAnswers = discardPending() ? 0 : quietAnswers + 1;
+            if (quietAnswers == 2) {
+                return {};
+            }
+            if (std::chrono::steady_clock::now() < deadline) {
+                continue;
+            }
+            break;
         }
         unanswered = true;
+        quietAnswers = 0;
         if (std::chrono::steady_clock::now() >= deadline) {
             break;
         }
@@ -323,17 +332,23 @@ Status CalculatorLink::waitUntilReady(std::chrono::milliseconds wait) {
     if (cancelled_) {
         return failure("cancelled");
     }
+    if (code == 0) {
+        return failure("the " + modelText(model_) + " answers too late to be relied on; try again");
+    }
     return failure("the " + modelText(model_) +
                    " does not answer (is it on, at the home screen, and the cable plugged in at "
                    "both ends?): " +
                    libraryError(code));
 }
 
-void CalculatorLink::discardPending() {
+bool CalculatorLink::discardPending() {
     ticables_options_set_timeout(cable_, 2);
     std::uint8_t byte = 0;
-    for (int i = 0; i < 4096 && ticables_cable_recv(cable_, &byte, 1) == 0; ++i) {
+    int discarded = 0;
+    while (discarded < 4096 && ticables_cable_recv(cable_, &byte, 1) == 0) {
+        ++discarded;
     }
+    return discarded > 0;
 }
 
 Result<CalculatorModel> CalculatorLink::modelOfFile(const std::string& path) {
@@ -391,6 +406,27 @@ Status CalculatorLink::send(const std::string& path) {
     return status;
 }
 
+namespace {
+
+void destroyListing(GNode*& vars, GNode*& apps) {
+    // libticalcs frees the variables' entries but not the folders' own.
+    for (GNode* folder = vars ? g_node_first_child(vars) : nullptr; folder != nullptr;
+         folder = g_node_next_sibling(folder)) {
+        if (folder->data != nullptr) {
+            tifiles_ve_delete(static_cast<VarEntry*>(folder->data));
+            folder->data = nullptr;
+        }
+    }
+    if (vars != nullptr) {
+        ticalcs_dirlist_destroy(&vars);
+    }
+    if (apps != nullptr) {
+        ticalcs_dirlist_destroy(&apps);
+    }
+}
+
+} // namespace
+
 Result<std::vector<RemoteVariable>> CalculatorLink::list() {
     CurrentLink current(this);
     ticables_options_set_timeout(cable_, kTransferTimeout);
@@ -398,6 +434,7 @@ Result<std::vector<RemoteVariable>> CalculatorLink::list() {
     GNode* apps = nullptr;
     const int code = cancelled_ ? ERROR_ABORT : ticalcs_calc_get_dirlist(calc_, &vars, &apps);
     if (const Status status = check(code, "listing the variables"); !status.ok()) {
+        destroyListing(vars, apps);
         return failure(status.error());
     }
     std::vector<RemoteVariable> out;
@@ -412,58 +449,42 @@ Result<std::vector<RemoteVariable>> CalculatorLink::list() {
             }
         }
     }
-    // libticalcs frees the variables' entries but not the folders' own.
-    for (GNode* folder = vars ? g_node_first_child(vars) : nullptr; folder != nullptr;
-         folder = g_node_next_sibling(folder)) {
-        if (folder->data != nullptr) {
-            tifiles_ve_delete(static_cast<VarEntry*>(folder->data));
-            folder->data = nullptr;
-        }
-    }
-    ticalcs_dirlist_destroy(&vars);
-    ticalcs_dirlist_destroy(&apps);
+    destroyListing(vars, apps);
     return out;
 }
 
 Status CalculatorLink::receive(const std::string& folder, const std::string& name,
                                const std::string& path) {
-    // Asking for a variable that is not there costs the whole transfer timeout; the listing
-    // answers at once.
-    Result<std::vector<RemoteVariable>> variables = list();
-    if (!variables) {
-        return failure(variables.error());
-    }
-    const auto found =
-        std::find_if(variables->begin(), variables->end(),
-                     [&](const RemoteVariable& v) { return v.folder == folder && v.name == name; });
-    if (found == variables->end()) {
-        return failure("the calculator has no variable " + folder + "\\" + name);
-    }
-
+    // Asked for at once, without a listing first (one exchange less); a variable that is not
+    // there costs the transfer timeout. The type is the database's; the calculator sends the
+    // variable whatever type is asked for.
     CurrentLink current(this);
     ticables_options_set_timeout(cable_, kTransferTimeout);
     VarRequest request{};
     std::snprintf(request.folder, sizeof request.folder, "%s", folder.c_str());
     std::snprintf(request.name, sizeof request.name, "%s", name.c_str());
-    request.type = found->type;
-    request.size = found->size;
-    expectedBytes_ = found->size;
+    request.type = TiVariableFile::kOtherTypeId;
+    expectedBytes_ = 0;     // known once the data comes
+    update_->calc.cnt1 = 0; // the last transfer's counts would pass for this one's
+    update_->calc.max1 = 0;
     FileContent* content = tifiles_content_create_regular(calcModelOf(model_));
     const int code =
         cancelled_ ? ERROR_ABORT : ticalcs_calc_recv_var(calc_, MODE_NORMAL, content, &request);
-    expectedBytes_ = 0;
-    Status status = check(code, "receiving " + folder + "\\" + name);
+    Status status = check(code, "receiving " + folder + "\\" + name +
+                                    " (is there such a variable on the calculator?)");
     if (status.ok()) {
         if (content->num_entries != 1 || content->entries[0] == nullptr) {
             status = failure("the calculator sent no variable for " + folder + "\\" + name);
         } else {
             const VarEntry* entry = content->entries[0];
             status = ReceivedVariable::write(path, model_, name, {entry->data, entry->size});
+            const std::size_t total = expectedBytes_ > 0 ? expectedBytes_ : entry->size;
             if (status.ok() && progress_) {
-                progress_(entry->size, entry->size);
+                progress_(total, total);
             }
         }
     }
     tifiles_content_delete_regular(content);
+    expectedBytes_ = 0;
     return status;
 }

@@ -75,8 +75,8 @@ private:
     explicit CalculatorLink(CalculatorModel model);
     // The libraries' progress hook; it runs on the transferring thread.
     static void onUpdate();
-    // Reads and drops what the calculator sent and nobody asked for.
-    void discardPending();
+    // Reads and drops what the calculator sent and nobody asked for; true if there was some.
+    bool discardPending();
     // Turns a library's return code into a Status, naming what was being done.
     Status check(int code, const std::string& what) const;
 

@@ -110,29 +110,6 @@ TEST_P(EmulatorRoundTrip, SendsListsAndReceivesDatabasesByteForByte) {
     const ProgramRun sent = runCompanion({"send", "--cable", "tiemu", "--port", "1", small, large});
     ASSERT_EQ(sent.status, 0) << sent.err.toStdString();
 
-    {
-        auto link = CalculatorLink::open(CableKind::TiEmu, 1, c.model);
-        ASSERT_TRUE(link.ok()) << link.error();
-        ASSERT_TRUE((*link)->waitUntilReady(std::chrono::seconds(10)).ok());
-        const auto listed = (*link)->list();
-        ASSERT_TRUE(listed.ok()) << listed.error();
-        for (const auto& [name, file] : {std::pair{"ksicons", small}, std::pair{"icons2", large}}) {
-            const auto found =
-                std::find_if(listed->begin(), listed->end(),
-                             [&](const RemoteVariable& v) { return v.name == name; });
-            ASSERT_NE(found, listed->end()) << name << " not among " << [&] {
-                std::string all;
-                for (const RemoteVariable& v : *listed) {
-                    all += v.folder + "\\" + v.name + " ";
-                }
-                return all;
-            }();
-            EXPECT_EQ(found->folder, "main");
-            EXPECT_EQ(found->type, TiVariableFile::kOtherTypeId);
-            EXPECT_EQ(found->size, variableSize(file));
-        }
-    } // our end of the cable closes before the companion opens its own
-
     double largeSeconds = 0;
     for (const auto& [name, file] : {std::pair{"ksicons", small}, std::pair{"icons2", large}}) {
         const QString back = at(QString(name) + ".back");
@@ -142,6 +119,24 @@ TEST_P(EmulatorRoundTrip, SendsListsAndReceivesDatabasesByteForByte) {
         // Same name, type, comment, size and payload: the very bytes that went out.
         EXPECT_EQ(testfiles::read(back), testfiles::read(file)) << name;
         largeSeconds = received.seconds;
+    }
+
+    // A session of several requests: receive, then list.
+    auto link = CalculatorLink::open(CableKind::TiEmu, 1, c.model);
+    ASSERT_TRUE(link.ok()) << link.error();
+    ASSERT_TRUE((*link)->waitUntilReady(std::chrono::seconds(10)).ok());
+    const Status again = (*link)->receive("main", "ksicons", at("again").toStdString());
+    ASSERT_TRUE(again.ok()) << again.error();
+    EXPECT_EQ(testfiles::read(at("again")), testfiles::read(small));
+    const auto listed = (*link)->list();
+    ASSERT_TRUE(listed.ok()) << listed.error();
+    for (const auto& [name, file] : {std::pair{"ksicons", small}, std::pair{"icons2", large}}) {
+        const auto found = std::find_if(listed->begin(), listed->end(),
+                                        [&](const RemoteVariable& v) { return v.name == name; });
+        ASSERT_NE(found, listed->end()) << name;
+        EXPECT_EQ(found->folder, "main");
+        EXPECT_EQ(found->type, TiVariableFile::kOtherTypeId);
+        EXPECT_EQ(found->size, variableSize(file));
     }
     std::cout << "[ figures  ] " << c.name << ": PedroM answered after "
               << (*emulator)->bootSeconds() << " s; sending both files ("
@@ -178,10 +173,13 @@ TEST_F(EmulatorTest, ReportsProgressAndCancelsATransfer) {
         reports.clear();
         const Status done = transfer();
         ASSERT_TRUE(done.ok()) << what << ": " << done.error();
-        const std::size_t total = variableSize(large);
+        // Receiving, the total is the data packet's, a few bytes over the variable's.
         ASSERT_GT(reports.size(), 2u) << what;
+        const std::size_t total = reports.back().second;
+        EXPECT_GE(total, variableSize(large)) << what;
+        EXPECT_LE(total, variableSize(large) + 8) << what;
         EXPECT_LT(reports.front().first, total) << what << ": no report while under way";
-        EXPECT_EQ(reports.back(), std::pair(total, total)) << what;
+        EXPECT_EQ(reports.back().first, total) << what;
         for (std::size_t i = 1; i < reports.size(); ++i) {
             EXPECT_LE(reports[i - 1].first, reports[i].first) << what << " went backwards";
             EXPECT_EQ(reports[i].second, total) << what;
