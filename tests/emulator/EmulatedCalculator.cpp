@@ -15,6 +15,7 @@
 #include <spawn.h>
 #include <sys/ipc.h>
 #include <sys/shm.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -116,6 +117,23 @@ bool drain(const char* pipe) {
     }
     ::close(fd);
     return any;
+}
+
+bool holds(pid_t pid, const char* path) {
+    struct stat wanted {};
+    if (::stat(path, &wanted) != 0) {
+        return false;
+    }
+    std::error_code error;
+    for (const fs::directory_entry& fd :
+         fs::directory_iterator(fs::path("/proc") / std::to_string(pid) / "fd", error)) {
+        struct stat held {};
+        if (::stat(fd.path().c_str(), &held) == 0 && held.st_dev == wanted.st_dev &&
+            held.st_ino == wanted.st_ino) {
+            return true;
+        }
+    }
+    return false;
 }
 
 key_t cableShmKey() {
@@ -278,8 +296,9 @@ Status EmulatedCalculator::boot(CalculatorModel model) {
         return false;
     };
 
-    // Our end may open the cable only once the emulator holds its own.
-    while (!someoneReads(kPipes[0])) {
+    // Our end may open the cable only once the emulator holds its own. Its descriptors are
+    // looked at, not the pipe: opening the pipe disturbs PedroM's link.
+    while (!holds(tiemu_, kPipes[0])) {
         if (tiemuGone()) {
             return failure("TiEmu stopped: " + tail(log));
         }
