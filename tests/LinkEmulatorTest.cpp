@@ -173,7 +173,12 @@ TEST_F(EmulatorTest, ReportsProgressAndCancelsATransfer) {
           {"receive",
            [&] { return link.receive("main", "icons2", at("back.89y").toStdString()); }}}) {
         reports.clear();
+        QElapsedTimer clock;
+        clock.start();
         const Status done = transfer();
+        std::cout << "[ figures  ] ti89: " << what
+                  << " of the 65,511-byte database over the link: " << clock.elapsed() / 1000.0
+                  << " s\n";
         ASSERT_TRUE(done.ok()) << what << ": " << done.error();
         // Receiving, the total is the data packet's, a few bytes over the variable's.
         ASSERT_GT(reports.size(), 2u) << what;
