@@ -4,8 +4,9 @@
 //                                      as it is on screen
 //   pipeline_tool converter-wait CONVERTER  runs "Create!" with a converter that takes a second
 //                                      and prints the CPU time the wizard spent meanwhile
-#include "DatabaseWriter.h"
+#include "DatabaseFileActions.h"
 #include "Form3.h"
+#include "LocalFileSystem.h"
 #include "QImageIconCanvas.h"
 #include "QProcessConverterRunner.h"
 
@@ -91,15 +92,18 @@ int converterWait(const QString& converter) {
     QImageIconCanvas canvas;
     SilentDialogs dialogs;
     QProcessConverterRunner runner;
-    DatabaseWriter writer(db, canvas, dialogs, runner, programDir.path());
+    LocalFileSystem files;
+    DatabaseFileActions actions(db, dialogs, files, runner, programDir.path(),
+                                programDir.filePath("ttbin2oth"));
     QElapsedTimer wall;
     const double cpuBefore = cpuSeconds();
     wall.start();
-    const auto outcome = writer.createDatabaseFile();
+    const auto outcome = actions.createDatabaseFile(canvas);
     std::printf("converter wait: %.3f s wall, %.3f s CPU in the wizard (%s)\n",
                 wall.elapsed() / 1000.0, cpuSeconds() - cpuBefore,
-                outcome == DatabaseWriter::Outcome::Created ? "created" : qPrintable(dialogs.last));
-    return outcome == DatabaseWriter::Outcome::Created ? 0 : 1;
+                outcome == DatabaseFileActions::CreateOutcome::Created ? "created"
+                                                                       : qPrintable(dialogs.last));
+    return outcome == DatabaseFileActions::CreateOutcome::Created ? 0 : 1;
 }
 
 } // namespace

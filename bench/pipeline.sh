@@ -26,7 +26,7 @@ hyperfine -N -w 3 -r 20 \
 
 echo "== extract against its floor"
 hyperfine -N -w 3 -r 20 \
-    -n "ksicons extract" "$bin/ksicons extract $work/db.9xy $work/extracted" \
+    -n "ksicons extract" "$bin/ksicons extract --force $work/db.9xy $work/extracted" \
     -n "floor: write 798 files of the same size" "cp -r $work/pictures/. $work/copied"
 
 echo "== start-up to the window shown"

@@ -1,6 +1,5 @@
 #include "Cli.h"
 
-#include "CalculatorFile.h"
 #include "CreateCommand.h"
 #include "ExtractCommand.h"
 #include "ListCommand.h"
@@ -9,7 +8,7 @@
 
 const char* Cli::usage() {
     return "usage: ksicons list FILE\n"
-           "       ksicons extract FILE DIR\n"
+           "       ksicons extract [--force] FILE DIR\n"
            "       ksicons create --model ti89|ti92p --output OUT [--force] [--manifest FILE] "
            "[INPUT ...]\n"
            "       ksicons send [--cable KIND] [--port N] FILE...\n"
@@ -18,14 +17,20 @@ const char* Cli::usage() {
            "       ksicons --help | --version\n";
 }
 
-bool Cli::readIcons(const QString& path, QTextStream& err, PayloadReadResult& out) {
-    CalculatorFile::Result file = CalculatorFile::read(path);
-    if (const QString problem = CalculatorFile::problem(file); !problem.isEmpty()) {
-        err << "ksicons: " << path << ' ' << problem << '\n';
-        return false;
+std::optional<IconFile> Cli::readIcons(const QString& path, QTextStream& err) {
+    Result<IconFile> file = IconFileReader::read(path);
+    if (!file) {
+        err << "ksicons: " << path << ' ' << QString::fromStdString(file.error()) << '\n';
+        return std::nullopt;
     }
-    out = std::move(file.payload);
-    return true;
+    return std::move(*file);
+}
+
+std::optional<QString> Cli::optionValue(const QStringList& arguments, qsizetype& i) {
+    if (i + 1 >= arguments.size() || arguments[i + 1].startsWith(QLatin1String("--"))) {
+        return std::nullopt;
+    }
+    return arguments[++i];
 }
 
 int Cli::run(const QStringList& arguments, QTextStream& out, QTextStream& err) {
@@ -35,8 +40,11 @@ int Cli::run(const QStringList& arguments, QTextStream& out, QTextStream& err) {
         out << usage()
             << "\n"
                "list     prints number, name, comment and record size of every icon, "
-               "tab-separated\n"
-               "extract  writes every icon as DIR/1.bmp, DIR/2.bmp, ...\n"
+               "tab-separated;\n"
+               "         backslash, tab, line feed, carriage return and other control characters\n"
+               "         in names and comments show as \\\\, \\t, \\n, \\r and \\xHH\n"
+               "extract  writes every icon as DIR/1.bmp, DIR/2.bmp, ...; an existing file is\n"
+               "         replaced only with --force, and never written through a symlink\n"
                "create   builds a calculator file from a manifest (picture, name and comment per\n"
                "         line, tab-separated), pictures and other calculator files\n"
                "send     sends calculator files to the calculator over a link cable\n"

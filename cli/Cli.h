@@ -1,9 +1,11 @@
 #pragma once
 
-#include "Payload.h"
+#include "IconFileReader.h"
 
 #include <QStringList>
 #include <QTextStream>
+
+#include <optional>
 
 // The command-line companion: list, extract and create calculator files of icons, send them to a
 // calculator and receive them back.
@@ -19,6 +21,10 @@ public:
 
     static const char* usage();
 
-    // Reads the icons of a calculator file; false, with a line on err, when it cannot.
-    static bool readIcons(const QString& path, QTextStream& err, PayloadReadResult& out);
+    // Reads the icons of a calculator file; empty, with a line on err, when it cannot.
+    static std::optional<IconFile> readIcons(const QString& path, QTextStream& err);
+
+    // The value of the option at arguments[i], moving i onto it; empty when there is none, or
+    // when what follows is another option rather than a value.
+    static std::optional<QString> optionValue(const QStringList& arguments, qsizetype& i);
 };

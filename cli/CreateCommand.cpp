@@ -1,13 +1,15 @@
 #include "CreateCommand.h"
 
 #include "CalcCharset.h"
-#include "CalculatorFile.h"
+#include "CalcFile.h"
 #include "Cli.h"
+#include "DatabaseCreator.h"
+#include "FileIo.h"
 #include "IconCodec.h"
+#include "IconFileReader.h"
 #include "Payload.h"
 #include "QImageIconCanvas.h"
 #include "QtStrings.h"
-#include "TiVariableFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,7 +17,8 @@
 
 namespace {
 
-constexpr std::size_t kNameLimit = 8;
+// A manifest is a text of a few lines per icon; anything larger is no manifest.
+constexpr std::size_t kMaxManifestSize = 16 * 1024 * 1024;
 
 struct Options {
     TargetModel model = TargetModel::Ti92PlusV200;
@@ -28,20 +31,27 @@ struct Options {
 
 bool parse(const QStringList& arguments, Options& options) {
     for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString& a = arguments[i];
-        const bool hasValue = i + 1 < arguments.size();
-        if (a == QLatin1String("--model") && hasValue && !options.modelGiven) {
-            const QString model = arguments[++i];
+        const QString a = arguments[i];
+        if (a == QLatin1String("--model") && !options.modelGiven) {
+            const std::optional<QString> model = Cli::optionValue(arguments, i);
             if (model != QLatin1String("ti89") && model != QLatin1String("ti92p")) {
                 return false;
             }
             options.model =
                 model == QLatin1String("ti89") ? TargetModel::Ti89 : TargetModel::Ti92PlusV200;
             options.modelGiven = true;
-        } else if (a == QLatin1String("--output") && hasValue && options.output.isEmpty()) {
-            options.output = arguments[++i];
-        } else if (a == QLatin1String("--manifest") && hasValue && options.manifest.isEmpty()) {
-            options.manifest = arguments[++i];
+        } else if (a == QLatin1String("--output") && options.output.isEmpty()) {
+            const std::optional<QString> output = Cli::optionValue(arguments, i);
+            if (!output || output->isEmpty()) {
+                return false;
+            }
+            options.output = *output;
+        } else if (a == QLatin1String("--manifest") && options.manifest.isEmpty()) {
+            const std::optional<QString> manifest = Cli::optionValue(arguments, i);
+            if (!manifest || manifest->isEmpty()) {
+                return false;
+            }
+            options.manifest = *manifest;
         } else if (a == QLatin1String("--force")) {
             options.force = true;
         } else if (a.startsWith(QLatin1String("--"))) {
@@ -78,8 +88,8 @@ public:
             return false;
         }
         const std::size_t limit = static_cast<std::size_t>(traitsOf(db.targetModel).commentLimit);
-        if (!db.addEntry(bytesOfName->substr(0, kNameLimit), bytesOfComment->substr(0, limit),
-                         {})) {
+        if (!db.addEntry(bytesOfName->substr(0, payload::kNameSize),
+                         bytesOfComment->substr(0, limit), {})) {
             error = prefix + "more icons than a database holds";
             return false;
         }
@@ -87,36 +97,41 @@ public:
         return true;
     }
 
+    // Appends a calculator file's icons as the wizard's "Merge" does.
     bool addCalculatorFile(const QString& path) {
-        const CalculatorFile::Result file = CalculatorFile::read(path);
-        if (const QString problem = CalculatorFile::problem(file); !problem.isEmpty()) {
-            error = path + ' ' + problem;
+        const Result<IconFile> file = IconFileReader::read(path);
+        if (!file) {
+            error = path + ' ' + QString::fromStdString(file.error());
             return false;
         }
-        std::vector<IconEntry> entries;
-        for (const PayloadRecord& r : file.payload.records) {
-            entries.push_back({r.name, r.comment, {}, r.recordSize});
-        }
+        std::set<std::string> noScratchPictures;
+        const std::vector<IconEntry> entries =
+            IconFileReader::entriesFor(file->records, db.entryCount() + 1, noScratchPictures);
         if (!db.appendEntries(entries)) {
             error = path + ": more icons than a database holds";
             return false;
         }
-        for (const PayloadRecord& r : file.payload.records) {
+        for (const PayloadRecord& r : file->records) {
             bitmaps.push_back(r.bitmap);
         }
         return true;
     }
 
     bool addManifest(const QString& manifestPath) {
-        QFile file(manifestPath);
-        if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-            error = manifestPath + ": " + file.errorString();
+        const Result<std::vector<std::uint8_t>> text = fileio::readRegularFile(
+            QFile::encodeName(manifestPath).toStdString(), kMaxManifestSize);
+        if (!text) {
+            error = manifestPath + ' ' + QString::fromStdString(text.error());
             return false;
         }
         const QDir base = QFileInfo(manifestPath).absoluteDir();
+        const QList<QByteArray> lines =
+            QByteArray::fromRawData(reinterpret_cast<const char*>(text->data()),
+                                    static_cast<qsizetype>(text->size()))
+                .split('\n');
         int lineNumber = 0;
-        while (!file.atEnd()) {
-            QString line = QString::fromUtf8(file.readLine());
+        for (const QByteArray& bytes : lines) {
+            QString line = QString::fromUtf8(bytes);
             while (line.endsWith(QLatin1Char('\n')) || line.endsWith(QLatin1Char('\r'))) {
                 line.chop(1);
             }
@@ -162,7 +177,8 @@ int CreateCommand::run(const QStringList& arguments, QTextStream& out, QTextStre
         err << "ksicons: " << message << '\n';
         return Cli::kFailed;
     };
-    if (QFileInfo::exists(options.output) && !options.force) {
+    if ((QFileInfo::exists(options.output) || QFileInfo(options.output).isSymLink()) &&
+        !options.force) {
         return fail(options.output + " exists; --force replaces it");
     }
     Builder builder(options.model);
@@ -181,18 +197,17 @@ int CreateCommand::run(const QStringList& arguments, QTextStream& out, QTextStre
     if (builder.db.entryCount() == 0) {
         return fail(QStringLiteral("no icons to write"));
     }
-    const std::vector<std::uint8_t> bytes = writePayload(builder.db, builder.bitmaps);
-    const std::size_t limit = TiVariableFile::maxContentSize("icon");
-    if (bytes.size() > limit) {
-        return fail(QStringLiteral("the database takes %1 bytes; one calculator variable holds at "
-                                   "most %2")
-                        .arg(bytes.size())
-                        .arg(limit));
+    if (const Status fits = DatabaseCreator::checkSize(builder.db); !fits) {
+        return fail(QString::fromStdString(fits.error()));
     }
-    const std::string error =
-        TiVariableFile::write(toStdString(options.output), options.model, "ksicons", "icon", bytes);
-    if (!error.empty()) {
-        return fail(QString::fromStdString(error));
+    const std::vector<std::uint8_t> bytes = writePayload(builder.db, builder.bitmaps);
+    const CalcFile file =
+        CalcFile::wrap(options.model, calcfile::kVariableName, calcfile::kIconTypeTag, bytes);
+    const Status written =
+        file.write(QFile::encodeName(options.output).toStdString(),
+                   options.force ? fileio::Existing::Replace : fileio::Existing::Keep);
+    if (!written) {
+        return fail(QString::fromStdString(written.error()));
     }
     return Cli::kOk;
 }

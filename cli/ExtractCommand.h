@@ -3,7 +3,8 @@
 #include <QStringList>
 #include <QTextStream>
 
-// ksicons extract FILE DIR: DIR/1.bmp, DIR/2.bmp, ... for every entry, 22 x 22, black on white.
+// ksicons extract [--force] FILE DIR: DIR/1.bmp, DIR/2.bmp, ... for every entry, 22 x 22, black
+// on white. Existing files are replaced only with --force, and never written through.
 class ExtractCommand {
 public:
     static int run(const QStringList& arguments, QTextStream& out, QTextStream& err);

@@ -7,4 +7,8 @@
 class ListCommand {
 public:
     static int run(const QStringList& arguments, QTextStream& out, QTextStream& err);
+
+    // Text with backslashes and control characters escaped, so that every icon stays one line
+    // of four fields.
+    static QString escaped(const QString& text);
 };

@@ -4,9 +4,11 @@
 
 #include <QCoreApplication>
 
-#include <cstdio>
+#include <csignal>
 
 int main(int argc, char** argv) {
+    // A file-size limit then fails the write, which is reported, instead of killing us.
+    std::signal(SIGXFSZ, SIG_IGN);
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);

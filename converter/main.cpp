@@ -1,13 +1,10 @@
 // ttbin2oth -89|-92 TAG INFILE VARNAME
 // Wraps INFILE into a calculator variable of type "other" with the type tag TAG, written as
 // VARNAME.89y (-89) or VARNAME.9xy (-92) in the working directory.
-#include "TiVariableFile.h"
+#include "CalcFile.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
+#include <csignal>
 #include <iostream>
-#include <iterator>
 #include <string>
 
 namespace {
@@ -20,6 +17,8 @@ int fail(const std::string& message) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // A file-size limit then fails the write, which is reported, instead of killing us.
+    std::signal(SIGXFSZ, SIG_IGN);
     const std::string usage = "usage: ttbin2oth -89|-92 TAG INFILE VARNAME";
     if (argc != 5) {
         return fail(usage);
@@ -31,31 +30,25 @@ int main(int argc, char** argv) {
     if (calculator != "-89" && calculator != "-92") {
         return fail(usage);
     }
-    if (const std::string error = TiVariableFile::checkNames(varName, typeTag); !error.empty()) {
-        return fail(error);
+    if (const Status names = CalcFile::checkNames(varName, typeTag); !names) {
+        return fail(names.error());
     }
     const TargetModel model = calculator == "-89" ? TargetModel::Ti89 : TargetModel::Ti92PlusV200;
 
-    std::ifstream in(input, std::ios::binary);
-    if (!in) {
-        return fail("cannot open " + input + ": " + std::strerror(errno));
-    }
-    // Read one byte past the limit, enough to tell that the input is too large.
-    const std::size_t limit = TiVariableFile::maxContentSize(typeTag);
-    std::vector<std::uint8_t> content(limit + 1);
-    in.read(reinterpret_cast<char*>(content.data()), static_cast<std::streamsize>(content.size()));
-    if (in.bad()) {
-        return fail("cannot read " + input);
-    }
-    content.resize(static_cast<std::size_t>(in.gcount()));
-    if (content.size() > limit) {
-        return fail(input + " is larger than the " + std::to_string(limit) +
-                    " bytes one calculator variable holds");
+    // One byte past the limit is enough to tell that the input is too large.
+    const std::size_t limit = calcfile::maxContentSize(typeTag);
+    const Result<std::vector<std::uint8_t>> content = fileio::readRegularFile(input, limit);
+    if (!content) {
+        if (content.error().rfind("is larger", 0) == 0) {
+            return fail(input + " is larger than the " + std::to_string(limit) +
+                        " bytes one calculator variable holds");
+        }
+        return fail(input + " " + content.error());
     }
     const std::string output = varName + std::string(traitsOf(model).extension);
-    if (const std::string error = TiVariableFile::write(output, model, varName, typeTag, content);
-        !error.empty()) {
-        return fail(error);
+    const CalcFile file = CalcFile::wrap(model, varName, typeTag, *content);
+    if (const Status written = file.write(output, fileio::Existing::Replace); !written) {
+        return fail(written.error());
     }
     return 0;
 }

@@ -15,6 +15,6 @@ struct IconEntry {
     bool operator==(const IconEntry&) const = default;
 };
 
-// Record size of an entry with this comment: header and bitmap (70 bytes), the comment, and one
-// or two zero bytes so that every record has an even length.
+// Record size of an entry with this comment: header and bitmap (70 bytes, payload::kMinRecordSize),
+// the comment, and one or two zero bytes so that every record has an even length.
 std::uint16_t recordSizeFor(const std::string& comment);

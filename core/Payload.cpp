@@ -24,17 +24,27 @@ std::string withoutZeroBytes(std::span<const std::uint8_t> bytes) {
     return text;
 }
 
+// The size a record goes out with: the stored one, unless the comment would not fit in it.
+std::uint16_t writtenRecordSize(const IconEntry& e) {
+    const std::uint16_t needed = recordSizeFor(e.comment);
+    return e.recordSize >= payload::kMinRecordSize + e.comment.size() ? e.recordSize : needed;
+}
+
 } // namespace
+
+std::size_t payloadSize(const std::vector<IconEntry>& entries) {
+    std::size_t size = payload::kHeaderSize;
+    for (const IconEntry& e : entries) {
+        size += payload::kRecordSizeFieldEnd + writtenRecordSize(e);
+    }
+    return size;
+}
 
 std::vector<std::uint8_t> writePayload(const IconDatabase& db,
                                        const std::vector<IconBitmap>& bitmaps) {
     assert(bitmaps.size() == static_cast<std::size_t>(db.entryCount()));
-    std::size_t size = payload::kHeaderSize;
-    for (const IconEntry& e : db.entries()) {
-        size += payload::kCommentOffset + e.comment.size() + 2;
-    }
     std::vector<std::uint8_t> out;
-    out.reserve(size);
+    out.reserve(payloadSize(db.entries()));
     for (char c : payload::kMagic) {
         out.push_back(static_cast<std::uint8_t>(c));
     }
@@ -44,44 +54,43 @@ std::vector<std::uint8_t> writePayload(const IconDatabase& db,
         for (std::size_t c = 0; c < payload::kNameSize; ++c) {
             out.push_back(c < e.name.size() ? static_cast<std::uint8_t>(e.name[c]) : 0);
         }
-        putU16(out, e.recordSize);
+        const std::uint16_t size = writtenRecordSize(e);
+        putU16(out, size);
         putU16(out, kIconSide);
         putU16(out, kIconSide);
         out.insert(out.end(), bitmaps[i].begin(), bitmaps[i].end());
         out.insert(out.end(), e.comment.begin(), e.comment.end());
-        out.insert(out.end(), e.comment.size() % 2 == 1 ? 1 : 2, 0);
+        out.insert(out.end(), size - payload::kMinRecordSize - e.comment.size(), 0);
     }
     return out;
 }
 
-PayloadReadResult readPayload(std::span<const std::uint8_t> image, std::size_t offset) {
-    using Status = PayloadReadResult::Status;
-    PayloadReadResult result;
+Result<std::vector<PayloadRecord>> readPayload(std::span<const std::uint8_t> image,
+                                               std::size_t offset) {
     if (offset > image.size() || image.size() - offset < payload::kMagic.size() ||
         !std::equal(payload::kMagic.begin(), payload::kMagic.end(), image.begin() + offset)) {
-        result.status = Status::NoDatabase;
-        return result;
+        return failure(std::string(payload::kNotADatabase));
     }
     const auto bytes = image.subspan(offset);
-    result.status = Status::Damaged;
+    const Failure damaged = failure(std::string(payload::kDamaged));
     if (bytes.size() < payload::kHeaderSize) {
-        return result;
+        return damaged;
     }
     const std::uint16_t count = getU16(bytes, payload::kCountOffset);
     if (count > IconDatabase::kMaxEntries) {
-        return result;
+        return damaged;
     }
     std::vector<PayloadRecord> records;
     records.reserve(std::min<std::size_t>(count, bytes.size() / payload::kCommentOffset));
     std::size_t at = payload::kHeaderSize;
     for (int i = 0; i < count; ++i) {
         if (bytes.size() - at < payload::kCommentOffset) {
-            return result;
+            return damaged;
         }
         const auto record = bytes.subspan(at);
         const std::uint16_t size = getU16(record, payload::kRecordSizeOffset);
         if (size < payload::kMinRecordSize || record.size() - payload::kRecordSizeFieldEnd < size) {
-            return result;
+            return damaged;
         }
         PayloadRecord r;
         r.name = withoutZeroBytes(record.subspan(payload::kNameOffset, payload::kNameSize));
@@ -93,7 +102,5 @@ PayloadReadResult readPayload(std::span<const std::uint8_t> image, std::size_t o
         records.push_back(std::move(r));
         at += payload::kRecordSizeFieldEnd + size;
     }
-    result.status = Status::Ok;
-    result.records = std::move(records);
-    return result;
+    return records;
 }

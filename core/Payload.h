@@ -2,6 +2,7 @@
 
 #include "IconBitmap.h"
 #include "IconDatabase.h"
+#include "Result.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -34,16 +35,15 @@ static_assert(kBitmapOffset == kDimensionsOffset + 4);
 static_assert(kCommentOffset == 80);
 static_assert(kMinRecordSize == 70);
 
-// Where the payload starts inside a calculator variable file.
-constexpr std::size_t kOffsetInCalculatorFile = 88;
-// The largest payload one calculator variable holds: a heap block of 65,520 bytes less the
-// variable's size word and the type tag "icon" with its framing (00, tag, 00, F8).
-constexpr std::size_t kMaxSizeInOneVariable = 65511;
+// Why a payload cannot be read, as predicates behind the file's name.
+constexpr std::string_view kNotADatabase = "is not a valid database for Kestrane";
+constexpr std::string_view kDamaged = "is damaged: the icons it announces do not fit in it";
 
 } // namespace payload
 
-// The payload of db; bitmaps[k - 1] holds the pixels of entry k. Record sizes are written as
-// stored in the entries, never recomputed: a record read from a file goes back out as it came.
+// The payload of db; bitmaps[k - 1] holds the pixels of entry k. A record goes out with the size
+// its entry stores, its comment padded with zeros to fill it, so that a record read from a file
+// goes back out as it came; a stored size too small for the comment is recomputed.
 std::vector<std::uint8_t> writePayload(const IconDatabase& db,
                                        const std::vector<IconBitmap>& bitmaps);
 
@@ -55,16 +55,11 @@ struct PayloadRecord {
     IconBitmap bitmap{};
 };
 
-struct PayloadReadResult {
-    enum class Status {
-        Ok,
-        NoDatabase, // the magic does not match
-        Damaged,    // the records announced do not fit, or cannot be held
-    };
-    Status status = Status::NoDatabase;
-    std::vector<PayloadRecord> records; // empty unless Ok
-};
+// Reads the payload that starts at offset within image, all records or none. Never reads outside
+// image. Fails with kNotADatabase when the magic does not match, with kDamaged when the records
+// announced do not fit or are more than a database holds.
+Result<std::vector<PayloadRecord>> readPayload(std::span<const std::uint8_t> image,
+                                               std::size_t offset);
 
-// Reads the payload that starts at offset within image. Never reads outside image; a damaged
-// payload yields no records at all.
-PayloadReadResult readPayload(std::span<const std::uint8_t> image, std::size_t offset);
+// The size of the payload of these entries, without building it.
+std::size_t payloadSize(const std::vector<IconEntry>& entries);

@@ -2,20 +2,30 @@
 
 #include "IconCanvas.h"
 
+#include <QByteArray>
 #include <QImage>
 
 // The icon canvas on a QImage, usable without any window. The background is a fixed white,
 // whatever the desktop's colours: a black window colour would otherwise read as ink.
 class QImageIconCanvas : public IconCanvas {
 public:
+    // Pictures larger than this are refused unread: an icon is 22 x 22 pixels.
+    static constexpr std::size_t kMaxPictureFileSize = 64 * 1024 * 1024;
+
     QImageIconCanvas();
 
     void clear() override;
+    // Reads regular files only, so a FIFO or a device cannot hang the program, and refuses a
+    // BMP whose pixels are cut short rather than drawing whatever memory held.
     bool drawPictureFile(const std::string& path) override;
     bool isBlack(int x, int y) const override;
     void setBlack(int x, int y) override;
+    // Replaces the file whole; a symlink at path is replaced, never written through. Meant for
+    // scratch pictures: the data is not synced to the disk.
     bool saveBmp(const std::string& path) const override;
 
+    // The canvas as the bytes of a BMP file.
+    QByteArray bmpBytes() const;
     const QImage& image() const { return image_; }
 
 private:

@@ -2,6 +2,10 @@
 
 #include <QProcess>
 
+#include <csignal>
+#include <sys/prctl.h>
+#include <unistd.h>
+
 ConverterRunner::Outcome QProcessConverterRunner::run(const QString& program,
                                                       const QStringList& arguments,
                                                       const QString& workingDirectory,
@@ -11,6 +15,15 @@ ConverterRunner::Outcome QProcessConverterRunner::run(const QString& program,
     process.setWorkingDirectory(workingDirectory);
     process.setProcessChannelMode(QProcess::SeparateChannels);
     process.setStandardInputFile(QProcess::nullDevice());
+    // A converter must not outlive a wizard that is killed while it waits: it would write its
+    // file over a name the wizard no longer looks after.
+    const pid_t parent = getpid();
+    process.setChildProcessModifier([parent] {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() != parent) {
+            _exit(127); // the parent died before the line above took effect
+        }
+    });
     process.start(program, arguments);
     if (!process.waitForStarted(timeoutMs)) {
         outcome.error = process.errorString();

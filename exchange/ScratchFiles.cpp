@@ -1,8 +1,9 @@
 #include "ScratchFiles.h"
 
+#include "CalcFile.h"
 #include "IconCodec.h"
+#include "LocalFileSystem.h"
 #include "QtStrings.h"
-#include "TargetModel.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,25 +19,71 @@ void ScratchFiles::cleanup(const QString& dir) {
     }
 }
 
-void ScratchFiles::restoreParked(const QString& dir) {
+QString ScratchFiles::restoreParked(const QString& dir) {
     const QDir directory(dir);
-    QFile parked(directory.filePath(kParked));
+    const QString parkedPath = directory.filePath(kParked);
+    QFile parked(parkedPath);
     if (!parked.open(QIODevice::ReadOnly)) {
-        return;
+        return {};
     }
-    const QByteArray signature = parked.read(8);
+    const QByteArray signature = parked.read(calcfile::kSignatureSize);
     parked.close();
-    TargetModel model;
-    if (signature == "**TI89**") {
-        model = TargetModel::Ti89;
-    } else if (signature == "**TI92P*") {
-        model = TargetModel::Ti92PlusV200;
-    } else {
-        return;
+    const Result<TargetModel> model = CalcFile::modelOfSignature(
+        std::span(reinterpret_cast<const std::uint8_t*>(signature.constData()),
+                  static_cast<std::size_t>(signature.size())));
+    if (!model) {
+        return {}; // not ours to move
     }
-    const QString original = directory.filePath(QLatin1String(kConverterOutputBase) +
-                                                toQString(traitsOf(model).extension));
-    if (!QFile::exists(original)) {
-        parked.rename(original);
+    const QString extension = toQString(traitsOf(*model).extension);
+    const QString base = toQString(calcfile::kVariableName);
+    LocalFileSystem files;
+    if (files.renameIfFree(parkedPath, directory.filePath(base + extension))) {
+        return {};
     }
+    for (int n = 1; n <= 100; ++n) {
+        const QString name = n == 1
+                                 ? base + QStringLiteral("-older") + extension
+                                 : QStringLiteral("%1-older-%2%3").arg(base).arg(n).arg(extension);
+        if (files.renameIfFree(parkedPath, directory.filePath(name))) {
+            return QStringLiteral("An older %1 left parked by an interrupted run could not go "
+                                  "back under its name; it is now %2.")
+                .arg(base + extension, directory.filePath(name));
+        }
+    }
+    return {};
+}
+
+std::set<std::string> ScratchFiles::namesInUse(const IconDatabase& db, const QString& dir) {
+    // Scratch pictures are named relative to the folder; a path into the folder by its full
+    // name is the same file. Plain string work: this runs for every merge of a large database.
+    const std::string prefix = toStdString(QDir(dir).absolutePath()) + "/";
+    std::set<std::string> names;
+    for (const IconEntry& e : db.entries()) {
+        std::string name = e.iconFile;
+        if (name.compare(0, prefix.size(), prefix) == 0) {
+            name.erase(0, prefix.size());
+        }
+        if (name.find('/') == std::string::npos && isScratchPictureName(name)) {
+            names.insert(std::move(name));
+        }
+    }
+    return names;
+}
+
+Status ScratchFiles::savePictures(const QString& dir, const std::vector<IconEntry>& entries,
+                                  const std::vector<IconBitmap>& bitmaps, IconCanvas& canvas) {
+    const QDir directory(dir);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const QString path = directory.filePath(toQString(entries[i].iconFile));
+        if (!decodeIcon(canvas, bitmaps[i], toStdString(path))) {
+            for (std::size_t j = 0; j < i; ++j) {
+                QFile::remove(directory.filePath(toQString(entries[j].iconFile)));
+            }
+            return failure(toStdString(
+                QStringLiteral("The icon pictures cannot be saved in %1 "
+                               "(%2 cannot be written).")
+                    .arg(QDir::toNativeSeparators(dir), toQString(entries[i].iconFile))));
+        }
+    }
+    return {};
 }

@@ -1,19 +1,36 @@
 #pragma once
 
+#include "IconBitmap.h"
+#include "IconCanvas.h"
+#include "IconDatabase.h"
+#include "Result.h"
+
 #include <QString>
 
-// The scratch files the program keeps in its directory, and their cleanup.
+#include <set>
+#include <string>
+#include <vector>
+
+// The scratch files the program keeps in its working folder, and their cleanup.
 class ScratchFiles {
 public:
     static constexpr const char* kPayload = "temp.bdd";
     static constexpr const char* kParked = "temp2.bdd"; // an older "ksicons" file, parked
-    static constexpr const char* kConverterOutputBase = "ksicons";
 
     // Deletes the payload file and the scratch pictures in dir, and nothing else: a user's
     // "temperature.txt" stays, and so does a parked file.
     static void cleanup(const QString& dir);
 
     // Moves a parked file left by an interrupted run back to "ksicons" plus the extension its
-    // signature shows, when that name is free; otherwise leaves it where it is.
-    static void restoreParked(const QString& dir);
+    // signature shows or, when that name is taken, to a free visible name beside it. Returns a
+    // sentence for the user when the file did not go back under its own name; empty otherwise.
+    static QString restoreParked(const QString& dir);
+
+    // The names of the scratch pictures in dir that entries of db use as their pictures.
+    static std::set<std::string> namesInUse(const IconDatabase& db, const QString& dir);
+
+    // Saves each bitmap as the scratch picture its entry names, all or none: on failure the
+    // pictures already saved are removed again. The error names the folder and the reason.
+    static Status savePictures(const QString& dir, const std::vector<IconEntry>& entries,
+                               const std::vector<IconBitmap>& bitmaps, IconCanvas& canvas);
 };

@@ -2,7 +2,7 @@
 
 #include "LinkLog.h"
 #include "ReceivedVariable.h"
-#include "TiVariableFile.h"
+#include "CalcFileLayout.h"
 
 #include <ticalcs.h>
 
@@ -463,7 +463,7 @@ Status CalculatorLink::receive(const std::string& folder, const std::string& nam
     VarRequest request{};
     std::snprintf(request.folder, sizeof request.folder, "%s", folder.c_str());
     std::snprintf(request.name, sizeof request.name, "%s", name.c_str());
-    request.type = TiVariableFile::kOtherTypeId;
+    request.type = calcfile::kOtherTypeId;
     expectedBytes_ = 0;     // known once the data comes
     update_->calc.cnt1 = 0; // the last transfer's counts would pass for this one's
     update_->calc.max1 = 0;

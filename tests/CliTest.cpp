@@ -1,11 +1,13 @@
 #include "Cli.h"
+#include "ListCommand.h"
 #include "Payload.h"
 #include "TestFiles.h"
-#include "TiVariableFile.h"
 
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -47,9 +49,7 @@ TEST_F(CliTest, CreatesFromManifestPicturesAndCalculatorFilesInThatOrder) {
     IconDatabase other;
     other.addEntry("merged", std::string(30, 'm'), "");
     const auto payload = writePayload(other, {IconBitmap{}});
-    ASSERT_EQ(TiVariableFile::write(at("other.9xy").toStdString(), TargetModel::Ti92PlusV200,
-                                    "ksicons", "icon", payload),
-              "");
+    ASSERT_TRUE(testfiles::calcFile(at("other.9xy"), TargetModel::Ti92PlusV200, payload));
 
     ASSERT_EQ(run({"create", "--model", "ti89", "--output", at("out.89y"), "--manifest",
                    at("sub/icons.txt"), at("averylongname.bmp"), at("other.9xy")}),
@@ -61,10 +61,10 @@ TEST_F(CliTest, CreatesFromManifestPicturesAndCalculatorFilesInThatOrder) {
                            "3\taverylon\t\t72\n"
                            "4\tmerged\t%2\t102\n")
                        .arg(QString(20, 'c'), QString(30, 'm')));
-    TiVariableFile::Contents contents;
-    ASSERT_EQ(TiVariableFile::read(at("out.89y").toStdString(), contents), "");
-    EXPECT_EQ(contents.signature, "**TI89**");
-    EXPECT_EQ(contents.varName, "ksicons");
+    const std::optional<CalcFile> contents = testfiles::readCalcFile(at("out.89y"));
+    ASSERT_TRUE(contents);
+    EXPECT_EQ(contents->model, TargetModel::Ti89);
+    EXPECT_EQ(contents->varName, "ksicons");
 }
 
 TEST_F(CliTest, RefusesWhatItCannotWriteAndLeavesTheOutputAlone) {
@@ -72,14 +72,12 @@ TEST_F(CliTest, RefusesWhatItCannotWriteAndLeavesTheOutputAlone) {
     testfiles::write(at("notes.png"), "text");
     testfiles::write(at("existing.9xy"), "keep me");
     testfiles::write(at("bad.txt"), "ok.png\tn\tc\textra\n");
-    std::vector<IconEntry> many(799, IconEntry{"n", "", "", 72});
+    // Each half fits in a calculator file; both together do not.
+    std::vector<IconEntry> many(400, IconEntry{"n", "", "", 72});
     IconDatabase big;
     big.appendEntries(many);
-    const auto bigPayload = writePayload(big, std::vector<IconBitmap>(799));
-    QByteArray bigFile(88, 0);
-    bigFile.append(reinterpret_cast<const char*>(bigPayload.data()),
-                   static_cast<qsizetype>(bigPayload.size()));
-    testfiles::write(at("big.9xy"), bigFile);
+    ASSERT_TRUE(testfiles::calcFile(at("big.9xy"), TargetModel::Ti92PlusV200,
+                                    writePayload(big, std::vector<IconBitmap>(400))));
 
     struct Case {
         const char* label;
@@ -98,7 +96,7 @@ TEST_F(CliTest, RefusesWhatItCannotWriteAndLeavesTheOutputAlone) {
          "notes.png is not a picture"},
         {"noIcons", {"create", "--model", "ti92p", "--output", at("o.9xy")}, 1, "no icons"},
         {"tooLarge",
-         {"create", "--model", "ti92p", "--output", at("o.9xy"), at("big.9xy")},
+         {"create", "--model", "ti92p", "--output", at("o.9xy"), at("big.9xy"), at("big.9xy")},
          1,
          "65511"},
         {"badManifest",
@@ -185,4 +183,119 @@ TEST_F(CliTest, RoundTripThroughTheExecutableGivesTheSameBytes) {
     converter.start(QStringLiteral(KSICONS_CONVERTER), {"-92", "icon", "temp.bdd", "ksicons"});
     ASSERT_TRUE(converter.waitForFinished(30000));
     EXPECT_EQ(testfiles::read(at("ksicons.9xy")), one);
+}
+
+// A full disk used to replace the user's file with an empty one and report success.
+TEST_F(CliTest, AFullDiskFailsAndKeepsTheFilesThatWereThere) {
+    for (int i = 0; i < 300; ++i) {
+        picture(QStringLiteral("p%1.png").arg(i), {{i % 22, i / 22}});
+    }
+    QByteArray manifest;
+    for (int i = 0; i < 300; ++i) {
+        manifest += "p" + QByteArray::number(i) + ".png\tn" + QByteArray::number(i) + "\t\n";
+    }
+    testfiles::write(at("m.txt"), manifest);
+    testfiles::write(at("mine.9xy"), "the user's database");
+    const testfiles::ProcessRun create =
+        testfiles::runProgram(QStringLiteral(KSICONS_CLI),
+                              {"create", "--model", "ti92p", "--force", "--output", at("mine.9xy"),
+                               "--manifest", at("m.txt")},
+                              dir.path(), 8192);
+    EXPECT_EQ(create.exitCode, 1) << create.err.toStdString();
+    EXPECT_TRUE(create.err.startsWith("ksicons: cannot write")) << create.err.toStdString();
+    EXPECT_EQ(testfiles::read(at("mine.9xy")), "the user's database");
+
+    ASSERT_EQ(
+        run({"create", "--model", "ti92p", "--output", at("big.9xy"), "--manifest", at("m.txt")}),
+        0);
+    const testfiles::ProcessRun extract = testfiles::runProgram(
+        QStringLiteral(KSICONS_CLI), {"extract", at("big.9xy"), at("out")}, dir.path(), 100);
+    EXPECT_EQ(extract.exitCode, 1) << extract.err.toStdString();
+    EXPECT_TRUE(extract.err.startsWith("ksicons: cannot write")) << extract.err.toStdString();
+    for (const QFileInfo& file : QDir(at("out")).entryInfoList(QDir::Files)) {
+        EXPECT_GT(file.size(), 0) << "no empty picture left: " << file.fileName().toStdString();
+    }
+}
+
+TEST_F(CliTest, ExtractNeverOverwritesWithoutForceNorWritesThroughASymlink) {
+    picture("a.png", {{0, 0}});
+    ASSERT_EQ(run({"create", "--model", "ti89", "--output", at("one.89y"), at("a.png")}), 0);
+    QDir(dir.path()).mkdir("out");
+    testfiles::write(at("victim.txt"), "not yours");
+    ASSERT_TRUE(QFile::link(at("victim.txt"), at("out/1.bmp")));
+
+    EXPECT_EQ(run({"extract", at("one.89y"), at("out")}), 1);
+    EXPECT_TRUE(err.contains("1.bmp exists; --force replaces it")) << err.toStdString();
+    EXPECT_EQ(testfiles::read(at("victim.txt")), "not yours");
+
+    EXPECT_EQ(run({"extract", "--force", at("one.89y"), at("out")}), 0) << err.toStdString();
+    EXPECT_EQ(testfiles::read(at("victim.txt")), "not yours")
+        << "the link was replaced, not followed";
+    EXPECT_FALSE(QFileInfo(at("out/1.bmp")).isSymLink());
+    EXPECT_EQ(testfiles::read(at("out/1.bmp")).left(2), "BM");
+
+    testfiles::write(at("out/1.bmp"), "older picture");
+    EXPECT_EQ(run({"extract", at("one.89y"), at("out")}), 1);
+    EXPECT_EQ(testfiles::read(at("out/1.bmp")), "older picture");
+}
+
+// FIFOs and devices used to block forever or fill memory.
+TEST_F(CliTest, FifosAndDevicesAreRefusedAtOnce) {
+    ASSERT_EQ(mkfifo(at("pipe.9xy").toLocal8Bit().constData(), 0600), 0);
+    ASSERT_EQ(mkfifo(at("pipe.png").toLocal8Bit().constData(), 0600), 0);
+    ASSERT_EQ(mkfifo(at("pipe.txt").toLocal8Bit().constData(), 0600), 0);
+    picture("ok.png", {});
+    const std::vector<std::pair<const char*, QStringList>> cases = {
+        {"listFifo", {"list", at("pipe.9xy")}},
+        {"listDevice", {"list", "/dev/zero"}},
+        {"createFromFifo", {"create", "--model", "ti89", "--output", at("o.89y"), at("pipe.9xy")}},
+        {"fifoPicture", {"create", "--model", "ti89", "--output", at("o.89y"), at("pipe.png")}},
+        {"fifoManifest",
+         {"create", "--model", "ti89", "--output", at("o.89y"), "--manifest", at("pipe.txt")}},
+    };
+    for (const auto& [label, arguments] : cases) {
+        EXPECT_EQ(run(arguments), 1) << label;
+        EXPECT_EQ(err.count('\n'), 1) << label << ": " << err.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(at("o.89y")));
+}
+
+TEST_F(CliTest, AnOptionIsNeverTakenAsTheValueOfAnother) {
+    picture("ok.png", {});
+    EXPECT_EQ(run({"create", "--model", "ti89", "--output", "--force", at("ok.png")}), 2);
+    EXPECT_FALSE(QFileInfo::exists("--force"));
+    EXPECT_EQ(run({"create", "--model", "--output", at("o.89y"), at("ok.png")}), 2);
+    EXPECT_EQ(run({"create", "--model", "ti89", "--output", at("o.89y"), "--manifest", "--force"}),
+              2);
+}
+
+// Control characters in a name used to break the one-line-per-icon listing.
+TEST_F(CliTest, ListKeepsOneLineOfFourFieldsPerIcon) {
+    IconDatabase db;
+    db.addEntry("a\tb", "line\nbreak\\", "");
+    db.addEntry("c\rd", std::string("\x01\x1F", 2), "");
+    ASSERT_TRUE(testfiles::calcFile(at("odd.9xy"), TargetModel::Ti92PlusV200,
+                                    writePayload(db, {IconBitmap{}, IconBitmap{}})));
+    ASSERT_EQ(run({"list", at("odd.9xy")}), 0) << err.toStdString();
+    const QStringList lines = out.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2) << out.toStdString();
+    for (const QString& line : lines) {
+        EXPECT_EQ(line.count('\t'), 3) << line.toStdString();
+    }
+    EXPECT_EQ(ListCommand::escaped("a\tb\\c\nd\x01"), "a\\tb\\\\c\\nd\\x01");
+}
+
+// A record padded after its comment, as other tools may write it, must come back whole.
+TEST_F(CliTest, APaddedRecordMergesIntoASoundFile) {
+    IconDatabase padded;
+    padded.appendEntries({{"pad", "xyz", "", 78}, {"next", "second", "", 78}});
+    IconBitmap dot{};
+    dot[0] = 0x80;
+    ASSERT_TRUE(testfiles::calcFile(at("padded.9xy"), TargetModel::Ti92PlusV200,
+                                    writePayload(padded, {dot, IconBitmap{}})));
+    ASSERT_EQ(run({"create", "--model", "ti92p", "--output", at("again.9xy"), at("padded.9xy")}), 0)
+        << err.toStdString();
+    ASSERT_EQ(run({"list", at("again.9xy")}), 0) << err.toStdString();
+    EXPECT_EQ(out, "1\tpad\txyz\t78\n2\tnext\tsecond\t78\n");
+    EXPECT_EQ(testfiles::read(at("again.9xy")), testfiles::read(at("padded.9xy")));
 }

@@ -1,9 +1,10 @@
 #include "TestFiles.h"
-#include "TiVariableFile.h"
 
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -56,13 +57,11 @@ TEST_P(ConverterWraps, AVariableThatLibtifilesReadsBack) {
     ASSERT_EQ(result.exitCode, 0) << result.error.toStdString();
     const QString output = dir.filePath(c.output);
 
-    TiVariableFile::Contents contents;
-    ASSERT_EQ(TiVariableFile::read(output.toStdString(), contents), "");
-    EXPECT_EQ(contents.signature, c.signature);
-    EXPECT_EQ(contents.folder, "main");
-    EXPECT_EQ(contents.varName, "ksicons");
-    EXPECT_EQ(contents.type, 0x1C);
-    EXPECT_EQ(contents.storedChecksum, contents.computedChecksum);
+    const std::optional<CalcFile> contents = testfiles::readCalcFile(output); // checksum too
+    ASSERT_TRUE(contents);
+    EXPECT_EQ(contents->folder, "main");
+    EXPECT_EQ(contents->varName, "ksicons");
+    EXPECT_EQ(contents->type, 0x1C);
 
     const QByteArray file = testfiles::read(output);
     EXPECT_EQ(file.mid(88, bytes.size()), bytes);
@@ -70,7 +69,6 @@ TEST_P(ConverterWraps, AVariableThatLibtifilesReadsBack) {
     EXPECT_EQ(static_cast<std::uint8_t>(file[86]), following >> 8);
     EXPECT_EQ(static_cast<std::uint8_t>(file[87]), following & 0xFF);
     EXPECT_EQ(file.mid(88 + bytes.size(), 7), QByteArray("\0icon\0\xF8", 7));
-    EXPECT_FALSE(QFileInfo::exists(output + ".part"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2) << "only input and output";
 }
 
@@ -122,10 +120,10 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusalCase{"inputTooLarge", {"-89", "icon", "temp.bdd", "ksicons"}, 65512}),
     [](const auto& info) { return info.param.label; });
 
-TEST(TiVariableFile, LimitFollowsFromTheHeapBlock) {
-    EXPECT_EQ(TiVariableFile::maxContentSize("icon"), 65511u);
+TEST(CalcFile, LimitFollowsFromTheHeapBlock) {
+    EXPECT_EQ(calcfile::maxContentSize("icon"), 65511u);
     const std::vector<std::uint8_t> content = {1, 2};
-    EXPECT_EQ(TiVariableFile::variableData(content, "ab"),
+    EXPECT_EQ(CalcFile::wrap(TargetModel::Ti89, "ab", "ab", content).data,
               (std::vector<std::uint8_t>{0x00, 0x07, 1, 2, 0, 'a', 'b', 0, 0xF8}));
 }
 
@@ -142,4 +140,37 @@ TEST_F(ConverterTest, GoldenFilesComeOutByteForByte) {
         EXPECT_EQ(testfiles::read(dir.filePath("ksicons" + name.right(4))), golden)
             << name.toStdString();
     }
+}
+
+// A disk that fills up while the file is written used to leave an empty file and exit 0.
+TEST_F(ConverterTest, AFullDiskIsAFailureAndLeavesNoFile) {
+    input(65511);
+    testfiles::write(dir.filePath("ksicons.9xy"), "older");
+    const testfiles::ProcessRun result =
+        testfiles::runProgram(QStringLiteral(KSICONS_CONVERTER),
+                              {"-92", "icon", "temp.bdd", "ksicons"}, dir.path(), 4096);
+    EXPECT_EQ(result.exitCode, 1) << result.err.toStdString();
+    EXPECT_TRUE(result.err.startsWith("ttbin2oth: cannot write ksicons.9xy: "))
+        << result.err.toStdString();
+    EXPECT_EQ(testfiles::read(dir.filePath("ksicons.9xy")), "older");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{"ksicons.9xy", "temp.bdd"}))
+        << "no temporary file left behind";
+}
+
+TEST_F(ConverterTest, ARenameThatFailsIsAFailureAndLeavesNoFile) {
+    input(90);
+    ASSERT_TRUE(QDir(dir.path()).mkpath("ksicons.89y/inside"));
+    const Run result = run({"-89", "icon", "temp.bdd", "ksicons"});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_TRUE(result.error.startsWith("ttbin2oth: cannot write ksicons.89y: "))
+        << result.error.toStdString();
+    EXPECT_TRUE(QFileInfo(dir.filePath("ksicons.89y/inside")).isDir());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"temp.bdd"});
+}
+
+TEST_F(ConverterTest, AFifoAsInputIsRefusedAtOnce) {
+    ASSERT_EQ(mkfifo(dir.filePath("temp.bdd").toLocal8Bit().constData(), 0600), 0);
+    const Run result = run({"-89", "icon", "temp.bdd", "ksicons"});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_TRUE(result.error.contains("is not a regular file")) << result.error.toStdString();
 }

@@ -1,15 +1,15 @@
-// Creating calculator files from a database and reading them back, with the real converter and
-// with stand-ins that misbehave.
-#include "DatabaseReader.h"
-#include "DatabaseWriter.h"
+// Creating calculator files from a database and reading them back, with the real converter,
+// with stand-ins that misbehave, and with a file system that fails where it is told to.
+#include "DatabaseFileActions.h"
 #include "FakeDialogs.h"
 #include "IconCodec.h"
+#include "IconFileReader.h"
+#include "LocalFileSystem.h"
 #include "Payload.h"
 #include "QImageIconCanvas.h"
 #include "QProcessConverterRunner.h"
 #include "ScratchFiles.h"
 #include "TestFiles.h"
-#include "TiVariableFile.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -17,26 +17,54 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 using Icon = UserDialogs::Icon;
+using Outcome = DatabaseFileActions::CreateOutcome;
+using Kind = DatabaseFileActions::ReadOutcome::Kind;
 
-// Records what the reader writes in the window.
-class RecordingView : public DatabaseView {
+// The real disk, but one chosen operation on one chosen file fails with the reason given.
+class FaultyFileSystem : public LocalFileSystem {
 public:
-    QStringList calls;
-    void showDatabaseName(const std::string& name) override {
-        calls << "name " + QString::fromStdString(name);
+    enum class Operation { WriteFile, Rename, RenameIfFree };
+    struct Fault {
+        Operation operation;
+        QString fileName; // the file renamed or written, by its name alone
+        QString toName;   // for a rename, the name it goes to; empty for any
+        std::string reason;
+    };
+    std::vector<Fault> faults;
+
+    Status writeFile(const QString& path, std::span<const std::uint8_t> bytes) override {
+        if (const Fault* f = find(Operation::WriteFile, path, {})) {
+            return failure(f->reason);
+        }
+        return LocalFileSystem::writeFile(path, bytes);
     }
-    void appendToLists(int number, const std::string& name) override {
-        calls << QStringLiteral("append %1 %2").arg(number).arg(QString::fromStdString(name));
+    Status rename(const QString& from, const QString& to) override {
+        if (const Fault* f = find(Operation::Rename, from, to)) {
+            return failure(f->reason);
+        }
+        return LocalFileSystem::rename(from, to);
     }
-    void showSummaryPage() override { calls << "summary page"; }
-    void showSummary(const IconDatabase& db) override {
-        calls << QStringLiteral("summary %1 %2 %3")
-                     .arg(QString::fromStdString(db.dbName),
-                          QString::fromUtf8(traitsOf(db.targetModel).typeText.data()))
-                     .arg(db.entryCount());
+    Status renameIfFree(const QString& from, const QString& to) override {
+        if (const Fault* f = find(Operation::RenameIfFree, from, to)) {
+            return failure(f->reason);
+        }
+        return LocalFileSystem::renameIfFree(from, to);
+    }
+
+private:
+    const Fault* find(Operation operation, const QString& path, const QString& to) const {
+        for (const Fault& f : faults) {
+            if (f.operation == operation && QFileInfo(path).fileName() == f.fileName &&
+                (f.toName.isEmpty() || QFileInfo(to).fileName() == f.toName)) {
+                return &f;
+            }
+        }
+        return nullptr;
     }
 };
 
@@ -47,8 +75,8 @@ protected:
     IconDatabase db;
     QImageIconCanvas canvas;
     FakeDialogs dialogs;
+    FaultyFileSystem files;
     QProcessConverterRunner runner;
-    RecordingView view;
 
     void SetUp() override { installRealConverter(); }
 
@@ -72,16 +100,21 @@ protected:
         db.addEntry(name, comment, path.toStdString());
     }
 
-    DatabaseWriter::Outcome create(int timeoutMs = DatabaseWriter::kDefaultTimeoutMs) {
-        DatabaseWriter writer(db, canvas, dialogs, runner, programDir.path());
-        writer.setTimeoutMs(timeoutMs);
-        return writer.createDatabaseFile();
+    Outcome create(int timeoutMs = DatabaseCreator::kDefaultTimeoutMs) {
+        return create(db, timeoutMs);
+    }
+    Outcome create(IconDatabase& which, int timeoutMs = DatabaseCreator::kDefaultTimeoutMs) {
+        DatabaseFileActions actions(which, dialogs, files, runner, programDir.path(),
+                                    at("ttbin2oth"));
+        actions.setTimeoutMs(timeoutMs);
+        return actions.createDatabaseFile(canvas);
     }
 
-    DatabaseReader::Outcome open(IconDatabase& into, const QString& path) {
+    DatabaseFileActions::ReadOutcome open(IconDatabase& into, const QString& path) {
         dialogs.files.push_back(path);
-        DatabaseReader reader(into, canvas, dialogs, view, programDir.path());
-        return reader.readDatabaseFile();
+        DatabaseFileActions actions(into, dialogs, files, runner, programDir.path(),
+                                    at("ttbin2oth"));
+        return actions.readDatabaseFile(canvas);
     }
 
     QStringList filesInProgramDir() const {
@@ -104,20 +137,19 @@ TEST_F(DatabaseFilesTest, CreatesTheFileAndReadsItBackWithEverythingIntact) {
     addIcon("", "", {});
     addIcon("snake", "abc", {{5, 7}});
 
-    ASSERT_EQ(create(), DatabaseWriter::Outcome::Created) << lastMessage().toStdString();
-    EXPECT_EQ(lastMessage(), "Done!\nDatabase created in games.89y");
+    ASSERT_EQ(create(), Outcome::Created) << lastMessage().toStdString();
+    EXPECT_EQ(lastMessage(), "Done!\nDatabase created in " + at("games.89y"));
     EXPECT_EQ(dialogs.shown.back().icon, Icon::Information);
     EXPECT_EQ(filesInProgramDir(), (QStringList{"games.89y", "temp.bdd"}));
 
-    TiVariableFile::Contents contents;
-    ASSERT_EQ(TiVariableFile::read(at("games.89y").toStdString(), contents), "");
-    EXPECT_EQ(contents.signature, "**TI89**");
-    EXPECT_EQ(contents.storedChecksum, contents.computedChecksum);
+    const std::optional<CalcFile> contents = testfiles::readCalcFile(at("games.89y"));
+    ASSERT_TRUE(contents) << "a sound file, checksum and all";
+    EXPECT_EQ(contents->model, TargetModel::Ti89);
     EXPECT_EQ(testfiles::read(at("games.89y")).mid(88, testfiles::read(at("temp.bdd")).size()),
               testfiles::read(at("temp.bdd")));
 
     IconDatabase back;
-    ASSERT_EQ(open(back, at("games.89y")), DatabaseReader::Outcome::Appended);
+    ASSERT_EQ(open(back, at("games.89y")).kind, Kind::Appended);
     EXPECT_EQ(back.dbName, "games");
     EXPECT_EQ(back.targetModel, TargetModel::Ti89);
     ASSERT_EQ(back.entryCount(), 3);
@@ -132,26 +164,23 @@ TEST_F(DatabaseFilesTest, CreatesTheFileAndReadsItBackWithEverythingIntact) {
             encodeIcon(original, db.entry(k).iconFile))
             << "entry " << k;
     }
-    EXPECT_EQ(view.calls, (QStringList{"name games", "append 1 tetris", "append 2 ",
-                                       "append 3 snake", "summary page", "summary games TI-89 3"}));
 
     // Created again from what was read, the file comes out byte for byte the same.
     const QByteArray first = testfiles::read(at("games.89y"));
     dialogs.answers.push_back(true);
-    DatabaseWriter again(back, canvas, dialogs, runner, programDir.path());
-    ASSERT_EQ(again.createDatabaseFile(), DatabaseWriter::Outcome::Created);
+    ASSERT_EQ(create(back), Outcome::Created);
     EXPECT_EQ(testfiles::read(at("games.89y")), first);
 }
 
 TEST_F(DatabaseFilesTest, RefusesAnEmptyDatabaseBeforeLookingForTheConverter) {
     QFile::remove(at("ttbin2oth"));
     testfiles::write(at("temp.bdd"), "old");
-    EXPECT_EQ(create(), DatabaseWriter::Outcome::Refused);
+    EXPECT_EQ(create(), Outcome::Refused);
     EXPECT_EQ(dialogs.texts(), QStringList{"Empty database"});
     EXPECT_EQ(dialogs.shown[0].icon, Icon::Information);
 
     addIcon("a", "", {});
-    EXPECT_EQ(create(), DatabaseWriter::Outcome::Refused);
+    EXPECT_EQ(create(), Outcome::Refused);
     EXPECT_EQ(lastMessage(), "ttbin2oth not found!\nUnable to create database.");
     EXPECT_EQ(dialogs.shown.back().icon, Icon::Critical);
     EXPECT_EQ(testfiles::read(at("temp.bdd")), "old");
@@ -161,10 +190,10 @@ TEST_F(DatabaseFilesTest, Ti92PlusUsesItsSwitchAndExtensionAndPassesTheArguments
     installStandIn("printf '%s|' \"$@\" > args.txt; cp \"$3\" ksicons.9xy");
     db.dbName = "my games";
     addIcon("a", "", {});
-    ASSERT_EQ(create(), DatabaseWriter::Outcome::Created) << lastMessage().toStdString();
+    ASSERT_EQ(create(), Outcome::Created) << lastMessage().toStdString();
     EXPECT_EQ(testfiles::read(at("args.txt")), "-92|icon|temp.bdd|ksicons|");
     EXPECT_TRUE(QFileInfo::exists(at("my games.9xy")));
-    EXPECT_EQ(lastMessage(), "Done!\nDatabase created in my games.9xy");
+    EXPECT_EQ(lastMessage(), "Done!\nDatabase created in " + at("my games.9xy"));
 }
 
 TEST_F(DatabaseFilesTest, NoToTheOverwriteQuestionKeepsTheFileAndRunsNothing) {
@@ -174,7 +203,7 @@ TEST_F(DatabaseFilesTest, NoToTheOverwriteQuestionKeepsTheFileAndRunsNothing) {
     testfiles::write(at("games.9xy"), "precious");
     testfiles::write(at("temp.bdd"), QByteArray(5000, 'x'));
 
-    EXPECT_EQ(create(), DatabaseWriter::Outcome::Declined);
+    EXPECT_EQ(create(), Outcome::Declined);
     EXPECT_EQ(lastMessage(), "games.9xy already exists.\nOverwrite existing file?");
     EXPECT_TRUE(dialogs.shown.back().question);
     EXPECT_EQ(dialogs.shown.back().icon, Icon::Question);
@@ -183,7 +212,7 @@ TEST_F(DatabaseFilesTest, NoToTheOverwriteQuestionKeepsTheFileAndRunsNothing) {
     EXPECT_EQ(testfiles::read(at("temp.bdd")).size(), 90) << "no bytes of the old payload remain";
 
     dialogs.answers.push_back(true);
-    EXPECT_EQ(create(), DatabaseWriter::Outcome::Created);
+    EXPECT_EQ(create(), Outcome::Created);
     EXPECT_EQ(testfiles::read(at("games.9xy")).size(), 90);
 }
 
@@ -191,7 +220,7 @@ TEST_F(DatabaseFilesTest, AnOlderKsiconsFileIsParkedAndComesBackUnchanged) {
     db.dbName = "games";
     addIcon("a", "", {});
     testfiles::write(at("ksicons.9xy"), "older file");
-    ASSERT_EQ(create(), DatabaseWriter::Outcome::Created);
+    ASSERT_EQ(create(), Outcome::Created);
     EXPECT_EQ(testfiles::read(at("ksicons.9xy")), "older file");
     EXPECT_TRUE(QFileInfo::exists(at("games.9xy")));
     EXPECT_FALSE(QFileInfo::exists(at("temp2.bdd")));
@@ -202,8 +231,8 @@ TEST_F(DatabaseFilesTest, ADatabaseNamedKsiconsReplacesTheOlderKsiconsFile) {
     addIcon("a", "", {});
     testfiles::write(at("ksicons.9xy"), "older file");
     dialogs.answers.push_back(true);
-    ASSERT_EQ(create(), DatabaseWriter::Outcome::Created) << lastMessage().toStdString();
-    EXPECT_EQ(lastMessage(), "Done!\nDatabase created in ksicons.9xy");
+    ASSERT_EQ(create(), Outcome::Created) << lastMessage().toStdString();
+    EXPECT_EQ(lastMessage(), "Done!\nDatabase created in " + at("ksicons.9xy"));
     EXPECT_EQ(testfiles::read(at("ksicons.9xy")).mid(88, 4), "kvrm");
     EXPECT_FALSE(QFileInfo::exists(at("temp2.bdd")));
 }
@@ -228,7 +257,7 @@ TEST_P(WriterWithFailingConverter, ReportsFailureAndLosesNoFile) {
 
     QElapsedTimer timer;
     timer.start();
-    EXPECT_EQ(create(1500), DatabaseWriter::Outcome::Failed);
+    EXPECT_EQ(create(1500), Outcome::Failed);
     EXPECT_LT(timer.elapsed(), 10000);
     ASSERT_FALSE(dialogs.shown.empty());
     EXPECT_TRUE(lastMessage().startsWith("ttbin2oth failed.\n")) << lastMessage().toStdString();
@@ -257,7 +286,7 @@ TEST_F(DatabaseFilesTest, WaitsForASlowConverterToFinishItsFile) {
                    "head -c 88 /dev/zero > ksicons.9xy; cat part >> ksicons.9xy; rm part");
     db.dbName = "games";
     addIcon("a", "abc", {{0, 0}});
-    ASSERT_EQ(create(), DatabaseWriter::Outcome::Created) << lastMessage().toStdString();
+    ASSERT_EQ(create(), Outcome::Created) << lastMessage().toStdString();
     EXPECT_EQ(testfiles::read(at("games.9xy")).mid(88), testfiles::read(at("temp.bdd")));
 }
 
@@ -267,7 +296,7 @@ TEST_F(DatabaseFilesTest, APictureThatCannotBeDrawnStopsBeforeAnyFileChanges) {
     db.addEntry("gone", "", elsewhere.filePath("vanished.bmp").toStdString());
     testfiles::write(at("games.9xy"), "older");
     testfiles::write(at("temp.bdd"), "older payload");
-    EXPECT_EQ(create(), DatabaseWriter::Outcome::Failed);
+    EXPECT_EQ(create(), Outcome::Failed);
     EXPECT_TRUE(lastMessage().contains("icon 2")) << lastMessage().toStdString();
     EXPECT_TRUE(lastMessage().contains("vanished.bmp"));
     EXPECT_EQ(dialogs.shown.back().icon, Icon::Critical);
@@ -283,14 +312,14 @@ TEST_F(DatabaseFilesTest, RefusesAPayloadLargerThanOneVariable) {
         db.addEntry("n", "", elsewhere.filePath("p.png").toStdString());
     }
     db.addEntry("over", "ab", elsewhere.filePath("p.png").toStdString());
-    EXPECT_EQ(create(), DatabaseWriter::Outcome::Failed);
+    EXPECT_EQ(create(), Outcome::Failed);
     EXPECT_TRUE(lastMessage().contains("65526")) << lastMessage().toStdString();
     EXPECT_TRUE(lastMessage().contains("65511"));
     EXPECT_FALSE(QFileInfo::exists(at("ran")));
 
     db.deleteEntry(db.entryCount());
     installRealConverter();
-    EXPECT_EQ(create(), DatabaseWriter::Outcome::Created) << lastMessage().toStdString();
+    EXPECT_EQ(create(), Outcome::Created) << lastMessage().toStdString();
     EXPECT_EQ(testfiles::read(at("temp.bdd")).size(), 65442);
 }
 
@@ -298,7 +327,7 @@ TEST_F(DatabaseFilesTest, RefusesANameThatIsNoFileName) {
     addIcon("a", "", {});
     for (const char* name : {"a/b", ".", ".."}) {
         db.dbName = name;
-        EXPECT_EQ(create(), DatabaseWriter::Outcome::Refused) << name;
+        EXPECT_EQ(create(), Outcome::Refused) << name;
         EXPECT_EQ(filesInProgramDir(), QStringList{}) << name;
     }
 }
@@ -307,81 +336,120 @@ TEST_F(DatabaseFilesTest, ReportsAPayloadFileThatCannotBeWritten) {
     addIcon("a", "", {});
     db.dbName = "games";
     ASSERT_TRUE(QDir(programDir.path()).mkdir("temp.bdd"));
-    EXPECT_EQ(create(), DatabaseWriter::Outcome::Failed);
+    EXPECT_EQ(create(), Outcome::Failed);
     EXPECT_TRUE(lastMessage().startsWith("Cannot write temp.bdd: ")) << lastMessage().toStdString();
     EXPECT_EQ(dialogs.shown.back().icon, Icon::Critical);
     EXPECT_FALSE(QFileInfo::exists(at("games.9xy")));
 }
 
 TEST_F(DatabaseFilesTest, ACancelledDialogChangesNothing) {
-    DatabaseReader reader(db, canvas, dialogs, view, programDir.path());
-    EXPECT_EQ(reader.readDatabaseFile(), DatabaseReader::Outcome::Cancelled);
+    DatabaseFileActions actions(db, dialogs, files, runner, programDir.path(), at("ttbin2oth"));
+    const auto outcome = actions.readDatabaseFile(canvas);
+    EXPECT_EQ(outcome.kind, Kind::Cancelled);
+    EXPECT_FALSE(outcome.nameTaken);
     EXPECT_EQ(dialogs.filters, QStringList{"TI data (*.89y;*,9xy)|*.89y;*.9xy|"});
     EXPECT_EQ(db.dbName, "");
-    EXPECT_TRUE(view.calls.isEmpty());
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
 TEST_F(DatabaseFilesTest, AFileWithoutAnIconDatabaseStillNamesAnUnnamedDatabase) {
     const QString path = elsewhere.filePath("notes.89y");
     testfiles::write(path, QByteArray(200, 'x'));
-    EXPECT_EQ(open(db, path), DatabaseReader::Outcome::Rejected);
+    const auto outcome = open(db, path);
+    EXPECT_EQ(outcome.kind, Kind::Rejected);
+    EXPECT_TRUE(outcome.nameTaken);
     EXPECT_EQ(lastMessage(), path + "\nis not a valid database for Kestrane");
     EXPECT_EQ(dialogs.shown.back().icon, Icon::None);
     EXPECT_EQ(db.dbName, "notes");
     EXPECT_EQ(db.targetModel, TargetModel::Ti92PlusV200);
-    EXPECT_EQ(view.calls, QStringList{"name notes"});
 }
 
 TEST_F(DatabaseFilesTest, DamagedOrUnreadableFilesAppendNothing) {
     addIcon("a", "", {});
     db.dbName = "kept";
-    QByteArray damaged(88, 0);
-    damaged += QByteArray("kvrm\x00\x02", 6) + QByteArray(100, 0);
-    const QString damagedPath = elsewhere.filePath("damaged.9xy");
-    testfiles::write(damagedPath, damaged);
-    EXPECT_EQ(open(db, damagedPath), DatabaseReader::Outcome::Rejected);
-    EXPECT_TRUE(lastMessage().startsWith(damagedPath + "\nis damaged"))
-        << lastMessage().toStdString();
+    IconDatabase two;
+    two.addEntry("x", "", "");
+    two.addEntry("y", "", "");
+    const std::vector<std::uint8_t> payloadBytes = writePayload(two, {IconBitmap{}, IconBitmap{}});
+    const QString sound = elsewhere.filePath("sound.9xy");
+    ASSERT_TRUE(testfiles::calcFile(sound, TargetModel::Ti92PlusV200, payloadBytes));
+    const QByteArray good = testfiles::read(sound);
+
+    struct Case {
+        const char* label;
+        QByteArray bytes;
+        QString fileName;
+        QString reasonStart;
+    };
+    QByteArray badChecksum = good;
+    badChecksum[100] = static_cast<char>(badChecksum[100] ^ 1);
+    QByteArray noSignature = good;
+    noSignature.replace(0, 8, "********");
+    QByteArray wrongFileSize = good;
+    wrongFileSize[76] = static_cast<char>(wrongFileSize[76] + 1);
+    QByteArray wrongSizeWord = good;
+    wrongSizeWord[87] = static_cast<char>(wrongSizeWord[87] + 2);
+    QByteArray payloadTooLong = good;
+    payloadTooLong[93] = 3; // three records announced, two there
+    const std::vector<Case> cases = {
+        {"badChecksum", badChecksum, "a.9xy", "is damaged: its checksum does not match"},
+        {"noSignature", noSignature, "b.9xy", "is damaged"},
+        {"fileSizeContradictsTheFile", wrongFileSize, "c.9xy", "is damaged"},
+        {"sizeWordContradictsTheFile", wrongSizeWord, "d.9xy", "is damaged"},
+        {"truncated", good.left(good.size() - 5), "e.9xy", "is damaged"},
+        {"ti92SignatureNamedTi89", good, "f.89y", "is damaged: its name says TI-89"},
+        {"payloadPastItsVariable", payloadTooLong, "g.9xy", "is damaged"},
+    };
+    for (const Case& c : cases) {
+        const QString path = elsewhere.filePath(c.fileName);
+        testfiles::write(path, c.bytes);
+        EXPECT_EQ(open(db, path).kind, Kind::Rejected) << c.label;
+        EXPECT_TRUE(lastMessage().startsWith(path + "\n" + c.reasonStart))
+            << c.label << ": " << lastMessage().toStdString();
+    }
 
     const QString missing = elsewhere.filePath("missing.9xy");
-    EXPECT_EQ(open(db, missing), DatabaseReader::Outcome::Rejected);
+    EXPECT_EQ(open(db, missing).kind, Kind::Rejected);
     EXPECT_TRUE(lastMessage().startsWith(missing + "\ncannot be opened: "))
         << lastMessage().toStdString();
     EXPECT_EQ(db.entryCount(), 1);
     EXPECT_EQ(db.dbName, "kept");
-    EXPECT_TRUE(view.calls.isEmpty());
+    EXPECT_EQ(filesInProgramDir(), QStringList{}) << "no scratch picture made";
 }
 
 TEST_F(DatabaseFilesTest, MergeAppendsBehindTheEntriesAndFollowsTheFileName) {
     db.dbName = "two";
+    db.targetModel = TargetModel::Ti89;
     addIcon("x", "", {{1, 1}});
     addIcon("y", "", {{2, 2}});
-    ASSERT_EQ(create(), DatabaseWriter::Outcome::Created);
+    ASSERT_EQ(create(), Outcome::Created);
     // Named like a TI-89 file with a different case: the model stays as it was.
-    ASSERT_TRUE(QFile::copy(at("two.9xy"), elsewhere.filePath("Two.89Y")));
-    ASSERT_TRUE(QFile::copy(at("two.9xy"), elsewhere.filePath("my.set.89y")));
+    ASSERT_TRUE(QFile::copy(at("two.89y"), elsewhere.filePath("Two.89Y")));
+    ASSERT_TRUE(QFile::copy(at("two.89y"), elsewhere.filePath("my.set.89y")));
 
     IconDatabase target;
     target.dbName = "three";
     target.addEntry("a", std::string(32, 'c'), "a.bmp");
     target.addEntry("b", "", "b.bmp");
     target.addEntry("c", "", "c.bmp");
-    ASSERT_EQ(open(target, elsewhere.filePath("Two.89Y")), DatabaseReader::Outcome::Appended);
+    const auto outcome = open(target, elsewhere.filePath("Two.89Y"));
+    ASSERT_EQ(outcome.kind, Kind::Appended);
+    EXPECT_EQ(outcome.firstNew, 4);
+    EXPECT_FALSE(outcome.nameTaken);
     EXPECT_EQ(target.dbName, "three");
     EXPECT_EQ(target.targetModel, TargetModel::Ti92PlusV200);
     ASSERT_EQ(target.entryCount(), 5);
+    EXPECT_EQ(target.entry(4).name, "x");
+    EXPECT_EQ(target.entry(5).name, "y");
     EXPECT_EQ(target.entry(4).iconFile, "temp4.bmp");
     EXPECT_EQ(target.entry(5).iconFile, "temp5.bmp");
-    EXPECT_EQ(view.calls, (QStringList{"append 4 x", "append 5 y", "summary page",
-                                       "summary three TI-92+/V200 5"}));
 
-    ASSERT_EQ(open(target, elsewhere.filePath("my.set.89y")), DatabaseReader::Outcome::Appended);
+    ASSERT_EQ(open(target, elsewhere.filePath("my.set.89y")).kind, Kind::Appended);
     EXPECT_EQ(target.targetModel, TargetModel::Ti89);
     EXPECT_EQ(target.entry(1).comment.size(), 32u) << "comments stay whole";
 
     IconDatabase unnamed;
-    ASSERT_EQ(open(unnamed, elsewhere.filePath("my.set.89y")), DatabaseReader::Outcome::Appended);
+    ASSERT_EQ(open(unnamed, elsewhere.filePath("my.set.89y")).kind, Kind::Appended);
     EXPECT_EQ(unnamed.dbName, "my.set");
 }
 
@@ -390,13 +458,13 @@ TEST_F(DatabaseFilesTest, ADecodedPictureNeverReplacesOneAnotherEntryUses) {
     addIcon("a", "", {{1, 1}});
     addIcon("b", "", {{2, 2}});
     addIcon("c", "", {{3, 3}});
-    ASSERT_EQ(create(), DatabaseWriter::Outcome::Created);
+    ASSERT_EQ(create(), Outcome::Created);
 
     IconDatabase opened;
-    ASSERT_EQ(open(opened, at("three.9xy")), DatabaseReader::Outcome::Appended);
+    ASSERT_EQ(open(opened, at("three.9xy")).kind, Kind::Appended);
     opened.deleteEntry(1); // entry 2 now uses temp3.bmp
     const QByteArray third = testfiles::read(at("temp3.bmp"));
-    ASSERT_EQ(open(opened, at("three.9xy")), DatabaseReader::Outcome::Appended);
+    ASSERT_EQ(open(opened, at("three.9xy")).kind, Kind::Appended);
     EXPECT_EQ(opened.entry(2).iconFile, "temp3.bmp");
     EXPECT_EQ(testfiles::read(at("temp3.bmp")), third);
     EXPECT_EQ(opened.entry(3).iconFile, "temp3-2.bmp");
@@ -405,12 +473,14 @@ TEST_F(DatabaseFilesTest, ADecodedPictureNeverReplacesOneAnotherEntryUses) {
 }
 
 TEST_F(DatabaseFilesTest, AnEmptyValidFileShowsTheSummaryAndAppliesTheModelRule) {
-    QByteArray file(88, 0);
-    file += QByteArray("kvrm\0\0", 6);
-    testfiles::write(elsewhere.filePath("empty.89y"), file);
-    ASSERT_EQ(open(db, elsewhere.filePath("empty.89y")), DatabaseReader::Outcome::Appended);
+    ASSERT_TRUE(testfiles::calcFile(elsewhere.filePath("empty.89y"), TargetModel::Ti89,
+                                    {'k', 'v', 'r', 'm', 0, 0}));
+    const auto outcome = open(db, elsewhere.filePath("empty.89y"));
+    ASSERT_EQ(outcome.kind, Kind::Appended);
+    EXPECT_TRUE(outcome.nameTaken);
+    EXPECT_EQ(db.dbName, "empty");
     EXPECT_EQ(db.targetModel, TargetModel::Ti89);
-    EXPECT_EQ(view.calls, (QStringList{"name empty", "summary page", "summary empty TI-89 0"}));
+    EXPECT_EQ(db.entryCount(), 0);
 }
 
 TEST(DatabaseReaderName, TakesTheFileNameLessItsExtension) {
@@ -422,7 +492,7 @@ TEST(DatabaseReaderName, TakesTheFileNameLessItsExtension) {
                                                                 {"/x/abcde", "a"},
                                                                 {"/x/dir\\name.89y", "name"}};
     for (const auto& [path, name] : cases) {
-        EXPECT_EQ(DatabaseReader::nameFromPath(path), name) << path.toStdString();
+        EXPECT_EQ(IconFileReader::databaseNameFromPath(path), name) << path.toStdString();
     }
 }
 
@@ -452,7 +522,7 @@ TEST(ScratchFiles, AParkedFileGoesBackUnderItsNameWhenThatIsFree) {
     const std::vector<Case> cases = {
         {"ti89", "**TI89**rest", {}, "ksicons.89y"},
         {"ti92plus", "**TI92P*rest", {}, "ksicons.9xy"},
-        {"nameTaken", "**TI89**rest", {"ksicons.89y"}, ""},
+        {"nameTakenGoesToAFreeVisibleName", "**TI89**rest", {"ksicons.89y"}, "ksicons-older.89y"},
         {"otherTakenOnly", "**TI92P*rest", {"ksicons.89y"}, "ksicons.9xy"},
         {"unknownSignature", "something else", {}, ""},
     };
@@ -470,4 +540,147 @@ TEST(ScratchFiles, AParkedFileGoesBackUnderItsNameWhenThatIsFree) {
             EXPECT_FALSE(QFileInfo::exists(dir.filePath("temp2.bdd"))) << c.label;
         }
     }
+}
+
+// Every way "Create!" can fail after it starts touching files, provoked through the file-system
+// seam: the message says what failed, and the user's files are as they were.
+struct CreateFault {
+    const char* label;
+    friend void PrintTo(const CreateFault& c, std::ostream* os) { *os << c.label; }
+    std::vector<FaultyFileSystem::Fault> faults;
+    QString firstLine;
+};
+
+class CreateFaults : public DatabaseFilesTest, public testing::WithParamInterface<CreateFault> {};
+
+TEST_P(CreateFaults, ReportTheStepAndLoseNoFile) {
+    files.faults = GetParam().faults;
+    db.dbName = "games";
+    addIcon("a", "", {{0, 0}});
+    testfiles::write(at("games.9xy"), "the user's older games");
+    testfiles::write(at("ksicons.9xy"), "older ksicons");
+    testfiles::write(at("temp.bdd"), "older payload");
+    dialogs.answers.push_back(true);
+
+    EXPECT_EQ(create(), Outcome::Failed);
+    EXPECT_TRUE(lastMessage().startsWith(GetParam().firstLine)) << lastMessage().toStdString();
+    EXPECT_TRUE(lastMessage().endsWith("\nUnable to create database."));
+    EXPECT_EQ(dialogs.shown.back().icon, Icon::Critical);
+    EXPECT_EQ(testfiles::read(at("games.9xy")), "the user's older games");
+    EXPECT_EQ(testfiles::read(at("ksicons.9xy")), "older ksicons");
+    EXPECT_FALSE(QFileInfo::exists(at("temp2.bdd")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CreateFaults,
+    testing::Values(
+        CreateFault{
+            "payloadCannotBeWritten",
+            {{FaultyFileSystem::Operation::WriteFile, "temp.bdd", {}, "No space left on device"}},
+            "Cannot write temp.bdd: No space left on device"},
+        CreateFault{"parkRenameFails",
+                    {{FaultyFileSystem::Operation::RenameIfFree, "ksicons.9xy", "temp2.bdd",
+                      "Permission denied"}},
+                    "Cannot rename ksicons.9xy: Permission denied"},
+        CreateFault{"renameToTheTargetFails",
+                    {{FaultyFileSystem::Operation::Rename, "ksicons.9xy", "games.9xy",
+                      "Read-only file system"}},
+                    "Cannot rename ksicons.9xy to games.9xy: Read-only file system"}),
+    [](const auto& info) { return info.param.label; });
+
+TEST_F(DatabaseFilesTest, APayloadFileThatCannotBeWrittenKeepsTheOlderOne) {
+    files.faults = {
+        {FaultyFileSystem::Operation::WriteFile, "temp.bdd", {}, "Disk quota exceeded"}};
+    db.dbName = "games";
+    addIcon("a", "", {});
+    testfiles::write(at("temp.bdd"), "older payload");
+    EXPECT_EQ(create(), Outcome::Failed);
+    EXPECT_EQ(testfiles::read(at("temp.bdd")), "older payload");
+}
+
+TEST_F(DatabaseFilesTest, AParkedFileInTheWayStopsBeforeTheConverterRuns) {
+    installStandIn("touch ran; cp \"$3\" ksicons.9xy");
+    db.dbName = "games";
+    addIcon("a", "", {});
+    testfiles::write(at("ksicons.9xy"), "older ksicons");
+    testfiles::write(at("temp2.bdd"), "parked earlier");
+    EXPECT_EQ(create(), Outcome::Failed);
+    EXPECT_TRUE(lastMessage().startsWith(
+        "Cannot park ksicons.9xy: an older parked file temp2.bdd is in the way"));
+    EXPECT_FALSE(QFileInfo::exists(at("ran")));
+    EXPECT_EQ(testfiles::read(at("ksicons.9xy")), "older ksicons");
+    EXPECT_EQ(testfiles::read(at("temp2.bdd")), "parked earlier");
+}
+
+// The parked file cannot go back under its own name: it goes to a free visible name, and the
+// user learns which.
+TEST_F(DatabaseFilesTest, AParkedFileThatCannotGoHomeIsRestoredUnderAVisibleName) {
+    struct Case {
+        const char* label;
+        std::vector<FaultyFileSystem::Fault> faults;
+        QString endsUpAs;
+    };
+    const std::vector<Case> cases = {
+        {"freeNameBeside",
+         {{FaultyFileSystem::Operation::RenameIfFree, "temp2.bdd", "ksicons.9xy", "Busy"}},
+         "ksicons-older.9xy"},
+        {"nowhereElse",
+         {{FaultyFileSystem::Operation::RenameIfFree, "temp2.bdd", {}, "Busy"}},
+         "temp2.bdd"},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir fresh;
+        programDir.swap(fresh);
+        installRealConverter();
+        files.faults = c.faults;
+        db = IconDatabase{};
+        db.dbName = "games";
+        addIcon("a", "", {});
+        testfiles::write(at("ksicons.9xy"), "older ksicons");
+        EXPECT_EQ(create(), Outcome::Created) << c.label;
+        EXPECT_TRUE(lastMessage().startsWith("Database created in " + at("games.9xy") + "\n"))
+            << c.label << ": " << lastMessage().toStdString();
+        EXPECT_TRUE(lastMessage().contains(at(c.endsUpAs))) << c.label;
+        EXPECT_EQ(testfiles::read(at(c.endsUpAs)), "older ksicons") << c.label;
+        EXPECT_EQ(testfiles::read(at("games.9xy")).mid(88, 4), "kvrm") << c.label;
+    }
+}
+
+TEST_F(DatabaseFilesTest, AnEmptyDatabaseNameIsRefusedBeforeAnyFileIsWritten) {
+    addIcon("a", "", {});
+    db.dbName = "";
+    EXPECT_EQ(create(), Outcome::Refused);
+    EXPECT_EQ(lastMessage(), "\"\" cannot be the name of a file.\nUnable to create database.");
+    EXPECT_EQ(filesInProgramDir(), QStringList{});
+}
+
+TEST_F(DatabaseFilesTest, AnOverLimitDatabaseIsRefusedBeforeAnyPictureIsRead) {
+    db.dbName = "big";
+    for (int i = 0; i < 900; ++i) {
+        db.addEntry("n", "", elsewhere.filePath("missing.png").toStdString());
+    }
+    EXPECT_EQ(create(), Outcome::Failed);
+    EXPECT_TRUE(lastMessage().startsWith("The database takes 73806 bytes"))
+        << lastMessage().toStdString();
+}
+
+// A folder where pictures cannot be saved: nothing is appended rather than icons without
+// pictures.
+TEST_F(DatabaseFilesTest, OpenInAFolderThatRefusesPicturesAppendsNothing) {
+    db.dbName = "two";
+    addIcon("x", "", {{1, 1}});
+    ASSERT_EQ(create(), Outcome::Created);
+    ASSERT_TRUE(QFile::copy(at("two.9xy"), elsewhere.filePath("two.9xy")));
+    // A folder in the way of the first picture's name makes its write fail, as a read-only
+    // folder would (and unlike one, also for root).
+    ASSERT_TRUE(QDir(programDir.path()).mkdir("temp2.bmp"));
+    testfiles::write(at("temp2.bmp/keep"), "x");
+    IconDatabase target;
+    target.dbName = "target";
+    target.addEntry("a", "", "a.bmp");
+    EXPECT_EQ(open(target, elsewhere.filePath("two.9xy")).kind, Kind::Rejected);
+    EXPECT_EQ(target.entryCount(), 1);
+    EXPECT_TRUE(lastMessage().startsWith("The icon pictures cannot be saved in"))
+        << lastMessage().toStdString();
+    EXPECT_EQ(dialogs.shown.back().icon, Icon::Critical);
 }

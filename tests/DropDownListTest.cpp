@@ -29,7 +29,7 @@ class DropDownListSemantics : public testing::TestWithParam<Case> {};
 
 } // namespace
 
-TEST_P(DropDownListSemantics, RaisesExactlyTheClassicEvents) {
+TEST_P(DropDownListSemantics, RaisesSelectionEventsOnlyWhenTheSelectionChanges) {
     ListFixture f;
     GetParam().act(f);
     EXPECT_EQ(f.list.selectedIndex(), GetParam().selected);

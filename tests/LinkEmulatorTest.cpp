@@ -5,7 +5,7 @@
 #include "IconDatabase.h"
 #include "Payload.h"
 #include "TestFiles.h"
-#include "TiVariableFile.h"
+#include "CalcFile.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -90,9 +90,9 @@ protected:
     }
 
     static std::size_t variableSize(const QString& path) {
-        TiVariableFile::Contents contents;
-        EXPECT_EQ(TiVariableFile::read(path.toStdString(), contents), "");
-        return contents.data.size();
+        const Result<CalcFile> file = CalcFile::read(path.toStdString());
+        EXPECT_TRUE(file.ok()) << file.error();
+        return file.ok() ? file->data.size() : 0;
     }
 };
 
@@ -137,7 +137,7 @@ TEST_P(EmulatorRoundTrip, SendsListsAndReceivesDatabasesByteForByte) {
                                         [&](const RemoteVariable& v) { return v.name == name; });
         ASSERT_NE(found, listed->end()) << name;
         EXPECT_EQ(found->folder, "main");
-        EXPECT_EQ(found->type, TiVariableFile::kOtherTypeId);
+        EXPECT_EQ(found->type, calcfile::kOtherTypeId);
         EXPECT_EQ(found->size, variableSize(file));
     }
     std::cout << "[ figures  ] " << c.name << ": PedroM answered after "

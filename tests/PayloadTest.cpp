@@ -5,7 +5,16 @@
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-using Status = PayloadReadResult::Status;
+
+enum class ReadStatus { Ok, NoDatabase, Damaged };
+
+// What a read came to, in the three outcomes a reader tells apart.
+template <typename R> ReadStatus statusOf(const R& read) {
+    if (read.ok()) {
+        return ReadStatus::Ok;
+    }
+    return read.error() == payload::kNotADatabase ? ReadStatus::NoDatabase : ReadStatus::Damaged;
+}
 
 IconBitmap topLeftPixel() {
     IconBitmap b{};
@@ -26,7 +35,7 @@ Bytes concat(std::initializer_list<Bytes> parts) {
 }
 
 // One entry "calc", comment "abc", only the top-left pixel black.
-Bytes workedExample() {
+Bytes oneEntryPayload() {
     Bytes bitmap(66, 0);
     bitmap[0] = 0x80;
     return concat({bytesOf("kvrm"),
@@ -40,20 +49,20 @@ Bytes workedExample() {
 
 } // namespace
 
-TEST(WritePayload, MatchesTheWorkedExampleByteForByte) {
+TEST(WritePayload, MatchesAKnownPayloadByteForByte) {
     IconDatabase db;
     db.addEntry("calc", "abc", "calc.bmp");
     const Bytes written = writePayload(db, {topLeftPixel()});
     EXPECT_EQ(written.size(), 90u);
-    EXPECT_EQ(written, workedExample());
+    EXPECT_EQ(written, oneEntryPayload());
 }
 
 TEST(WritePayload, EmptyDatabaseIsMagicAndZeroCount) {
     const Bytes written = writePayload(IconDatabase{}, {});
     EXPECT_EQ(written, concat({bytesOf("kvrm"), {0, 0}}));
-    const PayloadReadResult read = readPayload(written, 0);
-    EXPECT_EQ(read.status, Status::Ok);
-    EXPECT_TRUE(read.records.empty());
+    const auto read = readPayload(written, 0);
+    EXPECT_EQ(statusOf(read), ReadStatus::Ok);
+    EXPECT_TRUE(read->empty());
 }
 
 struct FieldCase {
@@ -79,12 +88,12 @@ TEST_P(PayloadFields, WriteAndReadBack) {
     EXPECT_EQ(written[14] << 8 | written[15], c.recordSize);
     EXPECT_EQ(Bytes(written.begin() + 86, written.end()), c.tail);
 
-    const PayloadReadResult read = readPayload(written, 0);
-    ASSERT_EQ(read.status, Status::Ok);
-    ASSERT_EQ(read.records.size(), 1u);
-    EXPECT_EQ(read.records[0].name, c.nameReadBack);
-    EXPECT_EQ(read.records[0].comment, c.comment);
-    EXPECT_EQ(read.records[0].recordSize, c.recordSize);
+    const auto read = readPayload(written, 0);
+    ASSERT_EQ(statusOf(read), ReadStatus::Ok);
+    ASSERT_EQ((*read).size(), 1u);
+    EXPECT_EQ((*read)[0].name, c.nameReadBack);
+    EXPECT_EQ((*read)[0].comment, c.comment);
+    EXPECT_EQ((*read)[0].recordSize, c.recordSize);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -126,29 +135,57 @@ TEST(WritePayload, WritesTheStoredRecordSizeNotARecomputedOne) {
     EXPECT_EQ(written[14] << 8 | written[15], 90);
 }
 
+// A record whose stored size leaves room after its comment must still fill that room, or every
+// record behind it is read from the wrong place.
+TEST(WritePayload, PaddedRecordsKeepTheFollowingRecordsInPlace) {
+    IconDatabase db;
+    db.appendEntries({{"pad", "xyz", "p", 78}, {"next", "second", "q", 78}});
+    const Bytes written = writePayload(db, {topLeftPixel(), IconBitmap{}});
+    EXPECT_EQ(written.size(), payloadSize(db.entries()));
+    EXPECT_EQ(written.size(), 6u + 2 * (10 + 78));
+    const auto read = readPayload(written, 0);
+    ASSERT_TRUE(read.ok()) << read.error();
+    ASSERT_EQ(read->size(), 2u);
+    EXPECT_EQ((*read)[0].comment, "xyz");
+    EXPECT_EQ((*read)[0].recordSize, 78);
+    EXPECT_EQ((*read)[1].name, "next");
+    EXPECT_EQ((*read)[1].comment, "second");
+}
+
+TEST(WritePayload, AStoredSizeTooSmallForTheCommentIsRecomputed) {
+    IconDatabase db;
+    db.appendEntries({{"short", "a longer comment", "p", 72}, {"next", "", "q", 72}});
+    const Bytes written = writePayload(db, {IconBitmap{}, IconBitmap{}});
+    const auto read = readPayload(written, 0);
+    ASSERT_TRUE(read.ok()) << read.error();
+    EXPECT_EQ((*read)[0].comment, "a longer comment");
+    EXPECT_EQ((*read)[0].recordSize, recordSizeFor("a longer comment"));
+    EXPECT_EQ((*read)[1].name, "next");
+}
+
 TEST(ReadPayload, FindsThePayloadAtItsOffsetAndIgnoresWhatFollows) {
     Bytes file(88, 0xAA);
-    const Bytes example = workedExample();
+    const Bytes example = oneEntryPayload();
     file.insert(file.end(), example.begin(), example.end());
     file.insert(file.end(), {0x00, 0x69, 0x63, 0x6F, 0x6E, 0x00, 0xF8, 0x12, 0x34});
-    const PayloadReadResult read = readPayload(file, payload::kOffsetInCalculatorFile);
-    ASSERT_EQ(read.status, Status::Ok);
-    ASSERT_EQ(read.records.size(), 1u);
-    EXPECT_EQ(read.records[0].name, "calc");
-    EXPECT_EQ(read.records[0].comment, "abc");
-    EXPECT_EQ(read.records[0].recordSize, 74);
-    EXPECT_EQ(read.records[0].bitmap, topLeftPixel());
+    const auto read = readPayload(file, 88);
+    ASSERT_EQ(statusOf(read), ReadStatus::Ok);
+    ASSERT_EQ((*read).size(), 1u);
+    EXPECT_EQ((*read)[0].name, "calc");
+    EXPECT_EQ((*read)[0].comment, "abc");
+    EXPECT_EQ((*read)[0].recordSize, 74);
+    EXPECT_EQ((*read)[0].bitmap, topLeftPixel());
 }
 
 TEST(ReadPayload, DropsZeroBytesInsideNamesAndIgnoresTheDimensionBytes) {
-    Bytes image = workedExample();
+    Bytes image = oneEntryPayload();
     const Bytes name = {0x61, 0x00, 0x62, 0x00, 0x00, 0x00, 0x00, 0x00};
     std::copy(name.begin(), name.end(), image.begin() + 6);
     image[16] = 0x12;
     image[19] = 0x99;
-    const PayloadReadResult read = readPayload(image, 0);
-    ASSERT_EQ(read.status, Status::Ok);
-    EXPECT_EQ(read.records[0].name, "ab");
+    const auto read = readPayload(image, 0);
+    ASSERT_EQ(statusOf(read), ReadStatus::Ok);
+    EXPECT_EQ((*read)[0].name, "ab");
 }
 
 TEST(ReadPayload, WalksFromRecordToRecordByTheRecordSize) {
@@ -159,41 +196,43 @@ TEST(ReadPayload, WalksFromRecordToRecordByTheRecordSize) {
     second.fill(0x55);
     const Bytes written = writePayload(db, {IconBitmap{}, second});
     EXPECT_EQ(Bytes(written.begin() + 90, written.begin() + 93), bytesOf("two"));
-    const PayloadReadResult read = readPayload(written, 0);
-    ASSERT_EQ(read.records.size(), 2u);
-    EXPECT_EQ(read.records[1].name, "two");
-    EXPECT_EQ(read.records[1].bitmap, second);
+    const auto read = readPayload(written, 0);
+    ASSERT_EQ((*read).size(), 2u);
+    EXPECT_EQ((*read)[1].name, "two");
+    EXPECT_EQ((*read)[1].bitmap, second);
 }
 
 struct DamageCase {
     const char* label;
     friend void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.label; }
     Bytes image;
-    Status expected;
+    ReadStatus expected;
 };
 
 class ReadPayloadRejects : public testing::TestWithParam<DamageCase> {};
 
 TEST_P(ReadPayloadRejects, WithNoRecordsAtAll) {
-    const PayloadReadResult read = readPayload(GetParam().image, 0);
-    EXPECT_EQ(read.status, GetParam().expected);
-    EXPECT_TRUE(read.records.empty());
+    const auto read = readPayload(GetParam().image, 0);
+    EXPECT_EQ(statusOf(read), GetParam().expected);
+    if (GetParam().expected == ReadStatus::Damaged) {
+        EXPECT_EQ(read.error(), payload::kDamaged);
+    }
 }
 
 namespace {
 Bytes truncated(std::size_t keep) {
-    Bytes b = workedExample();
+    Bytes b = oneEntryPayload();
     b.resize(keep);
     return b;
 }
 Bytes withRecordSize(std::uint16_t size) {
-    Bytes b = workedExample();
+    Bytes b = oneEntryPayload();
     b[14] = static_cast<std::uint8_t>(size >> 8);
     b[15] = static_cast<std::uint8_t>(size);
     return b;
 }
 Bytes withCount(std::uint16_t count) {
-    Bytes b = workedExample();
+    Bytes b = oneEntryPayload();
     b[4] = static_cast<std::uint8_t>(count >> 8);
     b[5] = static_cast<std::uint8_t>(count);
     return b;
@@ -202,28 +241,29 @@ Bytes withCount(std::uint16_t count) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReadPayloadRejects,
-    testing::Values(DamageCase{"empty", {}, Status::NoDatabase},
-                    DamageCase{"shortMagic", bytesOf("kvr"), Status::NoDatabase},
-                    DamageCase{"otherMagic", concat({bytesOf("kvrM"), {0, 0}}), Status::NoDatabase},
-                    DamageCase{"noCount", bytesOf("kvrm"), Status::Damaged},
-                    DamageCase{"halfCount", concat({bytesOf("kvrm"), {0}}), Status::Damaged},
-                    DamageCase{"endsInsideHeader", truncated(50), Status::Damaged},
-                    DamageCase{"endsInsideComment", truncated(89), Status::Damaged},
-                    DamageCase{"sizeBelowSeventy", withRecordSize(69), Status::Damaged},
-                    DamageCase{"sizePastEnd", withRecordSize(76), Status::Damaged},
-                    DamageCase{"countPastRecords", withCount(2), Status::Damaged},
-                    DamageCase{"countAboveModelLimit", withCount(32768), Status::Damaged}),
+    testing::Values(DamageCase{"empty", {}, ReadStatus::NoDatabase},
+                    DamageCase{"shortMagic", bytesOf("kvr"), ReadStatus::NoDatabase},
+                    DamageCase{"otherMagic", concat({bytesOf("kvrM"), {0, 0}}),
+                               ReadStatus::NoDatabase},
+                    DamageCase{"noCount", bytesOf("kvrm"), ReadStatus::Damaged},
+                    DamageCase{"halfCount", concat({bytesOf("kvrm"), {0}}), ReadStatus::Damaged},
+                    DamageCase{"endsInsideHeader", truncated(50), ReadStatus::Damaged},
+                    DamageCase{"endsInsideComment", truncated(89), ReadStatus::Damaged},
+                    DamageCase{"sizeBelowSeventy", withRecordSize(69), ReadStatus::Damaged},
+                    DamageCase{"sizePastEnd", withRecordSize(76), ReadStatus::Damaged},
+                    DamageCase{"countPastRecords", withCount(2), ReadStatus::Damaged},
+                    DamageCase{"countAboveModelLimit", withCount(32768), ReadStatus::Damaged}),
     [](const testing::TestParamInfo<DamageCase>& info) { return info.param.label; });
 
 TEST(ReadPayload, AcceptsTheSmallestRecordSize) {
-    const PayloadReadResult read = readPayload(withRecordSize(70), 0);
-    ASSERT_EQ(read.status, Status::Ok);
-    EXPECT_EQ(read.records[0].comment, "");
-    EXPECT_EQ(read.records[0].recordSize, 70);
+    const auto read = readPayload(withRecordSize(70), 0);
+    ASSERT_EQ(statusOf(read), ReadStatus::Ok);
+    EXPECT_EQ((*read)[0].comment, "");
+    EXPECT_EQ((*read)[0].recordSize, 70);
 }
 
 TEST(ReadPayload, OffsetPastTheImageIsNoDatabase) {
-    const Bytes image = workedExample();
-    EXPECT_EQ(readPayload(image, 88).status, Status::NoDatabase);
-    EXPECT_EQ(readPayload(image, 1000).status, Status::NoDatabase);
+    const Bytes image = oneEntryPayload();
+    EXPECT_EQ(statusOf(readPayload(image, 88)), ReadStatus::NoDatabase);
+    EXPECT_EQ(statusOf(readPayload(image, 1000)), ReadStatus::NoDatabase);
 }

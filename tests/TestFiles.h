@@ -1,11 +1,16 @@
 #pragma once
 
+#include "CalcFile.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QImage>
+#include <QProcess>
 #include <QString>
 
+#include <optional>
 #include <string>
+#include <sys/resource.h>
 #include <vector>
 
 // Small helpers to make and read the files the tests work on.
@@ -33,6 +38,47 @@ inline QString picture(const QString& path, const std::vector<std::pair<int, int
     }
     image.save(path);
     return path;
+}
+
+// A calculator file of an icon database holding the payload, as the converter writes it.
+inline bool calcFile(const QString& path, TargetModel model,
+                     const std::vector<std::uint8_t>& payloadBytes) {
+    return CalcFile::wrap(model, calcfile::kVariableName, calcfile::kIconTypeTag, payloadBytes)
+        .write(QFile::encodeName(path).toStdString(), fileio::Existing::Replace)
+        .ok();
+}
+
+// The calculator file at path, read and checked; empty when it is not sound.
+inline std::optional<CalcFile> readCalcFile(const QString& path) {
+    Result<CalcFile> file = CalcFile::read(QFile::encodeName(path).toStdString());
+    if (!file) {
+        return std::nullopt;
+    }
+    return std::move(*file);
+}
+
+struct ProcessRun {
+    int exitCode; // -1 when it did not end normally
+    QByteArray out;
+    QByteArray err;
+};
+
+// Runs a program to its end; with fileSizeLimit, no file it writes may grow past that many
+// bytes, as on a disk that is full.
+inline ProcessRun runProgram(const QString& program, const QStringList& arguments,
+                             const QString& workingDirectory = {}, rlim_t fileSizeLimit = 0) {
+    QProcess process;
+    process.setWorkingDirectory(workingDirectory);
+    if (fileSizeLimit > 0) {
+        process.setChildProcessModifier([fileSizeLimit] {
+            const rlimit limit{fileSizeLimit, fileSizeLimit};
+            setrlimit(RLIMIT_FSIZE, &limit);
+        });
+    }
+    process.start(program, arguments);
+    process.waitForFinished(60000);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            process.readAllStandardOutput(), process.readAllStandardError()};
 }
 
 // A shell script standing in for the converter.

@@ -1,10 +1,10 @@
 // The editor and explorer pages, and whole sessions through the wizard on real files.
 #include "IconCanvasWidget.h"
 #include "IconCodec.h"
+#include "IconFileReader.h"
 #include "Payload.h"
 #include "QImageIconCanvas.h"
 #include "TestFiles.h"
-#include "TiVariableFile.h"
 #include "WizardDriver.h"
 
 #include <QApplication>
@@ -30,11 +30,11 @@ IconBitmap shownBy(IconCanvasWidget* w) {
 
 class WizardEditing : public WizardDriver {
 public:
-    PayloadReadResult payloadOf(const QString& file) {
-        const QByteArray bytes = testfiles::read(file);
-        return readPayload(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                                     static_cast<std::size_t>(bytes.size())),
-                           88);
+    // The icons of a calculator file, through the reader "Open Database" uses.
+    IconFile payloadOf(const QString& file) {
+        Result<IconFile> read = IconFileReader::read(file);
+        EXPECT_TRUE(read.ok()) << read.error();
+        return read ? std::move(*read) : IconFile{};
     }
 
     // A database of the given entries, made and left on the explorer page at entry 1.
@@ -111,13 +111,9 @@ TEST_F(WizardEditing, ANewUserBuildsEditsAndCreatesADatabase) {
     click("Command5_0"); // Done
     EXPECT_EQ(text("Text2_2"), "2");
     click("Command3_0"); // Create!
-    EXPECT_EQ(dialogs.texts().last(), "Done!\nDatabase created in games.89y");
-
-    TiVariableFile::Contents contents;
-    ASSERT_EQ(TiVariableFile::read(at("games.89y").toStdString(), contents), "");
-    EXPECT_EQ(contents.storedChecksum, contents.computedChecksum);
-    const PayloadReadResult read = payloadOf(at("games.89y"));
-    ASSERT_EQ(read.status, PayloadReadResult::Status::Ok);
+    EXPECT_EQ(dialogs.texts().last(), "Done!\nDatabase created in " + at("games.89y"));
+    ASSERT_TRUE(testfiles::readCalcFile(at("games.89y"))) << "a sound file, checksum and all";
+    const IconFile read = payloadOf(at("games.89y"));
     ASSERT_EQ(read.records.size(), 2u);
     EXPECT_EQ(read.records[0].name, "alpha");
     EXPECT_EQ(read.records[0].comment, "the first letter, lo");
@@ -134,9 +130,8 @@ TEST_F(WizardEditing, ANewUserBuildsEditsAndCreatesADatabase) {
     other.addEntry("b", "", "");
     const std::vector<std::uint8_t> otherPayload =
         writePayload(other, {bitmapOf({{1, 2}}), bitmapOf({{3, 4}})});
-    ASSERT_EQ(TiVariableFile::write(pictures.filePath("more.9xy").toStdString(),
-                                    TargetModel::Ti92PlusV200, "ksicons", "icon", otherPayload),
-              "");
+    ASSERT_TRUE(testfiles::calcFile(pictures.filePath("more.9xy"), TargetModel::Ti92PlusV200,
+                                    otherPayload));
     form.reset();
     start();
     dialogs.files.push_back(pictures.filePath("games.89y"));
@@ -160,8 +155,8 @@ TEST_F(WizardEditing, ANewUserBuildsEditsAndCreatesADatabase) {
               (QStringList{"alpha", "zeta", QString(QChar(0x03B1)) + "mega", "b"}));
     dialogs.answers.push_back(true);
     click("Command3_0");
-    EXPECT_EQ(dialogs.texts().last(), "Done!\nDatabase created in games.89y");
-    const PayloadReadResult merged = payloadOf(at("games.89y"));
+    EXPECT_EQ(dialogs.texts().last(), "Done!\nDatabase created in " + at("games.89y"));
+    const auto merged = payloadOf(at("games.89y"));
     ASSERT_EQ(merged.records.size(), 4u);
     EXPECT_EQ(merged.records[2].name, "\x80mega");
     EXPECT_EQ(merged.records[2].comment, "\xE9t\xE9");
@@ -180,9 +175,8 @@ TEST_F(WizardEditing, OpeningAndCreatingWithoutEditsKeepsThePayloadBytes) {
                           {"abc", "(none)", "", 78}});
     const std::vector<std::uint8_t> payload =
         writePayload(source, {bitmapOf({{0, 0}}), bitmapOf({{21, 21}})});
-    ASSERT_EQ(TiVariableFile::write(pictures.filePath("odd.9xy").toStdString(),
-                                    TargetModel::Ti92PlusV200, "ksicons", "icon", payload),
-              "");
+    ASSERT_TRUE(
+        testfiles::calcFile(pictures.filePath("odd.9xy"), TargetModel::Ti92PlusV200, payload));
     start();
     dialogs.files.push_back(pictures.filePath("odd.9xy"));
     click("Command1_1");
@@ -197,7 +191,7 @@ TEST_F(WizardEditing, OpeningAndCreatingWithoutEditsKeepsThePayloadBytes) {
                                   static_cast<int>(payload.size())));
 }
 
-TEST_F(WizardEditing, TheLengthRuleCutsTypedPastedAndCodeSetText) {
+TEST_F(WizardEditing, NameAndCommentLimitsCutTypedPastedAndCodeSetText) {
     start();
     newDatabase("db", true);
     click("Command3_2");

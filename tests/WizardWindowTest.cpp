@@ -1,7 +1,6 @@
 // The window, its start-up and shut-down, and the setup and summary pages.
 #include "QtUserDialogs.h"
 #include "TestFiles.h"
-#include "TiVariableFile.h"
 #include "WizardDriver.h"
 
 #include <QApplication>
@@ -136,7 +135,7 @@ TEST_F(WizardWindow, CreateReachesTheWriter) {
     EXPECT_EQ(dialogs.texts(), QStringList{"Empty database"});
     addIcon(picture("a.png", {{0, 0}}), "a", "x");
     click("Command3_0");
-    EXPECT_EQ(dialogs.texts().last(), "Done!\nDatabase created in games.89y");
+    EXPECT_EQ(dialogs.texts().last(), "Done!\nDatabase created in " + at("games.89y"));
     EXPECT_EQ(visiblePage(), 2);
     EXPECT_TRUE(QFileInfo::exists(at("games.89y")));
 }
@@ -213,7 +212,7 @@ TEST_F(WizardWindow, EveryWayOfClosingCleansUp) {
     }
 }
 
-TEST(QtUserDialogs, ClassicFiltersShowTheirDescriptionAsWritten) {
+TEST(QtUserDialogs, PipeSeparatedFiltersShowTheirDescriptionAsWritten) {
     EXPECT_EQ(QtUserDialogs::nameFilters("TI data (*.89y;*,9xy)|*.89y;*.9xy|"),
               QStringList{"TI data (*.89y;*,9xy) (*.89y *.9xy)"});
     EXPECT_EQ(QtUserDialogs::nameFilters("Tous les fichiers (*.*)|*.*|Bitmap (*.bmp)|*.bmp|"),

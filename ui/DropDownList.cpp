@@ -32,14 +32,6 @@ void DropDownList::append(const QString& text) {
     quiet_ = false;
 }
 
-int DropDownList::count() const {
-    return box_->count();
-}
-
-QString DropDownList::itemText(int index) const {
-    return box_->itemText(index);
-}
-
 void DropDownList::setItemText(int index, const QString& text) {
     quiet_ = true;
     box_->setItemText(index, text);

@@ -5,7 +5,7 @@
 
 class QComboBox;
 
-// A choose-only drop-down list with the classic selection semantics the pages rely on, over a
+// A choose-only drop-down list with the selection semantics the pages rely on, over a
 // QComboBox (which selects item 0 by itself on the first append and signals on clear):
 // appending never changes the selection, clearing leaves none and raises nothing, and
 // selectionChanged is raised at once, inside the call, whenever the selected index changes by
@@ -16,12 +16,8 @@ class DropDownList : public QObject {
 public:
     explicit DropDownList(QComboBox* box);
 
-    QComboBox* widget() const { return box_; }
-
     void clear();
     void append(const QString& text);
-    int count() const;
-    QString itemText(int index) const;
     void setItemText(int index, const QString& text);
 
     int selectedIndex() const { return selected_; }

@@ -1,50 +1,78 @@
 #pragma once
 
+#include "TargetModel.h"
+
 #include <QFrame>
+#include <QString>
 
 #include <string>
 
-class Form3;
 class IconCanvasWidget;
+class IconDatabase;
+struct IconEntry;
+class PictureDrawer;
+class QImageIconCanvas;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class UserDialogs;
 
-// Frame1(3): adds one icon or changes one. The caption of Command4(0), "Add" or "Modify", is
-// the page's mode.
+// Adds one icon or changes one. The caption of its main button, "Add" or "Modify", is the
+// page's mode. Names are cut to 8 calculator characters and comments to the model's limit
+// while they are typed, pasted or set.
 class EditorPage : public QFrame {
+    Q_OBJECT
 public:
-    static constexpr int kNameLimit = 8;
     static constexpr const char* kPictureFilter =
         "Tous les fichiers (*.*)|*.*|Bitmap (*.bmp)|*.bmp|";
 
-    explicit EditorPage(Form3& form);
+    // What the user confirmed: calculator bytes for name and comment.
+    struct EditedIcon {
+        std::string name;
+        std::string comment;
+        std::string iconFile;
+    };
 
-    IconCanvasWidget* canvasWidget() const { return picture2; }
+    EditorPage(QWidget* parent, const IconDatabase& db, UserDialogs& dialogs,
+               const PictureDrawer& drawer);
 
-    // Empty path, "new", "(none)", a clear canvas, mode "Add".
+    // The picture box, which "Create!" and "Open Database" draw on as well.
+    QImageIconCanvas& canvas();
+    // Shows what was last drawn on the canvas.
+    void refreshCanvas();
+
+    // Empty path, "new", "(none)", a clear picture, mode "Add".
     void openForNewIcon();
-    // The fields and the canvas of entry k, mode "Modify".
-    void openForEntry(int k);
+    // The fields and picture of an entry, mode "Modify".
+    void openForEntry(const IconEntry& entry);
+    bool isAddMode() const;
+    void setCommentCaption(const QString& caption);
+    QString commentCaption() const;
 
-    QLabel* label10;
-    QLabel* label9;
-    QLabel* label8;
-    QLabel* label7;
-    QLineEdit* text3[3];
-    QPushButton* command4[3];
-    QFrame* picture1;
-    IconCanvasWidget* picture2;
+signals:
+    void confirmed(const EditorPage::EditedIcon& icon);
+    void cancelRequested();
 
 private:
-    // Writes a field from code; its change always runs, as a changed text's would.
-    void setFieldText(int index, const QString& text);
-    void onText3Changed(int index);
-    void onCommand4(int index);
+    // Writes a field from code; the limit is applied even when the text stays the same.
+    void setFieldText(QLineEdit* field, const QString& text);
+    void enforceLimit(QLineEdit* field);
     void browse();
     void confirm();
-    void cancel();
-    bool isAddMode() const;
 
-    Form3& form_;
+    const IconDatabase& db_;
+    UserDialogs& dialogs_;
+    const PictureDrawer& drawer_;
+    QLabel* headingLabel_;
+    QLabel* pathLabel_;
+    QLabel* nameLabel_;
+    QLabel* commentLabel_;
+    QLineEdit* pathField_;
+    QLineEdit* nameField_;
+    QLineEdit* commentField_;
+    QPushButton* cancelButton_;
+    QPushButton* browseButton_;
+    QPushButton* confirmButton_;
+    QFrame* pictureFrame_;
+    IconCanvasWidget* pictureBox_;
 };

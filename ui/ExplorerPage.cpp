@@ -2,12 +2,10 @@
 
 #include "CalcCharset.h"
 #include "DropDownList.h"
-#include "EditorPage.h"
-#include "Form3.h"
 #include "IconCanvasWidget.h"
+#include "IconDatabase.h"
 #include "PageWidgets.h"
-#include "QtStrings.h"
-#include "SummaryPage.h"
+#include "PictureDrawer.h"
 #include "Twips.h"
 
 #include <QComboBox>
@@ -15,78 +13,97 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-ExplorerPage::ExplorerPage(Form3& form) : QFrame(&form), form_(form) {
+ExplorerPage::ExplorerPage(QWidget* parent, const IconDatabase& db, const PictureDrawer& drawer)
+    : QFrame(parent), db_(db), drawer_(drawer) {
     using namespace pagewidgets;
-    label11 = heading(this, "Label11", "Icon  Explorer:", 120, 240, 2415, 375);
-    label14 = label(this, "Label14", "Index:", 240, 600, 1095, 255);
-    label12 = label(this, "Label12", "Name (8 max):", 240, 960, 1095, 255);
-    label13 = label(this, "Label13", "Comment (32):", 240, 1320, 1095, 255);
+    headingLabel_ = heading(this, "Label11", "Icon  Explorer:", 120, 240, 2415, 375);
+    numberLabel_ = label(this, "Label14", "Index:", 240, 600, 1095, 255);
+    nameLabel_ = label(this, "Label12", "Name (8 max):", 240, 960, 1095, 255);
+    commentLabel_ = label(this, "Label13", "Comment (32):", 240, 1320, 1095, 255);
 
-    list0 = new QComboBox(this);
-    list0->setObjectName(QStringLiteral("list0"));
-    list0->setGeometry(twipsRect(1440, 600, 975, 315));
-    command5[3] = button(this, "Command5_3", "Sort", 2520, 600, 855, 255);
-    command5[1] = button(this, "Command5_1", "Delete", 3480, 600, 855, 255);
-    command5[2] = button(this, "Command5_2", "Modify", 4440, 600, 855, 255);
-    combo1 = new QComboBox(this);
-    combo1->setObjectName(QStringLiteral("Combo1"));
-    combo1->setGeometry(twipsRect(1440, 960, 2895, 315));
-    text4[0] = field(this, "Text4_0", true, 1440, 1320, 2895, 285);
-    picture3 = pictureFrame(this, "Picture3", 4560, 960);
-    picture4[0] = new IconCanvasWidget(picture3);
-    picture4[0]->setObjectName(QStringLiteral("Picture4_0"));
-    picture4[0]->move(8, 8);
-    command5[0] = button(this, "Command5_0", "Done", 120, 1680, 5175, 615);
+    numberBox_ = new QComboBox(this);
+    numberBox_->setObjectName(QStringLiteral("list0"));
+    numberBox_->setGeometry(twipsRect(1440, 600, 975, 315));
+    sortButton_ = button(this, "Command5_3", "Sort", 2520, 600, 855, 255);
+    deleteButton_ = button(this, "Command5_1", "Delete", 3480, 600, 855, 255);
+    modifyButton_ = button(this, "Command5_2", "Modify", 4440, 600, 855, 255);
+    nameBox_ = new QComboBox(this);
+    nameBox_->setObjectName(QStringLiteral("Combo1"));
+    nameBox_->setGeometry(twipsRect(1440, 960, 2895, 315));
+    commentField_ = field(this, "Text4_0", true, 1440, 1320, 2895, 285);
+    pictureFrame_ = pictureFrame(this, "Picture3", 4560, 960);
+    previewBox_ = new IconCanvasWidget(pictureFrame_);
+    previewBox_->setObjectName(QStringLiteral("Picture4_0"));
+    previewBox_->move(8, 8);
+    doneButton_ = button(this, "Command5_0", "Done", 120, 1680, 5175, 615);
 
-    list0_ = new DropDownList(list0);
-    combo1_ = new DropDownList(combo1);
-    connect(list0_, &DropDownList::selectionChanged, this, [this] { showEntryByNumber(); });
-    connect(combo1_, &DropDownList::selectionChanged, this, [this] { onCombo1Selected(); });
-    for (int i = 0; i < 4; ++i) {
-        connect(command5[i], &QPushButton::clicked, this, [this, i] { onCommand5(i); });
+    numberList_ = new DropDownList(numberBox_);
+    nameList_ = new DropDownList(nameBox_);
+    connect(numberList_, &DropDownList::selectionChanged, this, [this] { showEntryByNumber(); });
+    connect(nameList_, &DropDownList::selectionChanged, this, [this] { showEntryByName(); });
+    connect(doneButton_, &QPushButton::clicked, this, &ExplorerPage::doneRequested);
+    connect(sortButton_, &QPushButton::clicked, this, &ExplorerPage::sortRequested);
+    connect(deleteButton_, &QPushButton::clicked, this, [this] {
+        if (const int k = currentEntry(); isEntry(k)) {
+            emit deleteRequested(k);
+        }
+    });
+    connect(modifyButton_, &QPushButton::clicked, this, [this] {
+        if (const int k = currentEntry(); isEntry(k)) {
+            emit modifyRequested(k);
+        }
+    });
+}
+
+bool ExplorerPage::isEntry(int k) const {
+    return k >= 1 && k <= db_.entryCount();
+}
+
+void ExplorerPage::setCommentCaption(const QString& caption) {
+    commentLabel_->setText(caption);
+}
+
+void ExplorerPage::appendEntries(int first) {
+    for (int k = first; k <= db_.entryCount(); ++k) {
+        numberList_->append(QString::number(k));
+        nameList_->append(CalcCharset::toText(db_.entry(k).name));
     }
 }
 
-void ExplorerPage::appendEntry(int number, const std::string& name) {
-    list0_->append(QString::number(number));
-    combo1_->append(CalcCharset::toText(name));
-}
-
-void ExplorerPage::renameEntry(int k, const std::string& name) {
-    combo1_->setItemText(k - 1, CalcCharset::toText(name));
+void ExplorerPage::renameEntry(int k) {
+    nameList_->setItemText(k - 1, CalcCharset::toText(db_.entry(k).name));
 }
 
 int ExplorerPage::currentEntry() const {
-    return list0_->selectedText().toInt();
+    return numberList_->selectedText().toInt();
 }
 
 void ExplorerPage::selectFirstEntry() {
-    list0_->select(0);
-    combo1_->select(0);
+    numberList_->select(0);
+    nameList_->select(0);
 }
 
 void ExplorerPage::showEntryByNumber() {
     const int k = currentEntry();
-    if (k < 1 || k > form_.database().entryCount()) {
+    if (!isEntry(k)) {
         return;
     }
     shownEntry_ = 0;
-    combo1_->select(k - 1);
-    // Combo1's rule, run inside that selection, shows the same entry; showing it twice would
-    // only repeat a message about its picture.
+    nameList_->select(k - 1);
+    // Selecting the name shows the same entry already; showing it twice would only repeat a
+    // message about its picture.
     if (shownEntry_ != k) {
         showEntry(k);
     }
 }
 
-void ExplorerPage::onCombo1Selected() {
-    const int k = combo1_->selectedIndex() + 1;
-    if (k < 1 || k > form_.database().entryCount()) {
+void ExplorerPage::showEntryByName() {
+    const int k = nameList_->selectedIndex() + 1;
+    if (!isEntry(k)) {
         return;
     }
     shownEntry_ = 0;
-    list0_->select(k - 1);
-    form_.enterProgramDirectory();
+    numberList_->select(k - 1);
     if (shownEntry_ != k) {
         showEntry(k);
     }
@@ -94,67 +111,30 @@ void ExplorerPage::onCombo1Selected() {
 
 void ExplorerPage::showEntry(int k) {
     shownEntry_ = k;
-    const IconEntry& entry = form_.database().entry(k);
-    text4[0]->setText(CalcCharset::toText(entry.comment));
-    form_.drawPicture(picture4[0], entry.iconFile);
+    const IconEntry& entry = db_.entry(k);
+    commentField_->setText(CalcCharset::toText(entry.comment));
+    drawer_.draw(previewBox_, entry.iconFile);
 }
 
-void ExplorerPage::onCommand5(int index) {
-    switch (index) {
-    case 0:
-        done();
-        break;
-    case 1:
-        deleteCurrent();
-        break;
-    case 2:
-        modifyCurrent();
-        break;
-    default:
-        sort();
-        break;
-    }
+void ExplorerPage::refillLists() {
+    numberList_->clear();
+    nameList_->clear();
+    appendEntries(1);
 }
 
-void ExplorerPage::done() {
-    form_.summaryPage()->text2[2]->setText(QString::number(form_.database().entryCount()));
-    form_.showPage(Form3::Page::Summary, Form3::Page::Explorer);
-}
-
-void ExplorerPage::deleteCurrent() {
-    IconDatabase& db = form_.database();
-    const int k = currentEntry();
-    if (k < 1 || k > db.entryCount()) {
-        return;
-    }
-    db.deleteEntry(k);
-    list0_->clear();
-    combo1_->clear();
-    for (int j = 1; j <= db.entryCount(); ++j) {
-        appendEntry(j, db.entry(j).name);
-    }
-    if (db.entryCount() > 0) {
-        list0_->select(0);
+void ExplorerPage::entryDeleted() {
+    refillLists();
+    if (db_.entryCount() > 0) {
+        numberList_->select(0);
     } else {
-        command5[0]->click();
+        doneButton_->click();
     }
 }
 
-void ExplorerPage::modifyCurrent() {
-    const int k = currentEntry();
-    if (k < 1 || k > form_.database().entryCount()) {
-        return;
+void ExplorerPage::entriesSorted() {
+    nameList_->clear();
+    for (int k = 1; k <= db_.entryCount(); ++k) {
+        nameList_->append(CalcCharset::toText(db_.entry(k).name));
     }
-    form_.editorPage()->openForEntry(k);
-    form_.showPage(Form3::Page::Editor, Form3::Page::Explorer);
-}
-
-void ExplorerPage::sort() {
-    IconDatabase& db = form_.database();
-    db.sortByName();
-    combo1_->clear();
-    for (int j = 1; j <= db.entryCount(); ++j) {
-        combo1_->append(CalcCharset::toText(db.entry(j).name));
-    }
-    combo1_->select(0);
+    nameList_->select(0);
 }

@@ -1,10 +1,12 @@
 #include "Form3.h"
 
-#include "DatabaseReader.h"
-#include "DatabaseWriter.h"
+#include "ApplicationIcon.h"
+#include "CalcFileLayout.h"
+#include "DatabaseFileActions.h"
 #include "EditorPage.h"
 #include "ExplorerPage.h"
-#include "IconCanvasWidget.h"
+#include "PictureDrawer.h"
+#include "QImageIconCanvas.h"
 #include "QtStrings.h"
 #include "QtUserDialogs.h"
 #include "ScratchFiles.h"
@@ -17,7 +19,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
-#include <QPainter>
 #include <QScreen>
 
 namespace {
@@ -25,81 +26,66 @@ namespace {
 constexpr int kPageWidthTwips = 5415;
 constexpr int kPageHeightTwips = 2415;
 constexpr int kPageOffset = 1; // pixels from the client area's corner
-
-// A calculator screen with a small icon on it.
-QIcon drawWindowIcon() {
-    QPixmap pixmap(32, 32);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setPen(QColor(40, 40, 40));
-    p.setBrush(QColor(70, 80, 95));
-    p.drawRoundedRect(2, 0, 27, 31, 4, 4);
-    p.setBrush(QColor(200, 214, 180));
-    p.drawRect(5, 3, 21, 13);
-    p.fillRect(8, 6, 6, 6, Qt::black);
-    p.fillRect(16, 7, 7, 2, Qt::black);
-    p.fillRect(16, 10, 5, 2, Qt::black);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(220, 220, 220));
-    for (int row = 0; row < 3; ++row) {
-        for (int col = 0; col < 4; ++col) {
-            p.drawRect(6 + col * 6, 19 + row * 4, 4, 2);
-        }
-    }
-    return QIcon(pixmap);
-}
+// In the working folder, and matched by no scratch pattern.
+const char* const kLockFileName = ".ksicons-wizard.lock";
 
 } // namespace
 
-Form3::Form3(QString programDir, UserDialogs* dialogs)
-    : programDir_(std::move(programDir)), dialogs_(dialogs) {
+Form3::Form3(QString folder, UserDialogs* dialogs, QString converter)
+    : folder_(std::move(folder)), folderLock_(QDir(folder_).filePath(kLockFileName)),
+      dialogs_(dialogs) {
     if (dialogs_ == nullptr) {
         ownDialogs_ = std::make_unique<QtUserDialogs>(this);
         dialogs_ = ownDialogs_.get();
     }
+    if (converter.isEmpty()) {
+        converter = QDir(folder_).filePath(QStringLiteral("ttbin2oth"));
+    }
+    actions_ =
+        std::make_unique<DatabaseFileActions>(db_, *dialogs_, files_, runner_, folder_, converter);
+    drawer_ = std::make_unique<PictureDrawer>(folder_, *dialogs_);
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Database Wizard for Kestrane"));
-    setWindowIcon(drawWindowIcon());
+    setWindowIcon(applicationIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
 
-    startPage_ = new StartPage(*this);
-    setupPage_ = new SetupPage(*this);
-    summaryPage_ = new SummaryPage(*this);
-    editorPage_ = new EditorPage(*this);
-    explorerPage_ = new ExplorerPage(*this);
-    for (int i = 0; i <= 4; ++i) {
-        QWidget* p = page(static_cast<Page>(i));
-        p->setObjectName(QStringLiteral("Frame1_%1").arg(i));
-        p->resize(twips(kPageWidthTwips), twips(kPageHeightTwips));
-        p->setVisible(i == 0);
+    startPage_ = new StartPage(this);
+    setupPage_ = new SetupPage(this);
+    summaryPage_ = new SummaryPage(this);
+    editorPage_ = new EditorPage(this, db_, *dialogs_, *drawer_);
+    explorerPage_ = new ExplorerPage(this, db_, *drawer_);
+    pages_ = {startPage_, setupPage_, summaryPage_, editorPage_, explorerPage_};
+    for (int i = 0; i < kPageCount; ++i) {
+        pages_[static_cast<std::size_t>(i)]->setObjectName(QStringLiteral("Frame1_%1").arg(i));
+        pages_[static_cast<std::size_t>(i)]->resize(twips(kPageWidthTwips),
+                                                    twips(kPageHeightTwips));
+        pages_[static_cast<std::size_t>(i)]->setVisible(i == 0);
     }
+
+    connect(startPage_, &StartPage::newDatabaseRequested, this, &Form3::newDatabase);
+    connect(startPage_, &StartPage::openRequested, this, [this] { readDatabaseFile({}); });
+    connect(startPage_, &StartPage::exitRequested, this, &QWidget::close);
+    connect(setupPage_, &SetupPage::nextRequested, this, &Form3::nextFromSetup);
+    connect(summaryPage_, &SummaryPage::createRequested, this, &Form3::createDatabaseFile);
+    connect(summaryPage_, &SummaryPage::changeRequested, this,
+            [this] { showPage(Page::Setup, Page::Summary); });
+    connect(summaryPage_, &SummaryPage::addRequested, this, &Form3::addIcon);
+    connect(summaryPage_, &SummaryPage::exploreRequested, this, &Form3::explore);
+    connect(summaryPage_, &SummaryPage::mergeRequested, this, [this] { readDatabaseFile({}); });
+    connect(editorPage_, &EditorPage::confirmed, this, &Form3::confirmEdit);
+    connect(editorPage_, &EditorPage::cancelRequested, this, &Form3::cancelEdit);
+    connect(explorerPage_, &ExplorerPage::doneRequested, this, &Form3::finishExploring);
+    connect(explorerPage_, &ExplorerPage::deleteRequested, this, &Form3::deleteEntry);
+    connect(explorerPage_, &ExplorerPage::modifyRequested, this, &Form3::modifyEntry);
+    connect(explorerPage_, &ExplorerPage::sortRequested, this, &Form3::sortEntries);
+
     startUp();
     connect(qApp, &QCoreApplication::aboutToQuit, this, &Form3::shutDown);
 }
 
 Form3::~Form3() = default;
-
-QWidget* Form3::page(Page p) const {
-    switch (p) {
-    case Page::Start:
-        return startPage_;
-    case Page::Setup:
-        return setupPage_;
-    case Page::Summary:
-        return summaryPage_;
-    case Page::Editor:
-        return editorPage_;
-    case Page::Explorer:
-        break;
-    }
-    return explorerPage_;
-}
-
-QImageIconCanvas& Form3::canvas() {
-    return editorPage_->canvasWidget()->canvas();
-}
 
 void Form3::startUp() {
     // The window's size follows from the pages, which lie one pixel in from its corner.
@@ -109,18 +95,38 @@ void Form3::startUp() {
         const QRect area = screen->geometry();
         move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
     }
-    enterProgramDirectory();
-    ScratchFiles::restoreParked(programDir_);
-    ScratchFiles::cleanup(programDir_);
+    enterWorkingFolder();
+    // Two wizards in one folder would delete and overwrite each other's scratch files.
+    folderLock_.setStaleLockTime(0);
+    ownsFolder_ = folderLock_.tryLock(0);
+    if (!ownsFolder_) {
+        qint64 pid = 0;
+        QString host, application;
+        folderLock_.getLockInfo(&pid, &host, &application);
+        dialogs_->message(QStringLiteral("Another Database Wizard (process %1) is working in %2.")
+                                  .arg(pid)
+                                  .arg(QDir::toNativeSeparators(folder_)) +
+                              QLatin1Char('\n') +
+                              QStringLiteral("Close it first, or work in another folder."),
+                          UserDialogs::Icon::Critical);
+    } else {
+        if (const QString note = ScratchFiles::restoreParked(folder_); !note.isEmpty()) {
+            dialogs_->message(note, UserDialogs::Icon::Information);
+        }
+        ScratchFiles::cleanup(folder_);
+    }
     db_.reset();
-    for (int i = 0; i <= 4; ++i) {
-        page(static_cast<Page>(i))->move(kPageOffset, kPageOffset);
+    for (QFrame* p : pages_) {
+        p->move(kPageOffset, kPageOffset);
     }
 }
 
 void Form3::shutDown() {
-    enterProgramDirectory();
-    ScratchFiles::cleanup(programDir_);
+    if (!ownsFolder_) {
+        return;
+    }
+    enterWorkingFolder();
+    ScratchFiles::cleanup(folder_);
 }
 
 void Form3::closeEvent(QCloseEvent* event) {
@@ -133,52 +139,112 @@ void Form3::showPage(Page target, Page current) {
     page(current)->hide();
 }
 
-void Form3::enterProgramDirectory() {
-    QDir::setCurrent(programDir_);
+void Form3::enterWorkingFolder() {
+    QDir::setCurrent(folder_);
 }
 
-QString Form3::picturePath(const std::string& iconFile) const {
-    if (iconFile.empty()) {
-        return {};
-    }
-    return QDir(programDir_).absoluteFilePath(toQString(iconFile));
+void Form3::showDatabaseSummary() {
+    const TargetModelTraits& traits = traitsOf(db_.targetModel);
+    setupPage_->setModel(db_.targetModel);
+    editorPage_->setCommentCaption(toQString(traits.commentCaption));
+    explorerPage_->setCommentCaption(editorPage_->commentCaption());
+    summaryPage_->showDatabase(db_);
 }
 
-bool Form3::drawPicture(IconCanvasWidget* box, const std::string& iconFile) {
-    const bool drawn = box->canvas().drawPictureFile(toStdString(picturePath(iconFile)));
-    box->refresh();
-    if (!drawn && !iconFile.empty()) {
-        dialogs_->message(toQString(iconFile) + QLatin1Char('\n') +
-                              QStringLiteral("is not a picture that can be read."),
-                          UserDialogs::Icon::Critical);
+void Form3::newDatabase() {
+    // A new database is named like the variable the converter writes.
+    setupPage_->setName(toQString(calcfile::kVariableName));
+    db_.dbName = calcfile::kVariableName;
+    showPage(Page::Setup, Page::Start);
+}
+
+void Form3::nextFromSetup() {
+    db_.dbName = toStdString(setupPage_->name());
+    db_.targetModel = setupPage_->model();
+    showDatabaseSummary();
+    showPage(Page::Summary, Page::Setup);
+}
+
+bool Form3::openDatabaseFile(const QString& path) {
+    readDatabaseFile(path);
+    return db_.entryCount() > 0 || !startPage_->isVisible();
+}
+
+void Form3::readDatabaseFile(const QString& path) {
+    using Kind = DatabaseFileActions::ReadOutcome::Kind;
+    const auto outcome = path.isEmpty() ? actions_->readDatabaseFile(editorPage_->canvas())
+                                        : actions_->readDatabaseFile(path, editorPage_->canvas());
+    editorPage_->refreshCanvas();
+    if (outcome.nameTaken) {
+        setupPage_->setName(toQString(db_.dbName));
     }
-    return drawn;
+    if (outcome.kind != Kind::Appended) {
+        return;
+    }
+    explorerPage_->appendEntries(outcome.firstNew);
+    showPage(Page::Summary, Page::Start);
+    showDatabaseSummary();
 }
 
 void Form3::createDatabaseFile() {
-    DatabaseWriter writer(db_, canvas(), *dialogs_, runner_, programDir_);
-    writer.createDatabaseFile();
-    editorPage_->canvasWidget()->refresh();
+    actions_->createDatabaseFile(editorPage_->canvas());
+    editorPage_->refreshCanvas();
 }
 
-void Form3::readDatabaseFile() {
-    DatabaseReader reader(db_, canvas(), *dialogs_, *this, programDir_);
-    reader.readDatabaseFile();
-    editorPage_->canvasWidget()->refresh();
+void Form3::addIcon() {
+    editorPage_->openForNewIcon();
+    showPage(Page::Editor, Page::Summary);
 }
 
-void Form3::showDatabaseName(const std::string& dbName) {
-    setupPage_->setName(dbName);
+void Form3::explore() {
+    explorerPage_->selectFirstEntry();
+    showPage(Page::Explorer, Page::Summary);
 }
 
-void Form3::appendToLists(int number, const std::string& name) {
-    explorerPage_->appendEntry(number, name);
+void Form3::confirmEdit(const EditorPage::EditedIcon& icon) {
+    if (editorPage_->isAddMode()) {
+        const std::optional<int> n = db_.addEntry(icon.name, icon.comment, icon.iconFile);
+        if (!n) {
+            dialogs_->message(QStringLiteral("The database holds %1 icons, as many as it can.")
+                                  .arg(IconDatabase::kMaxEntries),
+                              UserDialogs::Icon::Critical);
+            return;
+        }
+        summaryPage_->showDatabase(db_);
+        explorerPage_->appendEntries(*n);
+        showPage(Page::Summary, Page::Editor);
+        return;
+    }
+    const int k = explorerPage_->currentEntry();
+    if (k < 1 || k > db_.entryCount()) {
+        return;
+    }
+    db_.modifyEntry(k, icon.name, icon.comment, icon.iconFile);
+    explorerPage_->renameEntry(k);
+    showPage(Page::Explorer, Page::Editor);
+    explorerPage_->showEntryByNumber();
 }
 
-void Form3::showSummaryPage() {
-    showPage(Page::Summary, Page::Start);
+void Form3::cancelEdit() {
+    showPage(editorPage_->isAddMode() ? Page::Summary : Page::Explorer, Page::Editor);
 }
 
-void Form3::showSummary(const IconDatabase& db) {
-    summaryPage_->showDatabase(db);
+void Form3::finishExploring() {
+    summaryPage_->showCount(db_.entryCount());
+    showPage(Page::Summary, Page::Explorer);
+}
+
+void Form3::deleteEntry(int k) {
+    db_.deleteEntry(k);
+    explorerPage_->entryDeleted();
+}
+
+void Form3::modifyEntry(int k) {
+    editorPage_->openForEntry(db_.entry(k));
+    showPage(Page::Editor, Page::Explorer);
+}
+
+void Form3::sortEntries() {
+    db_.sortByName();
+    explorerPage_->entriesSorted();
 }

@@ -46,8 +46,8 @@ bool QtUserDialogs::askYesNo(const QString& text, Icon icon) {
     return box.exec() == QMessageBox::Yes;
 }
 
-QStringList QtUserDialogs::nameFilters(const QString& classicFilter) {
-    const QStringList parts = classicFilter.split(QLatin1Char('|'));
+QStringList QtUserDialogs::nameFilters(const QString& pipeFilter) {
+    const QStringList parts = pipeFilter.split(QLatin1Char('|'));
     QStringList filters;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
         QStringList patterns = parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts);

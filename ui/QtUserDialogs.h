@@ -18,7 +18,7 @@ public:
 
     // "description|pattern;pattern|..." as Qt name filters whose description shows exactly as
     // written: Qt takes the patterns from the last parentheses, so they are added behind it.
-    static QStringList nameFilters(const QString& classicFilter);
+    static QStringList nameFilters(const QString& pipeFilter);
 
 private:
     QWidget* parent_;

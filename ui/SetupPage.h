@@ -1,31 +1,34 @@
 #pragma once
 
+#include "TargetModel.h"
+
 #include <QFrame>
+#include <QString>
 
-#include <string>
-
-class Form3;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-// Frame1(1): the database's name and its calculator.
+// The database's name and its calculator. What the user enters here is read by the window when
+// "Next" is pressed.
 class SetupPage : public QFrame {
+    Q_OBJECT
 public:
-    explicit SetupPage(Form3& form);
+    explicit SetupPage(QWidget* parent);
 
-    // Shows a database name in Text1.
-    void setName(const std::string& dbName);
+    QString name() const;
+    void setName(const QString& name);
+    TargetModel model() const;
+    void setModel(TargetModel model);
 
-    QLabel* label2;
-    QLabel* label1;
-    QLineEdit* text1;
-    QRadioButton* option1[2];
-    QPushButton* command2;
+signals:
+    void nextRequested();
 
 private:
-    void onNext();
-
-    Form3& form_;
+    QLabel* headingLabel_;
+    QLabel* nameLabel_;
+    QLineEdit* nameField_;
+    QRadioButton* modelButtons_[2]; // indexed by TargetModelTraits::optionIndex
+    QPushButton* nextButton_;
 };

@@ -2,18 +2,21 @@
 
 #include <QFrame>
 
-class Form3;
 class QPushButton;
 
-// Frame1(0): start a new database, open one, or leave.
+// The first page: start a new database, open one, or leave.
 class StartPage : public QFrame {
+    Q_OBJECT
 public:
-    explicit StartPage(Form3& form);
+    explicit StartPage(QWidget* parent);
 
-    QPushButton* command1[3];
+signals:
+    void newDatabaseRequested();
+    void openRequested();
+    void exitRequested();
 
 private:
-    void onCommand1(int index);
-
-    Form3& form_;
+    QPushButton* newButton_;
+    QPushButton* openButton_;
+    QPushButton* exitButton_;
 };

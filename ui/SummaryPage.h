@@ -2,32 +2,42 @@
 
 #include <QFrame>
 
-class Form3;
 class IconDatabase;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
-// Frame1(2): the database's name, type and size, and the main commands.
+// The database's name, type and number of icons, and the main commands. "Explore" is enabled
+// exactly while the count shown is not 0.
 class SummaryPage : public QFrame {
+    Q_OBJECT
 public:
-    explicit SummaryPage(Form3& form);
+    explicit SummaryPage(QWidget* parent);
 
-    // Name, type and count in the three fields, the count last.
-    void showFields(const IconDatabase& db);
-    // The fields, and the setup's option button and the comment captions of the model.
+    // Name, type and count, the count last.
     void showDatabase(const IconDatabase& db);
+    void showCount(int count);
 
-    QLabel* label3;
-    QLabel* label4;
-    QLabel* label5;
-    QLabel* label6;
-    QLineEdit* text2[3];
-    QPushButton* command3[5];
+signals:
+    void createRequested();
+    void changeRequested();
+    void addRequested();
+    void exploreRequested();
+    void mergeRequested();
 
 private:
-    void onText2Changed();
-    void onCommand3(int index);
+    void updateExploreButton();
 
-    Form3& form_;
+    QLabel* headingLabel_;
+    QLabel* nameLabel_;
+    QLabel* typeLabel_;
+    QLabel* countLabel_;
+    QLineEdit* nameField_;
+    QLineEdit* typeField_;
+    QLineEdit* countField_;
+    QPushButton* exploreButton_;
+    QPushButton* changeButton_;
+    QPushButton* mergeButton_;
+    QPushButton* addButton_;
+    QPushButton* createButton_;
 };

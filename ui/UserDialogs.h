@@ -14,7 +14,7 @@ public:
     virtual void message(const QString& text, Icon icon) = 0;
     // A box with Yes and No, No being the default; true for Yes.
     virtual bool askYesNo(const QString& text, Icon icon) = 0;
-    // A file-open dialog. filter is in the classic "description|pattern|..." form and
+    // A file-open dialog. filter is in the pipe-separated "description|pattern|..." form and
     // preselected counts its filters from 1. Returns the chosen path, empty when cancelled.
     virtual QString openFile(const QString& filter, int preselected) = 0;
 };

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "CalcFileLayout.h"
+#include "FileIo.h"
+#include "Result.h"
+#include "TargetModel.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A calculator file of one variable, as read from or written to disk. Reading checks the whole
+// container (signature, sizes, checksum) before anything inside is trusted; writing goes
+// through libtifiles and is read back and checked before it takes the file's name.
+class CalcFile {
+public:
+    TargetModel model = TargetModel::Ti92PlusV200;
+    std::string folder{calcfile::kFolder};
+    std::string varName{calcfile::kVariableName};
+    std::uint8_t type = calcfile::kOtherTypeId;
+    std::vector<std::uint8_t> data; // the variable's data, its size word first
+
+    bool operator==(const CalcFile&) const = default;
+
+    // An "other" variable wrapping content: size word, content, 00, the tag, 00, F8.
+    static CalcFile wrap(TargetModel model, std::string_view varName, std::string_view typeTag,
+                         std::span<const std::uint8_t> content);
+
+    // What an "other" variable wraps, between its size word and its trailer; empty when the
+    // data is too short to have both.
+    std::span<const std::uint8_t> content() const;
+
+    // The model a signature names; an error when it names none.
+    static Result<TargetModel> modelOfSignature(std::span<const std::uint8_t> image);
+    static std::string_view signatureOf(TargetModel model);
+
+    // Checks a file's bytes. Errors are predicates to follow the file's name ("is damaged: its
+    // checksum does not match").
+    static Result<CalcFile> parse(std::span<const std::uint8_t> image);
+    // Reads and checks a file; a FIFO, a device or an oversized file is refused at once.
+    static Result<CalcFile> read(const std::string& path);
+    // The file's bytes as reading gives them, bounded in size and checked for nothing else.
+    static Result<std::vector<std::uint8_t>> readBytes(const std::string& path);
+
+    // A variable name the calculator takes (1 to 8 characters: a letter, then letters, digits
+    // or _) and a type tag of 1 to 4 printable characters.
+    static Status checkNames(std::string_view varName, std::string_view typeTag);
+
+    // Writes the file at path, whole or not at all. Errors name the file.
+    Status write(const std::string& path, fileio::Existing existing) const;
+};

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "Result.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+// Reading and writing whole files so that nothing hangs, nothing is half-written and no planted
+// symlink redirects a write.
+namespace fileio {
+
+// The system's text for an errno value.
+std::string errnoText(int error);
+
+// Reads a whole regular file of at most maxBytes bytes. It opens without blocking and refuses
+// anything but a regular file, so a FIFO or a device never hangs the program or fills memory.
+// Its errors are predicates for the caller to put behind the file's name: "cannot be opened:
+// ...", "is not a regular file", "is larger than ... bytes", "cannot be read: ...".
+Result<std::vector<std::uint8_t>> readRegularFile(const std::string& path, std::size_t maxBytes);
+
+enum class Existing { Replace, Keep };
+// Whether the data must be on the disk before the file takes its name: always for the user's
+// files; scratch files that die with the program can skip the cost.
+enum class Durability { Synced, Scratch };
+
+// Writes bytes as path, whole or not at all: under a new temporary name beside it, written,
+// synced and closed with every step checked, then renamed onto path. Whatever stood at path
+// (a symlink too) is replaced, never written through; with Existing::Keep it is not replaced
+// at all. On failure path is as it was. Errors are the system's reason alone ("No space left on
+// device"), for the caller to say which file it was writing.
+Status writeFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
+                           Existing existing, Durability durability = Durability::Synced);
+
+// For writers that insist on a file name of their own: a new empty file beside path, with the
+// permissions a new file gets, whose name is returned.
+Result<std::string> createTemporaryBeside(const std::string& path);
+
+// Syncs the temporary file and renames it onto path as writeFileAtomically does; the temporary
+// file is removed on failure. Errors as for writeFileAtomically.
+Status commitTemporary(const std::string& temporary, const std::string& path, Existing existing,
+                       Durability durability = Durability::Synced);
+
+} // namespace fileio

@@ -1,0 +1,196 @@
+#include "DatabaseCreator.h"
+
+#include "CalcFileLayout.h"
+#include "IconCodec.h"
+#include "Payload.h"
+#include "QtStrings.h"
+#include "ScratchFiles.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+struct DatabaseCreator::Names {
+    QString outputName; // what the converter writes: "ksicons" + extension
+    QString output;
+    QString targetName;
+    QString target;
+    QString parked;
+    bool targetIsOutput;
+};
+
+DatabaseCreator::DatabaseCreator(QString folder, QString converter, FileSystem& files,
+                                 ConverterRunner& runner)
+    : folder_(std::move(folder)), converter_(std::move(converter)), files_(files), runner_(runner) {
+}
+
+QString DatabaseCreator::path(const QString& name) const {
+    return QDir(folder_).filePath(name);
+}
+
+QString DatabaseCreator::targetName(const IconDatabase& db) const {
+    return toQString(db.dbName) + toQString(traitsOf(db.targetModel).extension);
+}
+
+QString DatabaseCreator::targetPath(const IconDatabase& db) const {
+    return path(targetName(db));
+}
+
+Status DatabaseCreator::validate(const IconDatabase& db) const {
+    if (!QFileInfo(converter_).isFile()) {
+        return failure("ttbin2oth not found!");
+    }
+    const QString dbName = toQString(db.dbName);
+    // An empty name would make a hidden file named by the extension alone.
+    if (dbName.isEmpty() || dbName.contains(QLatin1Char('/')) || dbName.contains(QChar(0)) ||
+        dbName == QLatin1String(".") || dbName == QLatin1String("..")) {
+        return failure(
+            toStdString(QStringLiteral("\"%1\" cannot be the name of a file.").arg(dbName)));
+    }
+    return {};
+}
+
+Status DatabaseCreator::checkSize(const IconDatabase& db) {
+    if (const std::size_t size = payloadSize(db.entries()); size > calcfile::kMaxPayloadSize) {
+        return failure(toStdString(QStringLiteral("The database takes %1 bytes; one calculator "
+                                                  "variable holds at most %2.")
+                                       .arg(size)
+                                       .arg(calcfile::kMaxPayloadSize)));
+    }
+    return {};
+}
+
+Result<std::vector<std::uint8_t>> DatabaseCreator::encode(const IconDatabase& db,
+                                                          IconCanvas& canvas) const {
+    if (Status fits = checkSize(db); !fits) {
+        return failure(fits.error());
+    }
+    std::vector<IconBitmap> bitmaps;
+    bitmaps.reserve(static_cast<std::size_t>(db.entryCount()));
+    for (int k = 1; k <= db.entryCount(); ++k) {
+        const QString iconFile = toQString(db.entry(k).iconFile);
+        const auto bitmap =
+            encodeIcon(canvas, toStdString(QDir(folder_).absoluteFilePath(iconFile)));
+        if (!bitmap) {
+            return failure(toStdString(
+                QStringLiteral("The picture of icon %1 cannot be read:\n%2").arg(k).arg(iconFile)));
+        }
+        bitmaps.push_back(*bitmap);
+    }
+    return ::writePayload(db, bitmaps);
+}
+
+Status DatabaseCreator::writePayload(std::span<const std::uint8_t> payloadBytes) {
+    if (const Status written =
+            files_.writeFile(path(QLatin1String(ScratchFiles::kPayload)), payloadBytes);
+        !written) {
+        return failure(std::string("Cannot write ") + ScratchFiles::kPayload + ": " +
+                       written.error());
+    }
+    return {};
+}
+
+Status DatabaseCreator::park(const Names& names, bool& parked) {
+    parked = false;
+    if (!files_.exists(names.output) || names.targetIsOutput) {
+        return {};
+    }
+    if (files_.exists(names.parked)) {
+        return failure(
+            toStdString(QStringLiteral("Cannot park %1: an older parked file %2 is in "
+                                       "the way")
+                            .arg(names.outputName, QLatin1String(ScratchFiles::kParked))));
+    }
+    if (const Status moved = files_.renameIfFree(names.output, names.parked); !moved) {
+        return failure(toStdString(QStringLiteral("Cannot rename %1: ").arg(names.outputName)) +
+                       moved.error());
+    }
+    parked = true;
+    return {};
+}
+
+Status DatabaseCreator::convert(const IconDatabase& db, const Names& names) {
+    const ConverterRunner::Outcome run = runner_.run(
+        converter_,
+        {toQString(traitsOf(db.targetModel).converterSwitch), toQString(calcfile::kIconTypeTag),
+         QLatin1String(ScratchFiles::kPayload), toQString(calcfile::kVariableName)},
+        folder_, timeoutMs_);
+    if (run.finished && run.exitCode == 0 && files_.exists(names.output)) {
+        return {};
+    }
+    if (!names.targetIsOutput) {
+        files_.remove(names.output); // whatever a failed converter left half-made
+    }
+    QString reason = run.error;
+    if (reason.isEmpty()) {
+        reason = run.finished && run.exitCode == 0
+                     ? QStringLiteral("it wrote no file %1").arg(names.outputName)
+                     : QStringLiteral("exit status %1").arg(run.exitCode);
+    }
+    return failure(toStdString(QStringLiteral("ttbin2oth failed.\n") + reason));
+}
+
+Status DatabaseCreator::install(const Names& names) {
+    if (names.targetIsOutput) {
+        return {};
+    }
+    if (const Status moved = files_.rename(names.output, names.target); !moved) {
+        files_.remove(names.output);
+        return failure(toStdString(QStringLiteral("Cannot rename %1 to %2: ")
+                                       .arg(names.outputName, names.targetName)) +
+                       moved.error());
+    }
+    return {};
+}
+
+QString DatabaseCreator::restore(const Names& names) {
+    // Never onto a file that took the name meanwhile: then a free name beside it, and the user
+    // is told which.
+    const Status home = files_.renameIfFree(names.parked, names.output);
+    if (home) {
+        return {};
+    }
+    const QString base = toQString(calcfile::kVariableName) + QStringLiteral("-older");
+    const QString extension = names.outputName.mid(names.outputName.lastIndexOf(QLatin1Char('.')));
+    for (int n = 1; n <= 100; ++n) {
+        const QString name =
+            n == 1 ? base + extension : QStringLiteral("%1-%2%3").arg(base).arg(n).arg(extension);
+        if (files_.renameIfFree(names.parked, path(name))) {
+            return QStringLiteral("The older %1 could not go back under its name (%2); it is now "
+                                  "%3.")
+                .arg(names.outputName, toQString(home.error()), path(name));
+        }
+    }
+    return QStringLiteral("The older %1 stays parked as %2: %3")
+        .arg(names.outputName, path(QLatin1String(ScratchFiles::kParked)), toQString(home.error()));
+}
+
+Result<DatabaseCreator::Created> DatabaseCreator::convertAndInstall(const IconDatabase& db) {
+    const QString extension = toQString(traitsOf(db.targetModel).extension);
+    Names names;
+    names.outputName = toQString(calcfile::kVariableName) + extension;
+    names.output = path(names.outputName);
+    names.targetName = targetName(db);
+    names.target = path(names.targetName);
+    names.parked = path(QLatin1String(ScratchFiles::kParked));
+    names.targetIsOutput = names.targetName == names.outputName;
+
+    bool parked = false;
+    if (Status step = park(names, parked); !step) {
+        return failure(step.error());
+    }
+    // The old target stays until the new file replaces it, so a converter that fails loses
+    // nothing; the parked file goes back on every way out from here.
+    Status step = convert(db, names);
+    if (step) {
+        step = install(names);
+    }
+    const QString parkedNote = parked ? restore(names) : QString();
+    if (!step) {
+        std::string error = step.error();
+        if (!parkedNote.isEmpty()) {
+            error.append(1, '\n').append(toStdString(parkedNote));
+        }
+        return failure(error);
+    }
+    return Created{names.target, parkedNote};
+}

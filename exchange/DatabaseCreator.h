@@ -1,0 +1,67 @@
+#pragma once
+
+#include "ConverterRunner.h"
+#include "FileSystem.h"
+#include "IconCanvas.h"
+#include "IconDatabase.h"
+#include "Result.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+// "Create!" as steps the window runs in order: validate, encode, write the payload to "temp.bdd",
+// then convert and install: park an older "ksicons" file, have the converter wrap the payload
+// into "ksicons" + extension, give that file the database's name, and put the parked file back.
+// It never talks to the user: each step's error is the first line of what the window says.
+// No file the user had is lost on any path: the old target stays until the new file replaces it
+// whole, and a parked file always goes back, under its name or a free visible one.
+class DatabaseCreator {
+public:
+    static constexpr int kDefaultTimeoutMs = 30000;
+
+    // What a successful run made.
+    struct Created {
+        QString target; // full path of the new calculator file
+        // Empty, or where an older "ksicons" file ended up when it could not go back under its
+        // own name, as a sentence for the user.
+        QString parkedFileNote;
+    };
+
+    // folder receives every file; converter is the converter's full path.
+    DatabaseCreator(QString folder, QString converter, FileSystem& files, ConverterRunner& runner);
+
+    void setTimeoutMs(int timeoutMs) { timeoutMs_ = timeoutMs; }
+
+    // The file the run makes: the database's name and the model's extension.
+    QString targetName(const IconDatabase& db) const;
+    QString targetPath(const IconDatabase& db) const;
+
+    // Whether the payload of db fits in one calculator variable; counts bytes, reads nothing.
+    static Status checkSize(const IconDatabase& db);
+
+    // A converter to run and a name that can be a file's.
+    Status validate(const IconDatabase& db) const;
+    // The payload, its size checked against one calculator variable before any picture is
+    // read, then every entry's picture drawn on the canvas and sampled.
+    Result<std::vector<std::uint8_t>> encode(const IconDatabase& db, IconCanvas& canvas) const;
+    // "temp.bdd", whole or not at all.
+    Status writePayload(std::span<const std::uint8_t> payloadBytes);
+    // Park, convert, install, restore.
+    Result<Created> convertAndInstall(const IconDatabase& db);
+
+private:
+    struct Names; // the files of one run
+    Status park(const Names& names, bool& parked);
+    Status convert(const IconDatabase& db, const Names& names);
+    Status install(const Names& names);
+    QString restore(const Names& names);
+    QString path(const QString& name) const;
+
+    QString folder_;
+    QString converter_;
+    FileSystem& files_;
+    ConverterRunner& runner_;
+    int timeoutMs_ = kDefaultTimeoutMs;
+};

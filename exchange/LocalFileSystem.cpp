@@ -1,0 +1,48 @@
+#include "LocalFileSystem.h"
+
+#include "FileIo.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <stdio.h>
+
+namespace {
+
+std::string local(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
+} // namespace
+
+bool LocalFileSystem::exists(const QString& path) const {
+    // A dangling symlink still takes the name.
+    return QFileInfo(path).exists() || QFileInfo(path).isSymLink();
+}
+
+Status LocalFileSystem::writeFile(const QString& path, std::span<const std::uint8_t> bytes) {
+    return fileio::writeFileAtomically(local(path), bytes, fileio::Existing::Replace);
+}
+
+Status LocalFileSystem::rename(const QString& from, const QString& to) {
+    // The system's rename replaces the target in one step; QFile::rename refuses to.
+    if (std::rename(local(from).c_str(), local(to).c_str()) != 0) {
+        return failure(fileio::errnoText(errno));
+    }
+    return {};
+}
+
+Status LocalFileSystem::renameIfFree(const QString& from, const QString& to) {
+    if (renameat2(AT_FDCWD, local(from).c_str(), AT_FDCWD, local(to).c_str(), RENAME_NOREPLACE) !=
+        0) {
+        return failure(fileio::errnoText(errno));
+    }
+    return {};
+}
+
+bool LocalFileSystem::remove(const QString& path) {
+    return std::remove(local(path).c_str()) == 0;
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QString>
+
+#include <utility>
+
+// The folder the wizard keeps its scratch files in and writes its databases to, and where it
+// finds the converter. Beside the executable when it runs from its build folder, as it always
+// did; in the user's documents folder once installed, so that nothing is ever written beside an
+// installed executable.
+class WorkingFolder {
+public:
+    static constexpr const char* kDocumentsSubfolder = "Kestrane icons";
+
+    enum class Reason {
+        Explicit,           // --folder
+        ProgramFolder,      // beside the executable, which is writable and not installed
+        Installed,          // the executable runs from an install
+        ProgramFolderLocked // the executable's folder cannot be written
+    };
+
+    // Everything the choice depends on, gathered by forThisProgram().
+    struct Situation {
+        QString programDir;      // the executable's folder
+        QString installedBinDir; // where installs put the executables, fixed at build time
+        // A file, relative to programDir, that only an installed tree holds: it tells a tree
+        // installed with another prefix from a build folder.
+        QString installMarker;
+        bool programDirWritable = false;
+        QString documentsDir;
+        QString explicitFolder; // --folder, empty when not given
+    };
+
+    static WorkingFolder choose(const Situation& situation);
+
+    // The situation of the running program; needs a QCoreApplication.
+    static Situation situationOfThisProgram(const QString& explicitFolder);
+
+    // The converter beside the executable, else the installed one; when neither exists, the
+    // one beside the executable, so that a message names the place it was looked for first.
+    static QString converterPath(const QString& programDir, const QString& installedBinDir);
+    // The same for the running program; needs a QCoreApplication.
+    static QString converterOfThisProgram();
+
+    const QString& path() const { return path_; }
+    Reason reason() const { return reason_; }
+
+    // Creates the folder when missing; an empty result means it exists and can be written.
+    QString makeReady() const;
+
+private:
+    WorkingFolder(QString path, Reason reason) : path_(std::move(path)), reason_(reason) {}
+
+    QString path_;
+    Reason reason_;
+};

@@ -1,0 +1,440 @@
+// The staged install: `cmake --install` of this build into a temporary folder, checked file by
+// file, by the freedesktop validators, and by running the installed programs from a read-only
+// copy of the tree.
+#include "FakeDialogs.h"
+#include "Form3.h"
+#include "TestFiles.h"
+#include "WorkingFolder.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QImage>
+#include <QLineEdit>
+#include <QMimeDatabase>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+const QString kAppId = QStringLiteral(KSICONS_APP_ID);
+const QStringList kIconSizes = {QStringLiteral("16"),  QStringLiteral("22"), QStringLiteral("24"),
+                                QStringLiteral("32"),  QStringLiteral("48"), QStringLiteral("64"),
+                                QStringLiteral("128"), QStringLiteral("256")};
+const QString kTi89Type = QStringLiteral("application/x-ti89-other-variable");
+const QString kTi92Type = QStringLiteral("application/x-ti92plus-other-variable");
+
+struct Ran {
+    bool finished = false;
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+Ran run(const QString& program, const QStringList& arguments,
+        const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment()) {
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(program, arguments);
+    Ran r;
+    r.finished = process.waitForFinished(120000) && process.exitStatus() == QProcess::NormalExit;
+    r.exitCode = process.exitCode();
+    r.out = QString::fromUtf8(process.readAllStandardOutput());
+    r.err = QString::fromUtf8(process.readAllStandardError());
+    return r;
+}
+
+// Every file under dir, relative to it, sorted.
+QStringList filesUnder(const QString& dir) {
+    QStringList files;
+    QDirIterator it(dir, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        files << QDir(dir).relativeFilePath(it.next());
+    }
+    files.sort();
+    return files;
+}
+
+// One staged install per test process.
+class Staged : public testing::Test {
+public:
+    static void SetUpTestSuite() {
+        stage_ = std::make_unique<QTemporaryDir>();
+        const Ran installed = run(QStringLiteral(KSICONS_CMAKE),
+                                  {QStringLiteral("--install"), QStringLiteral(KSICONS_BUILD_DIR),
+                                   QStringLiteral("--prefix"), stage_->path()});
+        installError_ =
+            installed.finished && installed.exitCode == 0
+                ? QString()
+                : QStringLiteral("cmake --install failed: ") + installed.out + installed.err;
+    }
+    static void TearDownTestSuite() { stage_.reset(); }
+
+    void SetUp() override { ASSERT_EQ(installError_, QString()); }
+
+    static QString at(const QString& relative) { return stage_->filePath(relative); }
+    static QString stage() { return stage_->path(); }
+
+private:
+    static inline std::unique_ptr<QTemporaryDir> stage_;
+    static inline QString installError_;
+};
+
+QStringList expectedFiles() {
+    QStringList files = {
+        QStringLiteral("bin/ksicons"),
+        QStringLiteral("bin/ksicons-wizard"),
+        QStringLiteral("bin/ttbin2oth"),
+        QStringLiteral("share/applications/%1.desktop").arg(kAppId),
+        QStringLiteral("share/metainfo/%1.metainfo.xml").arg(kAppId),
+        QStringLiteral("share/mime/packages/%1.xml").arg(kAppId),
+        QStringLiteral("share/icons/hicolor/scalable/apps/%1.svg").arg(kAppId),
+        QStringLiteral("share/man/man1/ksicons.1.gz"),
+        QStringLiteral("share/man/man1/ksicons-wizard.1.gz"),
+        QStringLiteral("share/man/man1/ttbin2oth.1.gz"),
+    };
+    for (const QString& size : kIconSizes) {
+        files << QStringLiteral("share/icons/hicolor/%1x%1/apps/%2.png").arg(size, kAppId);
+    }
+    files.sort();
+    return files;
+}
+
+using InstallTree = Staged;
+
+TEST_F(InstallTree, HoldsTheProgramsDesktopFilesIconsAndManPagesAndNothingElse) {
+    EXPECT_EQ(filesUnder(stage()), expectedFiles());
+    for (const char* program : {"bin/ksicons", "bin/ksicons-wizard", "bin/ttbin2oth"}) {
+        EXPECT_TRUE(QFileInfo(at(QString::fromLatin1(program))).isExecutable()) << program;
+    }
+}
+
+TEST_F(InstallTree, EachThemePictureHasTheSizeOfItsFolder) {
+    for (const QString& size : kIconSizes) {
+        const QImage image(
+            at(QStringLiteral("share/icons/hicolor/%1x%1/apps/%2.png").arg(size, kAppId)));
+        EXPECT_EQ(image.size(), QSize(size.toInt(), size.toInt())) << size.toStdString();
+        EXPECT_TRUE(image.hasAlphaChannel()) << size.toStdString();
+    }
+}
+
+// The names that tie the files together: the desktop entry's icon and file types, the
+// metainfo's launchable.
+TEST_F(InstallTree, DesktopEntryMetainfoAndMimePackageNameEachOther) {
+    const QString desktop = QString::fromUtf8(
+        testfiles::read(at(QStringLiteral("share/applications/%1.desktop").arg(kAppId))));
+    EXPECT_TRUE(desktop.contains(QStringLiteral("\nExec=ksicons-wizard %f\n")));
+    EXPECT_TRUE(desktop.contains(QStringLiteral("\nIcon=%1\n").arg(kAppId)));
+    EXPECT_TRUE(desktop.contains(QStringLiteral("\nMimeType=%1;%2;\n").arg(kTi89Type, kTi92Type)));
+
+    const QString metainfo = QString::fromUtf8(
+        testfiles::read(at(QStringLiteral("share/metainfo/%1.metainfo.xml").arg(kAppId))));
+    EXPECT_TRUE(metainfo.contains(QStringLiteral("<id>%1</id>").arg(kAppId)));
+    EXPECT_TRUE(metainfo.contains(
+        QStringLiteral("<launchable type=\"desktop-id\">%1.desktop</launchable>").arg(kAppId)));
+    // What software centres show; the validator takes most of them as optional.
+    for (const char* element : {"<summary>", "<description>", "<screenshot type=\"default\">",
+                                "<content_rating type=\"oars-1.1\"", "<releases>"}) {
+        EXPECT_TRUE(metainfo.contains(QLatin1String(element))) << element;
+    }
+    EXPECT_TRUE(metainfo.contains(
+        QStringLiteral("<release version=\"%1\"").arg(QStringLiteral(KSICONS_VERSION))))
+        << "the metainfo names the release being built";
+
+    const QString mime = QString::fromUtf8(
+        testfiles::read(at(QStringLiteral("share/mime/packages/%1.xml").arg(kAppId))));
+    for (const QString& type : {kTi89Type, kTi92Type}) {
+        EXPECT_TRUE(mime.contains(QStringLiteral("<mime-type type=\"%1\">").arg(type)))
+            << type.toStdString();
+    }
+}
+
+struct Validation {
+    const char* name;
+    const char* program;
+    std::vector<const char*> arguments; // "@" stands for the stage
+};
+
+void PrintTo(const Validation& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class Validators : public Staged, public testing::WithParamInterface<Validation> {};
+
+TEST_P(Validators, Pass) {
+    const Validation& v = GetParam();
+    QStringList arguments;
+    for (const char* a : v.arguments) {
+        arguments << QString::fromLatin1(a).replace(QLatin1Char('@'), stage()).arg(kAppId);
+    }
+    const Ran r = run(QString::fromLatin1(v.program), arguments);
+    EXPECT_TRUE(r.finished && r.exitCode == 0)
+        << v.program << " " << arguments.join(QLatin1Char(' ')).toStdString() << "\n"
+        << r.out.toStdString() << r.err.toStdString();
+    // Hints and pedantic notes are fine; warnings are not, though some validators pass them.
+    const QRegularExpression complaint(QStringLiteral("(^|\\s)(error|warning|E|W):"),
+                                       QRegularExpression::MultilineOption);
+    EXPECT_FALSE(complaint.match(r.out + r.err).hasMatch())
+        << r.out.toStdString() << r.err.toStdString();
+}
+
+const Validation kValidations[] = {
+    {"DesktopEntry", "desktop-file-validate", {"@/share/applications/%1.desktop"}},
+    {"Metainfo", "appstreamcli", {"validate", "--no-net", "@/share/metainfo/%1.metainfo.xml"}},
+    {"MimePackageIsWellFormed", "xmllint", {"--noout", "@/share/mime/packages/%1.xml"}},
+    // Debian ships no schema for MIME packages; the database builder reads them strictly.
+    {"MimePackageBuildsADatabase", "update-mime-database", {"-V", "@/share/mime"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Installed, Validators, testing::ValuesIn(kValidations),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The file types, as a desktop finds them once the package is installed: by extension, and by
+// content whatever the name.
+TEST_F(InstallTree, FileTypesAreFoundByExtensionAndBySignature) {
+    // The MIME database is read on first use, which is this one.
+    qputenv("XDG_DATA_DIRS", (stage() + QStringLiteral("/share:/usr/share")).toLocal8Bit());
+    const QMimeDatabase db;
+    EXPECT_EQ(
+        db.mimeTypeForFile(QStringLiteral("x/MYDB.89y"), QMimeDatabase::MatchExtension).name(),
+        kTi89Type);
+    EXPECT_EQ(
+        db.mimeTypeForFile(QStringLiteral("x/mydb.9xy"), QMimeDatabase::MatchExtension).name(),
+        kTi92Type);
+
+    QTemporaryDir dir;
+    const QByteArray ti89 = testfiles::read(QStringLiteral(KSICONS_TEST_DATA "/games.89y"));
+    const QByteArray ti92 = testfiles::read(QStringLiteral(KSICONS_TEST_DATA "/mixed.9xy"));
+    ASSERT_GT(ti89.size(), 72);
+    ASSERT_TRUE(testfiles::write(dir.filePath(QStringLiteral("games")), ti89));
+    ASSERT_TRUE(testfiles::write(dir.filePath(QStringLiteral("mixed")), ti92));
+    EXPECT_EQ(db.mimeTypeForFile(dir.filePath(QStringLiteral("games")), QMimeDatabase::MatchContent)
+                  .name(),
+              kTi89Type);
+    EXPECT_EQ(db.mimeTypeForFile(dir.filePath(QStringLiteral("mixed")), QMimeDatabase::MatchContent)
+                  .name(),
+              kTi92Type);
+    // Same signature, but a program (type 0x12), not an "other" variable.
+    QByteArray program = ti89;
+    program[72] = 0x12;
+    ASSERT_TRUE(testfiles::write(dir.filePath(QStringLiteral("program")), program));
+    EXPECT_NE(
+        db.mimeTypeForFile(dir.filePath(QStringLiteral("program")), QMimeDatabase::MatchContent)
+            .name(),
+        kTi89Type);
+}
+
+// A read-only copy of the staged tree, so that anything the programs write beside themselves
+// fails and shows.
+class ReadOnlyCopy : public Staged {
+public:
+    QTemporaryDir copyRoot;
+    QString tree;
+
+    void SetUp() override {
+        Staged::SetUp();
+        tree = copyRoot.filePath(QStringLiteral("ksicons"));
+        ASSERT_EQ(run(QStringLiteral("cp"), {QStringLiteral("-a"), stage(), tree}).exitCode, 0);
+        ASSERT_EQ(run(QStringLiteral("chmod"), {QStringLiteral("-R"), QStringLiteral("a-w"), tree})
+                      .exitCode,
+                  0);
+    }
+    void TearDown() override {
+        run(QStringLiteral("chmod"), {QStringLiteral("-R"), QStringLiteral("u+w"), tree});
+    }
+
+    QString program(const char* name) const {
+        return QDir(tree).filePath(QStringLiteral("bin/") + QLatin1String(name));
+    }
+};
+
+struct CommandLine {
+    const char* name;
+    const char* program;
+    std::vector<const char*> arguments;
+    int exitCode;
+    const char* out; // expected in standard output
+    const char* err; // expected in standard error
+};
+
+void PrintTo(const CommandLine& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class InstalledCommandLine : public ReadOnlyCopy,
+                             public testing::WithParamInterface<CommandLine> {};
+
+// Without a display: the wizard answers these without opening a window, or it would abort.
+TEST_P(InstalledCommandLine, AnswersWithoutAWindow) {
+    const CommandLine& c = GetParam();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    QStringList arguments;
+    for (const char* a : c.arguments) {
+        arguments << QString::fromLatin1(a);
+    }
+    const Ran r = run(program(c.program), arguments, env);
+    EXPECT_TRUE(r.finished) << r.err.toStdString();
+    EXPECT_EQ(r.exitCode, c.exitCode) << r.err.toStdString();
+    EXPECT_TRUE(r.out.contains(QString::fromLatin1(c.out))) << r.out.toStdString();
+    EXPECT_TRUE(r.err.contains(QString::fromLatin1(c.err))) << r.err.toStdString();
+}
+
+const CommandLine kCommandLines[] = {
+    {"WizardHelp", "ksicons-wizard", {"--help"}, 0, "--folder <dir>", ""},
+    {"WizardShortHelp", "ksicons-wizard", {"-h"}, 0, "[file]", ""},
+    {"WizardVersion",
+     "ksicons-wizard",
+     {"--version"},
+     0,
+     "ksicons-wizard " KSICONS_VERSION "\n",
+     ""},
+    {"WizardHelpAmongQtOptions",
+     "ksicons-wizard",
+     {"-platform", "offscreen", "-reverse", "-v"},
+     0,
+     "ksicons-wizard " KSICONS_VERSION "\n",
+     ""},
+    {"WizardUnknownOption", "ksicons-wizard", {"--bogus"}, 2, "", "Unknown option 'bogus'"},
+    {"WizardFolderWithoutValue", "ksicons-wizard", {"--folder"}, 2, "", "Missing value"},
+    {"WizardTwoFiles", "ksicons-wizard", {"a.89y", "b.9xy"}, 2, "", "one file at most"},
+    {"CompanionVersion", "ksicons", {"--version"}, 0, "ksicons " KSICONS_VERSION "\n", ""},
+    {"ConverterUsage", "ttbin2oth", {}, 1, "", "usage: ttbin2oth -89|-92 TAG INFILE VARNAME"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Installed, InstalledCommandLine, testing::ValuesIn(kCommandLines),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct Start {
+    const char* name;
+    bool folderExists;          // with scratch files left by an earlier run
+    const char* folderArgument; // --folder, relative to where it starts; "" for none
+};
+
+void PrintTo(const Start& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class InstalledWizard : public ReadOnlyCopy, public testing::WithParamInterface<Start> {};
+
+// Started from the install as a new user would be, the wizard works in "Kestrane icons" in the
+// documents folder: created when missing, cleaned of old scratch files at start-up, and nothing
+// is written in the tree. SIGTERM ends it as closing the window does.
+TEST_P(InstalledWizard, WorksInTheDocumentsFolder) {
+    const Start& start = GetParam();
+    QTemporaryDir home;
+    const QString documents = home.filePath(QStringLiteral("Documents"));
+    const QString folder = *start.folderArgument == '\0'
+                               ? QDir(documents).filePath(QStringLiteral("Kestrane icons"))
+                               : home.filePath(QString::fromLatin1(start.folderArgument));
+    const QString userFile = QDir(folder).filePath(QStringLiteral("mydb.89y"));
+    const QString scratch = QDir(folder).filePath(QStringLiteral("temp.bdd"));
+    const QString scratchPicture = QDir(folder).filePath(QStringLiteral("temp1.bmp"));
+    if (start.folderExists) {
+        ASSERT_TRUE(QDir().mkpath(folder));
+        for (const QString& file : {userFile, scratch, scratchPicture}) {
+            ASSERT_TRUE(testfiles::write(file, "x"));
+        }
+    }
+    const QStringList treeBefore = filesUnder(tree);
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home.path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral(".config")));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcess wizard;
+    wizard.setProcessEnvironment(env);
+    wizard.setWorkingDirectory(home.path());
+    QStringList arguments;
+    if (*start.folderArgument != '\0') {
+        arguments << QStringLiteral("--folder") << QString::fromLatin1(start.folderArgument);
+    }
+    wizard.start(program("ksicons-wizard"), arguments);
+    ASSERT_TRUE(wizard.waitForStarted());
+
+    // Started up once the folder is there and its scratch files are gone. The deadline only
+    // keeps a broken program from hanging the test.
+    const QDeadlineTimer deadline(std::chrono::seconds(60));
+    while ((!QFileInfo(folder).isDir() || QFileInfo::exists(scratch)) && !deadline.hasExpired() &&
+           wizard.state() == QProcess::Running) {
+        wizard.waitForFinished(20);
+    }
+    ASSERT_EQ(wizard.state(), QProcess::Running) << wizard.readAllStandardError().toStdString();
+    ASSERT_TRUE(QFileInfo(folder).isDir() && !QFileInfo::exists(scratch)) << "never started up";
+    wizard.terminate();
+    ASSERT_TRUE(wizard.waitForFinished(60000));
+    EXPECT_EQ(wizard.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(wizard.exitCode(), 0) << wizard.readAllStandardError().toStdString();
+
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+    EXPECT_FALSE(QFileInfo::exists(scratch));
+    EXPECT_FALSE(QFileInfo::exists(scratchPicture));
+    EXPECT_EQ(QFileInfo::exists(userFile), start.folderExists) << "a user's file stays";
+    EXPECT_EQ(filesUnder(tree), treeBefore);
+    if (*start.folderArgument != '\0') {
+        EXPECT_FALSE(QFileInfo::exists(documents)) << "--folder alone is used";
+    }
+}
+
+const Start kStarts[] = {
+    {"FolderMissing", false, ""},
+    {"FolderWithOldScratchFiles", true, ""},
+    {"ExplicitFolderRelativeToWhereItStarts", false, "elsewhere/db"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Installed, InstalledWizard, testing::ValuesIn(kStarts),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The wizard as the install runs it, in this process so that the test can press its buttons:
+// from the read-only tree it works in the documents folder of a new HOME, "Create!" runs the
+// installed converter there, and the message names the new file by its full path.
+TEST_F(ReadOnlyCopy, TheInstalledWizardCreatesADatabaseInTheDocumentsFolder) {
+    QTemporaryDir home;
+    WorkingFolder::Situation situation;
+    situation.programDir = QDir(tree).filePath(QStringLiteral("bin"));
+    situation.installMarker =
+        QStringLiteral("../share/applications/") + kAppId + QStringLiteral(".desktop");
+    situation.programDirWritable = false;
+    situation.documentsDir = home.filePath(QStringLiteral("Documents"));
+    const WorkingFolder folder = WorkingFolder::choose(situation);
+    ASSERT_EQ(folder.reason(), WorkingFolder::Reason::Installed);
+    ASSERT_EQ(folder.makeReady(), QString());
+    const QStringList treeBefore = filesUnder(tree);
+
+    FakeDialogs dialogs;
+    {
+        Form3 wizard(folder.path(), &dialogs,
+                     WorkingFolder::converterPath(situation.programDir, QString()));
+        auto click = [&](const char* name) {
+            wizard.findChild<QPushButton*>(QLatin1String(name))->click();
+        };
+        click("Command1_0");
+        wizard.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("games"));
+        click("Command2");
+        click("Command3_2");
+        dialogs.files.push_back(
+            testfiles::picture(home.filePath(QStringLiteral("a.png")), {{0, 0}}));
+        click("Command4_1");
+        click("Command4_0");
+        click("Command3_0");
+        wizard.close();
+    }
+    QDir::setCurrent(QDir::tempPath());
+    const QString created = QDir(folder.path()).filePath(QStringLiteral("games.9xy"));
+    ASSERT_FALSE(dialogs.shown.empty());
+    EXPECT_EQ(dialogs.shown.back().text, QStringLiteral("Done!\nDatabase created in ") + created);
+    EXPECT_EQ(created, home.filePath(QStringLiteral("Documents/Kestrane icons/games.9xy")));
+    EXPECT_TRUE(testfiles::readCalcFile(created));
+    EXPECT_EQ(filesUnder(tree), treeBefore);
+}
+
+} // namespace

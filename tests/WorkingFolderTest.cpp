@@ -1,0 +1,155 @@
+#include "WorkingFolder.h"
+
+#include "TestFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kMarker = QStringLiteral("../share/applications/io.github.ksicons.Wizard.desktop");
+
+// A small file system: a build folder, the install's bin dir (also reached through a link, as
+// /bin is /usr/bin), a tree installed with another prefix, a plain copy of the build output, and
+// a home with its documents folder.
+class Tree {
+public:
+    QTemporaryDir root;
+
+    Tree() {
+        for (const char* dir : {"build/bin", "usr/bin", "usr/share/applications", "opt/ks/bin",
+                                "opt/ks/share/applications", "copy/bin", "home/Documents"}) {
+            QDir(root.path()).mkpath(QString::fromLatin1(dir));
+        }
+        testfiles::write(at("usr/share/applications/io.github.ksicons.Wizard.desktop"), "");
+        testfiles::write(at("opt/ks/share/applications/io.github.ksicons.Wizard.desktop"), "");
+        QFile::link(at("usr/bin"), at("bin"));
+    }
+    QString at(const QString& relative) const { return root.filePath(relative); }
+};
+
+struct Case {
+    const char* name;
+    const char* programDir;
+    bool writable;
+    const char* explicitFolder; // relative to the tree, "" for none
+    const char* expected;       // relative to the tree
+    WorkingFolder::Reason reason;
+};
+
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class WorkingFolderChoice : public testing::TestWithParam<Case> {};
+
+using Reason = WorkingFolder::Reason;
+const Case kCases[] = {
+    {"BuildFolder", "build/bin", true, "", "build/bin", Reason::ProgramFolder},
+    {"CopyOfTheBuildOutput", "copy/bin", true, "", "copy/bin", Reason::ProgramFolder},
+    {"BuildFolderReadOnly", "build/bin", false, "", "home/Documents/Kestrane icons",
+     Reason::ProgramFolderLocked},
+    // Root can write in /usr/bin; it still is no place for scratch files.
+    {"InstalledBinDirWritable", "usr/bin", true, "", "home/Documents/Kestrane icons",
+     Reason::Installed},
+    {"InstalledBinDirThroughLink", "bin", true, "", "home/Documents/Kestrane icons",
+     Reason::Installed},
+    {"InstalledWithOtherPrefix", "opt/ks/bin", true, "", "home/Documents/Kestrane icons",
+     Reason::Installed},
+    {"ExplicitFolderWhenInstalled", "usr/bin", true, "mine", "mine", Reason::Explicit},
+    {"ExplicitFolderInBuild", "build/bin", true, "home/../mine", "mine", Reason::Explicit},
+};
+
+TEST_P(WorkingFolderChoice, FollowsWhereTheProgramRuns) {
+    const Case& c = GetParam();
+    Tree tree;
+    WorkingFolder::Situation s;
+    s.programDir = tree.at(QString::fromLatin1(c.programDir));
+    s.installedBinDir = tree.at(QStringLiteral("usr/bin"));
+    s.installMarker = kMarker;
+    s.programDirWritable = c.writable;
+    s.documentsDir = tree.at(QStringLiteral("home/Documents"));
+    if (*c.explicitFolder != '\0') {
+        s.explicitFolder = tree.at(QString::fromLatin1(c.explicitFolder));
+    }
+    const WorkingFolder folder = WorkingFolder::choose(s);
+    EXPECT_EQ(QDir::cleanPath(folder.path()), tree.at(QString::fromLatin1(c.expected)));
+    EXPECT_EQ(folder.reason(), c.reason);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WorkingFolderChoice, testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct ConverterCase {
+    const char* name;
+    bool besideExecutable;
+    bool besidePlainFile; // there, but not executable
+    bool installed;
+    const char* expected; // "beside" or "installed"
+};
+
+void PrintTo(const ConverterCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ConverterLookup : public testing::TestWithParam<ConverterCase> {};
+
+const ConverterCase kConverterCases[] = {
+    {"BesideFirst", true, false, true, "beside"},
+    {"InstalledWhenNoneBeside", false, false, true, "installed"},
+    {"InstalledWhenBesideIsNotExecutable", false, true, true, "installed"},
+    {"BesideWhenNoneAnywhere", false, false, false, "beside"},
+};
+
+TEST_P(ConverterLookup, BesideTheExecutableThenInstalled) {
+    const ConverterCase& c = GetParam();
+    QTemporaryDir root;
+    QDir(root.path()).mkpath(QStringLiteral("program"));
+    QDir(root.path()).mkpath(QStringLiteral("installed"));
+    const QString beside = root.filePath(QStringLiteral("program/ttbin2oth"));
+    const QString installed = root.filePath(QStringLiteral("installed/ttbin2oth"));
+    if (c.besideExecutable) {
+        testfiles::script(beside, "exit 0");
+    }
+    if (c.besidePlainFile) {
+        testfiles::write(beside, "not a program");
+    }
+    if (c.installed) {
+        testfiles::script(installed, "exit 0");
+    }
+    const QString found = WorkingFolder::converterPath(root.filePath(QStringLiteral("program")),
+                                                       root.filePath(QStringLiteral("installed")));
+    EXPECT_EQ(found, std::string(c.expected) == "beside" ? beside : installed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ConverterLookup, testing::ValuesIn(kConverterCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+WorkingFolder chosenIn(const QString& documents) {
+    WorkingFolder::Situation s;
+    s.programDir = QStringLiteral("/nonexistent/bin");
+    s.documentsDir = documents;
+    return WorkingFolder::choose(s);
+}
+
+TEST(WorkingFolderReady, CreatesTheDocumentsFolderAndItsParentsWhenMissing) {
+    QTemporaryDir home;
+    const WorkingFolder folder = chosenIn(home.filePath(QStringLiteral("Documents")));
+    EXPECT_EQ(folder.makeReady(), QString());
+    EXPECT_TRUE(QFileInfo(folder.path()).isDir());
+    EXPECT_EQ(folder.makeReady(), QString()) << "an existing folder is ready as it is";
+}
+
+TEST(WorkingFolderReady, TellsWhichFolderCannotBeCreated) {
+    QTemporaryDir home;
+    // A file where the documents folder should be.
+    testfiles::write(home.filePath(QStringLiteral("Documents")), "");
+    const WorkingFolder folder = chosenIn(home.filePath(QStringLiteral("Documents")));
+    EXPECT_TRUE(folder.makeReady().contains(folder.path())) << folder.makeReady().toStdString();
+}
+
+} // namespace

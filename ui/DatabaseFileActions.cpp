@@ -1,0 +1,120 @@
+#include "DatabaseFileActions.h"
+
+#include "IconFileReader.h"
+#include "QtStrings.h"
+#include "ScratchFiles.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+const QString kUnable = QStringLiteral("Unable to create database.");
+constexpr char kLineFeed = '\n';
+
+} // namespace
+
+DatabaseFileActions::DatabaseFileActions(IconDatabase& db, UserDialogs& dialogs, FileSystem& files,
+                                         ConverterRunner& runner, QString folder, QString converter)
+    : db_(db), dialogs_(dialogs), folder_(folder),
+      creator_(std::move(folder), std::move(converter), files, runner) {}
+
+DatabaseFileActions::CreateOutcome DatabaseFileActions::fail(const std::string& firstLines) {
+    dialogs_.message(toQString(firstLines) + kLineFeed + kUnable, UserDialogs::Icon::Critical);
+    return CreateOutcome::Failed;
+}
+
+DatabaseFileActions::CreateOutcome DatabaseFileActions::createDatabaseFile(IconCanvas& canvas) {
+    if (db_.entryCount() == 0) {
+        dialogs_.message(QStringLiteral("Empty database"), UserDialogs::Icon::Information);
+        return CreateOutcome::Refused;
+    }
+    if (const Status valid = creator_.validate(db_); !valid) {
+        fail(valid.error());
+        return CreateOutcome::Refused;
+    }
+    const Result<std::vector<std::uint8_t>> payloadBytes = creator_.encode(db_, canvas);
+    if (!payloadBytes) {
+        return fail(payloadBytes.error());
+    }
+    if (const Status written = creator_.writePayload(*payloadBytes); !written) {
+        return fail(written.error());
+    }
+    if (QFileInfo::exists(creator_.targetPath(db_)) &&
+        !dialogs_.askYesNo(creator_.targetName(db_) + QStringLiteral(" already exists.") +
+                               kLineFeed + QStringLiteral("Overwrite existing file?"),
+                           UserDialogs::Icon::Question)) {
+        return CreateOutcome::Declined;
+    }
+    const Result<DatabaseCreator::Created> created = creator_.convertAndInstall(db_);
+    if (!created) {
+        return fail(created.error());
+    }
+    const QString where = QStringLiteral("Database created in ") + created->target;
+    if (!created->parkedFileNote.isEmpty()) {
+        dialogs_.message(where + kLineFeed + created->parkedFileNote, UserDialogs::Icon::Critical);
+        return CreateOutcome::Created;
+    }
+    dialogs_.message(QStringLiteral("Done!") + kLineFeed + where, UserDialogs::Icon::Information);
+    return CreateOutcome::Created;
+}
+
+DatabaseFileActions::ReadOutcome DatabaseFileActions::readDatabaseFile(IconCanvas& canvas) {
+    const QString path = dialogs_.openFile(QLatin1String(kDatabaseFilter), 1);
+    if (path.isEmpty()) {
+        return {};
+    }
+    return readDatabaseFile(path, canvas);
+}
+
+DatabaseFileActions::ReadOutcome DatabaseFileActions::readDatabaseFile(const QString& path,
+                                                                       IconCanvas& canvas) {
+    ReadOutcome outcome;
+    outcome.kind = ReadOutcome::Kind::Rejected;
+    // The name is taken before the file is tested, so a file that proves no database names it.
+    if (db_.dbName.empty()) {
+        db_.dbName = IconFileReader::databaseNameFromPath(path);
+        outcome.nameTaken = true;
+    }
+    auto reject = [&](const QString& reason, UserDialogs::Icon icon) {
+        dialogs_.message(path + kLineFeed + reason, icon);
+        return outcome;
+    };
+    const Result<IconFile> file = IconFileReader::read(path);
+    if (!file) {
+        return reject(toQString(file.error()), UserDialogs::Icon::None);
+    }
+    const int first = db_.entryCount() + 1;
+    if (file->records.size() >
+        static_cast<std::size_t>(IconDatabase::kMaxEntries - db_.entryCount())) {
+        return reject(QStringLiteral("holds %1 icons: with them the database would have more "
+                                     "than %2.")
+                          .arg(file->records.size())
+                          .arg(IconDatabase::kMaxEntries),
+                      UserDialogs::Icon::None);
+    }
+    std::set<std::string> inUse = ScratchFiles::namesInUse(db_, folder_);
+    const std::vector<IconEntry> entries = IconFileReader::entriesFor(file->records, first, inUse);
+    std::vector<IconBitmap> bitmaps;
+    bitmaps.reserve(file->records.size());
+    for (const PayloadRecord& r : file->records) {
+        bitmaps.push_back(r.bitmap);
+    }
+    // The pictures first: icons whose pictures could not be saved are not added at all.
+    if (const Status saved = ScratchFiles::savePictures(folder_, entries, bitmaps, canvas);
+        !saved) {
+        dialogs_.message(toQString(saved.error()) + kLineFeed +
+                             QStringLiteral("No icon of %1 was added.").arg(path),
+                         UserDialogs::Icon::Critical);
+        return outcome;
+    }
+    const bool appended = db_.appendEntries(entries).has_value();
+    Q_ASSERT(appended); // the count was checked above
+    (void)appended;
+    if (path.endsWith(QLatin1String("89y"))) {
+        db_.targetModel = TargetModel::Ti89;
+    }
+    outcome.kind = ReadOutcome::Kind::Appended;
+    outcome.firstNew = first;
+    return outcome;
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "DatabaseCreator.h"
+#include "IconDatabase.h"
+#include "UserDialogs.h"
+
+#include <QString>
+
+class ConverterRunner;
+class FileSystem;
+class IconCanvas;
+
+// "Create!", "Open Database" and "Merge" as the user sees them: the exchange layer does the
+// work, this class asks the questions and turns every result into its message.
+class DatabaseFileActions {
+public:
+    static constexpr const char* kDatabaseFilter = "TI data (*.89y;*,9xy)|*.89y;*.9xy|";
+
+    enum class CreateOutcome { Created, Refused, Declined, Failed };
+
+    struct ReadOutcome {
+        enum class Kind { Appended, Cancelled, Rejected };
+        Kind kind = Kind::Cancelled;
+        bool nameTaken = false; // the unnamed database took its name from the file
+        int firstNew = 0;       // number of the first entry appended
+    };
+
+    // folder receives every scratch and calculator file; converter is the converter's path.
+    DatabaseFileActions(IconDatabase& db, UserDialogs& dialogs, FileSystem& files,
+                        ConverterRunner& runner, QString folder, QString converter);
+
+    void setTimeoutMs(int timeoutMs) { creator_.setTimeoutMs(timeoutMs); }
+
+    CreateOutcome createDatabaseFile(IconCanvas& canvas);
+
+    // Asks for a file, then reads it as readDatabaseFile(path, ...) does.
+    ReadOutcome readDatabaseFile(IconCanvas& canvas);
+    // Appends the icons of the calculator file at path behind the entries, all or none, and
+    // turns each into a scratch picture.
+    ReadOutcome readDatabaseFile(const QString& path, IconCanvas& canvas);
+
+private:
+    CreateOutcome fail(const std::string& firstLines);
+
+    IconDatabase& db_;
+    UserDialogs& dialogs_;
+    QString folder_;
+    DatabaseCreator creator_;
+};

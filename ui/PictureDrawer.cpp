@@ -1,0 +1,28 @@
+#include "PictureDrawer.h"
+
+#include "IconCanvasWidget.h"
+#include "QtStrings.h"
+#include "UserDialogs.h"
+
+#include <QDir>
+
+PictureDrawer::PictureDrawer(QString folder, UserDialogs& dialogs)
+    : folder_(std::move(folder)), dialogs_(dialogs) {}
+
+QString PictureDrawer::picturePath(const std::string& iconFile) const {
+    if (iconFile.empty()) {
+        return {};
+    }
+    return QDir(folder_).absoluteFilePath(toQString(iconFile));
+}
+
+bool PictureDrawer::draw(IconCanvasWidget* box, const std::string& iconFile) const {
+    const bool drawn = box->canvas().drawPictureFile(toStdString(picturePath(iconFile)));
+    box->refresh();
+    if (!drawn && !iconFile.empty()) {
+        dialogs_.message(toQString(iconFile) + QLatin1Char('\n') +
+                             QStringLiteral("is not a picture that can be read."),
+                         UserDialogs::Icon::Critical);
+    }
+    return drawn;
+}
