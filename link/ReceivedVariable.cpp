@@ -26,7 +26,8 @@ Status ReceivedVariable::write(const std::string& path, CalculatorModel model,
         return failure(std::string(name) + ": " + names.error());
     }
     // Rebuilt from its content, so that type, folder and comment are our own.
-    const CalcFile file = CalcFile::wrap(targetModelOf(model), name, tag,
-                                         data.subspan(kSizeWordLength, tagStart - 1 - kSizeWordLength));
+    const CalcFile file =
+        CalcFile::wrap(targetModelOf(model), name, tag,
+                       data.subspan(kSizeWordLength, tagStart - 1 - kSizeWordLength));
     return file.write(path, fileio::Existing::Replace);
 }

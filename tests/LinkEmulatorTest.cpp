@@ -1,11 +1,11 @@
 // Against PedroM in TiEmu: what goes out over the cable comes back byte for byte, on every
 // model. These tests share the machine's one virtual cable and run one at a time.
+#include "CalcFile.h"
 #include "CalculatorLink.h"
 #include "EmulatedCalculator.h"
 #include "IconDatabase.h"
 #include "Payload.h"
 #include "TestFiles.h"
-#include "CalcFile.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -80,7 +80,7 @@ protected:
 
     // The most one variable holds, not compressible so that nothing along the way can cheat.
     static std::vector<std::uint8_t> largestContent() {
-        std::vector<std::uint8_t> bytes(payload::kMaxSizeInOneVariable);
+        std::vector<std::uint8_t> bytes(calcfile::kMaxPayloadSize);
         std::mt19937 random(12);
         for (std::uint8_t& b : bytes) {
             b = static_cast<std::uint8_t>(random());

@@ -1,12 +1,12 @@
 // The link module's pieces that need no calculator: names, received variables, error texts and
 // the libraries' log.
 #include "CableKind.h"
+#include "CalcFile.h"
 #include "CalculatorLink.h"
 #include "CalculatorModel.h"
 #include "LinkLog.h"
 #include "ReceivedVariable.h"
 #include "TestFiles.h"
-#include "CalcFile.h"
 
 #include <QTemporaryDir>
 
@@ -105,9 +105,11 @@ TEST_P(ReceivedVariableTest, WritesTheFileTheConverterWrites) {
     for (const char* tag : {"icon", "x"}) {
         const std::string made = dir.filePath(QString("made") + GetParam().extension).toStdString();
         const std::string back = dir.filePath(QString("back") + GetParam().extension).toStdString();
-        const CalcFile file = CalcFile::wrap(targetModelOf(GetParam().model), "ksicons", tag, content);
+        const CalcFile file =
+            CalcFile::wrap(targetModelOf(GetParam().model), "ksicons", tag, content);
         ASSERT_TRUE(file.write(made, fileio::Existing::Replace).ok());
-        const Status written = ReceivedVariable::write(back, GetParam().model, "ksicons", file.data);
+        const Status written =
+            ReceivedVariable::write(back, GetParam().model, "ksicons", file.data);
         ASSERT_TRUE(written.ok()) << written.error();
         EXPECT_EQ(testfiles::read(QString::fromStdString(back)),
                   testfiles::read(QString::fromStdString(made)))
@@ -116,7 +118,9 @@ TEST_P(ReceivedVariableTest, WritesTheFileTheConverterWrites) {
 }
 
 TEST_P(ReceivedVariableTest, RefusesWhatIsNotADatabaseVariable) {
-    const std::vector<std::uint8_t> good = CalcFile::wrap(TargetModel::Ti89, "ksicons", "icon", std::vector<std::uint8_t>{1, 2, 3}).data;
+    const std::vector<std::uint8_t> good =
+        CalcFile::wrap(TargetModel::Ti89, "ksicons", "icon", std::vector<std::uint8_t>{1, 2, 3})
+            .data;
     auto changed = [&](auto change) {
         std::vector<std::uint8_t> data = good;
         change(data);
@@ -124,12 +128,13 @@ TEST_P(ReceivedVariableTest, RefusesWhatIsNotADatabaseVariable) {
     };
     const std::vector<std::vector<std::uint8_t>> wrong{
         {},
-        {0x00, 0x03, 0x00, 0x41, 0x00},                     // no F8
-        changed([](auto& d) { d.back() = 0xF9; }),          // another type's end
-        changed([](auto& d) { d[1] += 1; }),                // size word off
-        changed([](auto& d) { d[d.size() - 2] = 'x'; }),    // no 00 after the tag
-        {0x00, 0x05, 'i', 'c', 'o', 0x00, 0xF8},            // no 00 before the tag
-        CalcFile::wrap(TargetModel::Ti89, "ksicons", "long tag", std::vector<std::uint8_t>{1, 2}).data, // tag of 8 characters
+        {0x00, 0x03, 0x00, 0x41, 0x00},                  // no F8
+        changed([](auto& d) { d.back() = 0xF9; }),       // another type's end
+        changed([](auto& d) { d[1] += 1; }),             // size word off
+        changed([](auto& d) { d[d.size() - 2] = 'x'; }), // no 00 after the tag
+        {0x00, 0x05, 'i', 'c', 'o', 0x00, 0xF8},         // no 00 before the tag
+        CalcFile::wrap(TargetModel::Ti89, "ksicons", "long tag", std::vector<std::uint8_t>{1, 2})
+            .data, // tag of 8 characters
     };
     const std::string path = dir.filePath(QString("out") + GetParam().extension).toStdString();
     for (std::size_t i = 0; i < wrong.size(); ++i) {
