@@ -107,9 +107,7 @@ TEST_P(EmulatorRoundTrip, SendsListsAndReceivesDatabasesByteForByte) {
     const QString small = convert(c, "ksicons", smallDatabase());
     const QString large = convert(c, "icons2", largestContent());
 
-    // The largest goes first: PedroM (not the link) drops the next session's first request
-    // when a session ends with a variable this large, and then ignores the link until ESC.
-    const ProgramRun sent = runCompanion({"send", "--cable", "tiemu", "--port", "1", large, small});
+    const ProgramRun sent = runCompanion({"send", "--cable", "tiemu", "--port", "1", small, large});
     ASSERT_EQ(sent.status, 0) << sent.err.toStdString();
 
     double largeSeconds = 0;

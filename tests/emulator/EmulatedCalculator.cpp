@@ -308,6 +308,12 @@ Status EmulatedCalculator::boot(CalculatorModel model) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
 
+    // TiEmu reads its end of the cable without blocking; while no program holds the other end
+    // open for writing, its reads see end-of-file, which reaches PedroM as line noise between
+    // sessions and leaves it deaf to the next request. Holding a writer that never writes keeps
+    // the line quiet.
+    quietWriter_ = ::open(kPipes[0], O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+
     LinkLog::install(); // the libraries' noise stays off the test output
     ticables_library_init();
     ticalcs_library_init();
@@ -361,6 +367,9 @@ void EmulatedCalculator::stop(pid_t& pid) {
 }
 
 EmulatedCalculator::~EmulatedCalculator() {
+    if (quietWriter_ >= 0) {
+        ::close(quietWriter_);
+    }
     stop(tiemu_);
     stop(xvfb_);
     if (ownsCable_) {

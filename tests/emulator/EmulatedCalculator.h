@@ -37,6 +37,7 @@ private:
     std::filesystem::path home_;
     pid_t xvfb_ = -1;
     pid_t tiemu_ = -1;
+    int quietWriter_ = -1;
     bool ownsCable_ = false;
     double bootSeconds_ = 0;
 };
