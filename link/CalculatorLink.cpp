@@ -1,8 +1,8 @@
 #include "CalculatorLink.h"
 
+#include "CalcFileLayout.h"
 #include "LinkLog.h"
 #include "ReceivedVariable.h"
-#include "CalcFileLayout.h"
 
 #include <ticalcs.h>
 
