@@ -3,12 +3,17 @@
 #include "CreateCommand.h"
 #include "ExtractCommand.h"
 #include "ListCommand.h"
+#include "ReceiveCommand.h"
+#include "SendCommand.h"
 
 const char* Cli::usage() {
     return "usage: ksicons list FILE\n"
            "       ksicons extract [--force] FILE DIR\n"
            "       ksicons create --model ti89|ti92p --output OUT [--force] [--manifest FILE] "
            "[INPUT ...]\n"
+           "       ksicons send [--cable KIND] [--port N] FILE...\n"
+           "       ksicons receive [--cable KIND] [--port N] --model ti89|ti92p|v200 "
+           "[--folder F] [--force] NAME OUT\n"
            "       ksicons --help | --version\n";
 }
 
@@ -41,7 +46,12 @@ int Cli::run(const QStringList& arguments, QTextStream& out, QTextStream& err) {
                "extract  writes every icon as DIR/1.bmp, DIR/2.bmp, ...; an existing file is\n"
                "         replaced only with --force, and never written through a symlink\n"
                "create   builds a calculator file from a manifest (picture, name and comment per\n"
-               "         line, tab-separated), pictures and other calculator files\n";
+               "         line, tab-separated), pictures and other calculator files\n"
+               "send     sends calculator files to the calculator over a link cable\n"
+               "receive  receives variable NAME (folder main unless --folder) into OUT\n"
+               "\n"
+               "KIND: usb (the first SilverLink or DirectLink found; the default), silverlink,\n"
+               "      directlink, graylink, blacklink, tiemu. N: 1 to 4.\n";
         return kOk;
     }
     if (command == QLatin1String("--version") && rest.isEmpty()) {
@@ -56,6 +66,12 @@ int Cli::run(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     }
     if (command == QLatin1String("create")) {
         return CreateCommand::run(rest, out, err);
+    }
+    if (command == QLatin1String("send")) {
+        return SendCommand::run(rest, out, err);
+    }
+    if (command == QLatin1String("receive")) {
+        return ReceiveCommand::run(rest, out, err);
     }
     err << usage();
     return kUsage;

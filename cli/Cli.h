@@ -7,7 +7,8 @@
 
 #include <optional>
 
-// The command-line companion: list, extract and create calculator files of icons.
+// The command-line companion: list, extract and create calculator files of icons, send them to a
+// calculator and receive them back.
 // Exit status: 0 done, 1 the files did not allow it, 2 a wrong command line.
 class Cli {
 public:

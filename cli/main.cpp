@@ -1,4 +1,5 @@
-// ksicons: lists, extracts and creates calculator files of icons from the command line.
+// ksicons: lists, extracts and creates calculator files of icons, and sends them to a calculator
+// and receives them back over a link cable, from the command line.
 #include "Cli.h"
 
 #include <QCoreApplication>

@@ -1,0 +1,64 @@
+#include "SendCommand.h"
+
+#include "Cli.h"
+#include "LinkCommand.h"
+#include "QtStrings.h"
+
+#include <QFileInfo>
+
+int SendCommand::run(const QStringList& arguments, QTextStream& out, QTextStream& err) {
+    Q_UNUSED(out);
+    LinkCommand::CableOptions cable;
+    QStringList files;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const LinkCommand::Taken taken = LinkCommand::takeCableOption(arguments, i, cable);
+        if (taken == LinkCommand::Taken::Bad ||
+            (taken == LinkCommand::Taken::No && arguments[i].startsWith(QLatin1String("--")))) {
+            err << Cli::usage();
+            return Cli::kUsage;
+        }
+        if (taken == LinkCommand::Taken::No) {
+            files << arguments[i];
+        }
+    }
+    if (files.isEmpty()) {
+        err << Cli::usage();
+        return Cli::kUsage;
+    }
+
+    // Every file is read before the link is opened: a typo should not cost a transfer.
+    std::optional<CalculatorModel> model;
+    for (const QString& file : files) {
+        const Result<CalculatorModel> fileModel = CalculatorLink::modelOfFile(toStdString(file));
+        if (!fileModel) {
+            err << "ksicons: " << toQString(fileModel.error()) << '\n';
+            return Cli::kFailed;
+        }
+        if (model && targetModelOf(*model) != targetModelOf(*fileModel)) {
+            err << "ksicons: " << file << " is for another calculator than " << files.first()
+                << '\n';
+            return Cli::kFailed;
+        }
+        model = model.value_or(*fileModel);
+    }
+
+    const std::unique_ptr<CalculatorLink> link = LinkCommand::connect(cable, *model, err);
+    if (!link) {
+        return Cli::kFailed;
+    }
+    LinkCommand::Session session(*link, err);
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        session.label(QFileInfo(files[i]).fileName());
+        const Status sent = link->send(toStdString(files[i]));
+        session.endLine();
+        if (!sent.ok()) {
+            err << "ksicons: " << toQString(sent.error());
+            if (const qsizetype left = files.size() - i - 1; left > 0) {
+                err << " (" << left << (left == 1 ? " file" : " files") << " not sent)";
+            }
+            err << '\n';
+            return Cli::kFailed;
+        }
+    }
+    return Cli::kOk;
+}

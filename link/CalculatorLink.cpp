@@ -1,0 +1,490 @@
+#include "CalculatorLink.h"
+
+#include "CalcFileLayout.h"
+#include "LinkLog.h"
+#include "ReceivedVariable.h"
+
+#include <ticalcs.h>
+
+#include <algorithm>
+#include <cassert>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <optional>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+// Tenths of a second, as libticables counts. Readiness is asked again and again, so each ask is
+// short; a transfer waits for the calculator's acknowledgement of up to 64 KB, which takes
+// seconds on PedroM.
+constexpr unsigned kReadyTimeout = 10;
+constexpr unsigned kTransferTimeout = 100;
+
+// The calculator whose link callbacks are running on this thread: libticalcs calls them
+// without any argument.
+thread_local CalculatorLink* tCurrent = nullptr;
+
+class CurrentLink {
+public:
+    explicit CurrentLink(CalculatorLink* link) : previous_(tCurrent) { tCurrent = link; }
+    ~CurrentLink() { tCurrent = previous_; }
+
+private:
+    CalculatorLink* previous_;
+};
+
+void initLibraries() {
+    static const bool once = [] {
+        LinkLog::install();
+        ticables_library_init();
+        tifiles_library_init();
+        ticalcs_library_init();
+        return true;
+    }();
+    (void)once;
+}
+
+CalcModel calcModelOf(CalculatorModel model) {
+    switch (model) {
+    case CalculatorModel::Ti89:
+        return CALC_TI89;
+    case CalculatorModel::Ti92Plus:
+    case CalculatorModel::V200:
+        // The Voyage 200 speaks the TI-92 Plus's protocol; libticalcs's own V200 listing loses
+        // the variables PedroM reports.
+        return CALC_TI92P;
+    }
+    return CALC_TI89;
+}
+
+std::string modelText(CalculatorModel model) {
+    switch (model) {
+    case CalculatorModel::Ti89:
+        return "TI-89";
+    case CalculatorModel::Ti92Plus:
+        return "TI-92 Plus";
+    case CalculatorModel::V200:
+        return "Voyage 200";
+    }
+    return {};
+}
+
+std::string oneLine(const char* text) {
+    std::string line;
+    for (const char* p = text; *p != '\0'; ++p) {
+        const char c = (*p == '\n' || *p == '\r' || *p == '\t') ? ' ' : *p;
+        if (c != ' ' || (!line.empty() && line.back() != ' ')) {
+            line += c;
+        }
+    }
+    while (!line.empty() && line.back() == ' ') {
+        line.pop_back();
+    }
+    // The libraries label their parts ("Msg: ... Cause: ..."); the sentences read without.
+    for (const std::string_view label : {"Msg: ", "Cause: "}) {
+        for (std::size_t at = line.find(label); at != std::string::npos; at = line.find(label)) {
+            line.erase(at, label.size());
+        }
+    }
+    return line;
+}
+
+// TiEmu's virtual cable is a pair of named pipes in /tmp. Opened while no emulator holds the
+// other end, every read and write "succeeds" and the calculator seems to answer everything, so
+// the emulator's presence is checked first: some other process must hold the pipe we write to.
+// The pipe itself is not touched: opening and closing it, even without writing, now and then
+// leaves PedroM deaf to the link until ESC. Nor is this process counted: libticables keeps a
+// descriptor of the pipe after closing the cable.
+bool emulatorListening(int port) {
+    const char* ourWritePipe = port == 2 ? "/tmp/.vlc_1_0" : "/tmp/.vlc_0_1";
+    struct stat pipe {};
+    if (::stat(ourWritePipe, &pipe) != 0 || !S_ISFIFO(pipe.st_mode)) {
+        return false;
+    }
+    namespace fs = std::filesystem;
+    const std::string self = std::to_string(::getpid());
+    std::error_code error;
+    for (const fs::directory_entry& process : fs::directory_iterator("/proc", error)) {
+        const std::string pid = process.path().filename();
+        if (pid == self || pid.find_first_not_of("0123456789") != std::string::npos) {
+            continue;
+        }
+        std::error_code unreadable;
+        for (const fs::directory_entry& open :
+             fs::directory_iterator(process.path() / "fd", unreadable)) {
+            struct stat held {};
+            if (::stat(open.path().c_str(), &held) == 0 && held.st_dev == pipe.st_dev &&
+                held.st_ino == pipe.st_ino) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+struct UsbCable {
+    CableModel model;
+    CablePort port;
+};
+
+// The first SilverLink or DirectLink on the USB bus; libticables numbers the TI devices it
+// finds from port 1 on.
+std::optional<UsbCable> firstUsbCable() {
+    int* pids = nullptr;
+    int count = 0;
+    const int failed = ticables_get_usb_devices(&pids, &count);
+    std::optional<UsbCable> found;
+    for (int i = 0; failed == 0 && pids != nullptr && i < count && i + 1 < PORT_MAX && !found;
+         ++i) {
+        if (pids[i] == PID_TIGLUSB) {
+            found = UsbCable{CABLE_SLV, static_cast<CablePort>(i + 1)};
+        } else if (pids[i] == PID_TI89TM) {
+            found = UsbCable{CABLE_USB, static_cast<CablePort>(i + 1)};
+        }
+    }
+    if (pids != nullptr) {
+        ticables_free_usb_devices(pids); // allocated even when nothing is found
+    }
+    return found;
+}
+
+CableModel cableModelOf(CableKind kind) {
+    switch (kind) {
+    case CableKind::SilverLink:
+        return CABLE_SLV;
+    case CableKind::DirectLink:
+        return CABLE_USB;
+    case CableKind::GrayLink:
+        return CABLE_GRY;
+    case CableKind::BlackLink:
+        return CABLE_BLK;
+    case CableKind::TiEmu:
+        return CABLE_TIE;
+    case CableKind::Usb:
+        break;
+    }
+    return CABLE_NUL;
+}
+
+} // namespace
+
+struct CalculatorLink::Update {
+    CalcUpdate calc{};
+};
+
+CalculatorLink::CalculatorLink(CalculatorModel model)
+    : model_(model), update_(std::make_unique<Update>()) {
+    CalcUpdate& u = update_->calc;
+    u.start = onUpdate;
+    u.stop = onUpdate;
+    u.refresh = onUpdate;
+    u.pbar = onUpdate;
+    u.label = onUpdate;
+}
+
+CalculatorLink::~CalculatorLink() {
+    if (calc_ != nullptr) {
+        ticalcs_cable_detach(calc_); // closes the cable
+        ticalcs_handle_del(calc_);
+    }
+    if (cable_ != nullptr) {
+        ticables_handle_del(cable_);
+    }
+}
+
+void CalculatorLink::onUpdate() {
+    CalculatorLink* link = tCurrent;
+    if (link == nullptr) {
+        return;
+    }
+    CalcUpdate& u = link->update_->calc;
+    if (link->cancelled_) {
+        u.cancel = 1;
+    }
+    // The data packet is the one as long as the variable; the small ones around it (request,
+    // acknowledgements) would make the bar jump back and forth. When the size is not known
+    // beforehand (receiving), the first packet large enough to be worth a bar is the data.
+    constexpr int kWorthABar = 1024;
+    if (link->expectedBytes_ == 0 && u.max1 >= kWorthABar) {
+        link->expectedBytes_ = static_cast<std::size_t>(u.max1);
+    }
+    if (link->progress_ && link->expectedBytes_ > 0 && u.max1 > 0 &&
+        static_cast<std::size_t>(u.max1) >= link->expectedBytes_) {
+        const std::size_t done =
+            std::min<std::size_t>(static_cast<std::size_t>(std::max(u.cnt1, 0)) *
+                                      link->expectedBytes_ / static_cast<std::size_t>(u.max1),
+                                  link->expectedBytes_);
+        link->progress_(done, link->expectedBytes_);
+    }
+}
+
+std::string CalculatorLink::libraryError(int code) {
+    char* message = nullptr;
+    std::string text;
+    if (ticalcs_error_get(code, &message) == 0 && message != nullptr) {
+        text = oneLine(message);
+        ticalcs_error_free(message);
+    } else if (ticables_error_get(code, &message) == 0 && message != nullptr) {
+        text = oneLine(message);
+        ticables_error_free(message);
+    } else if (tifiles_error_get(code, &message) == 0 && message != nullptr) {
+        text = oneLine(message);
+        tifiles_error_free(message);
+    } else {
+        text = "link error " + std::to_string(code);
+    }
+    return text;
+}
+
+Status CalculatorLink::check(int code, const std::string& what) const {
+    if (code == 0) {
+        return {};
+    }
+    if (cancelled_) {
+        return failure(what + ": cancelled");
+    }
+    return failure(what + ": " + libraryError(code));
+}
+
+Result<std::unique_ptr<CalculatorLink>> CalculatorLink::open(CableKind kind, int port,
+                                                             CalculatorModel model) {
+    assert(port >= 0 && port < PORT_MAX);
+    initLibraries();
+    CableModel cableModel = cableModelOf(kind);
+    auto cablePort = static_cast<CablePort>(port == 0 ? 1 : port);
+    if (kind == CableKind::Usb) {
+        const std::optional<UsbCable> usb = firstUsbCable();
+        if (!usb) {
+            return failure("no SilverLink or DirectLink cable found on USB (plugged in? allowed "
+                           "by the udev rules?)");
+        }
+        cableModel = usb->model;
+        cablePort = port == 0 ? usb->port : cablePort;
+    }
+    if (kind == CableKind::TiEmu && !emulatorListening(cablePort)) {
+        return failure("no emulator at the other end of TiEmu's virtual cable (is TiEmu running "
+                       "with its cable set to TiEmu, port #" +
+                       std::to_string(cablePort == 2 ? 1 : 2) + "?)");
+    }
+
+    std::unique_ptr<CalculatorLink> link(new CalculatorLink(model));
+    link->cable_ = ticables_handle_new(cableModel, cablePort);
+    if (link->cable_ == nullptr) {
+        return failure("cannot use a " + std::string(cableKindLabel(kind)) + " cable on port " +
+                       std::to_string(cablePort));
+    }
+    ticables_options_set_timeout(link->cable_, kReadyTimeout);
+    link->calc_ = ticalcs_handle_new(calcModelOf(model));
+    if (link->calc_ == nullptr) {
+        return failure("libticalcs does not know the " + modelText(model));
+    }
+    ticalcs_update_set(link->calc_, &link->update_->calc);
+    if (const int code = ticalcs_cable_attach(link->calc_, link->cable_); code != 0) {
+        // Detaching an unopened cable is harmless; the destructor does it.
+        return failure("cannot open the " + std::string(cableKindLabel(kind)) +
+                       " cable: " + libraryError(code));
+    }
+    return link;
+}
+
+Status CalculatorLink::waitUntilReady(std::chrono::milliseconds wait) {
+    CurrentLink current(this);
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    // Whatever the calculator sent that its last partner left unread (TiEmu's pipes keep it)
+    // would be taken for the answer to our first request.
+    discardPending();
+    int code = 0;
+    bool unanswered = false;
+    int quietAnswers = 0;
+    while (!cancelled_) {
+        ticables_options_set_timeout(cable_, kReadyTimeout);
+        code = ticalcs_calc_isready(calc_);
+        if (code == 0 && !unanswered) {
+            return {};
+        }
+        if (code == 0) {
+            // An ask that timed out may still be answered; the protocol has no sequence
+            // numbers, so a late answer would be taken for the answer to the next request.
+            // Ready means two answers in a row with nothing coming late after them.
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            quietAnswers = discardPending() ? 0 : quietAnswers + 1;
+            if (quietAnswers == 2) {
+                return {};
+            }
+            if (std::chrono::steady_clock::now() < deadline) {
+                continue;
+            }
+            break;
+        }
+        unanswered = true;
+        quietAnswers = 0;
+        if (std::chrono::steady_clock::now() >= deadline) {
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    if (cancelled_) {
+        return failure("cancelled");
+    }
+    if (code == 0) {
+        return failure("the " + modelText(model_) + " answers too late to be relied on; try again");
+    }
+    return failure("the " + modelText(model_) +
+                   " does not answer (is it on, at the home screen, and the cable plugged in at "
+                   "both ends?): " +
+                   libraryError(code));
+}
+
+bool CalculatorLink::discardPending() {
+    ticables_options_set_timeout(cable_, 2);
+    std::uint8_t byte = 0;
+    int discarded = 0;
+    while (discarded < 4096 && ticables_cable_recv(cable_, &byte, 1) == 0) {
+        ++discarded;
+    }
+    return discarded > 0;
+}
+
+Result<CalculatorModel> CalculatorLink::modelOfFile(const std::string& path) {
+    initLibraries();
+    if (::access(path.c_str(), R_OK) != 0) {
+        return failure(path + ": " + std::strerror(errno));
+    }
+    // Read whole: the extension alone says nothing about what the file holds.
+    FileContent* content = tifiles_content_create_regular(CALC_NONE);
+    if (const int code = tifiles_file_read_regular(path.c_str(), content); code != 0) {
+        return failure(path + " is not a calculator variable file: " + libraryError(code));
+    }
+    const CalcModel model = content->model;
+    tifiles_content_delete_regular(content);
+    switch (model) {
+    case CALC_TI89:
+    case CALC_TI89T:
+        return CalculatorModel::Ti89;
+    case CALC_TI92P:
+        return CalculatorModel::Ti92Plus;
+    case CALC_V200:
+        return CalculatorModel::V200;
+    default:
+        return failure(path + " is not a TI-89, TI-92 Plus or Voyage 200 variable file");
+    }
+}
+
+Status CalculatorLink::send(const std::string& path) {
+    CurrentLink current(this);
+    const Result<CalculatorModel> fileModel = modelOfFile(path);
+    if (!fileModel) {
+        return failure(fileModel.error());
+    }
+    if (targetModelOf(*fileModel) != targetModelOf(model_)) {
+        return failure(path + " is for the " + modelText(*fileModel) + ", not the " +
+                       modelText(model_));
+    }
+    FileContent* content = tifiles_content_create_regular(calcModelOf(model_));
+    // On failure libtifiles has freed the content already.
+    if (const int code = tifiles_file_read_regular(path.c_str(), content); code != 0) {
+        return failure(path + ": " + libraryError(code));
+    }
+    expectedBytes_ = 0;
+    for (unsigned i = 0; i < content->num_entries; ++i) {
+        expectedBytes_ += content->entries[i]->size;
+    }
+    ticables_options_set_timeout(cable_, kTransferTimeout);
+    const int code = cancelled_ ? ERROR_ABORT : ticalcs_calc_send_var(calc_, MODE_NORMAL, content);
+    tifiles_content_delete_regular(content);
+    const Status status = check(code, "sending " + path);
+    if (status.ok() && progress_) {
+        progress_(expectedBytes_, expectedBytes_);
+    }
+    expectedBytes_ = 0;
+    return status;
+}
+
+namespace {
+
+void destroyListing(GNode*& vars, GNode*& apps) {
+    // libticalcs frees the variables' entries but not the folders' own.
+    for (GNode* folder = vars ? g_node_first_child(vars) : nullptr; folder != nullptr;
+         folder = g_node_next_sibling(folder)) {
+        if (folder->data != nullptr) {
+            tifiles_ve_delete(static_cast<VarEntry*>(folder->data));
+            folder->data = nullptr;
+        }
+    }
+    if (vars != nullptr) {
+        ticalcs_dirlist_destroy(&vars);
+    }
+    if (apps != nullptr) {
+        ticalcs_dirlist_destroy(&apps);
+    }
+}
+
+} // namespace
+
+Result<std::vector<RemoteVariable>> CalculatorLink::list() {
+    CurrentLink current(this);
+    ticables_options_set_timeout(cable_, kTransferTimeout);
+    GNode* vars = nullptr;
+    GNode* apps = nullptr;
+    const int code = cancelled_ ? ERROR_ABORT : ticalcs_calc_get_dirlist(calc_, &vars, &apps);
+    if (const Status status = check(code, "listing the variables"); !status.ok()) {
+        destroyListing(vars, apps);
+        return failure(status.error());
+    }
+    std::vector<RemoteVariable> out;
+    // The tree holds folders, each holding its variables.
+    for (GNode* folder = vars ? g_node_first_child(vars) : nullptr; folder != nullptr;
+         folder = g_node_next_sibling(folder)) {
+        for (GNode* node = g_node_first_child(folder); node != nullptr;
+             node = g_node_next_sibling(node)) {
+            const auto* entry = static_cast<const VarEntry*>(node->data);
+            if (entry != nullptr) {
+                out.push_back({entry->folder, entry->name, entry->type, entry->size});
+            }
+        }
+    }
+    destroyListing(vars, apps);
+    return out;
+}
+
+Status CalculatorLink::receive(const std::string& folder, const std::string& name,
+                               const std::string& path) {
+    // Asked for at once, without a listing first (one exchange less); a variable that is not
+    // there costs the transfer timeout. The type is the database's; the calculator sends the
+    // variable whatever type is asked for.
+    CurrentLink current(this);
+    ticables_options_set_timeout(cable_, kTransferTimeout);
+    VarRequest request{};
+    std::snprintf(request.folder, sizeof request.folder, "%s", folder.c_str());
+    std::snprintf(request.name, sizeof request.name, "%s", name.c_str());
+    request.type = calcfile::kOtherTypeId;
+    expectedBytes_ = 0;     // known once the data comes
+    update_->calc.cnt1 = 0; // the last transfer's counts would pass for this one's
+    update_->calc.max1 = 0;
+    FileContent* content = tifiles_content_create_regular(calcModelOf(model_));
+    const int code =
+        cancelled_ ? ERROR_ABORT : ticalcs_calc_recv_var(calc_, MODE_NORMAL, content, &request);
+    Status status = check(code, "receiving " + folder + "\\" + name +
+                                    " (is there such a variable on the calculator?)");
+    if (status.ok()) {
+        if (content->num_entries != 1 || content->entries[0] == nullptr) {
+            status = failure("the calculator sent no variable for " + folder + "\\" + name);
+        } else {
+            const VarEntry* entry = content->entries[0];
+            status = ReceivedVariable::write(path, model_, name, {entry->data, entry->size});
+            const std::size_t total = expectedBytes_ > 0 ? expectedBytes_ : entry->size;
+            if (status.ok() && progress_) {
+                progress_(total, total);
+            }
+        }
+    }
+    tifiles_content_delete_regular(content);
+    expectedBytes_ = 0;
+    return status;
+}

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "CableKind.h"
+#include "CalculatorModel.h"
+#include "Result.h"
+
+#include <atomic>
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct _CableHandle;
+struct _CalcHandle;
+
+// A variable as the calculator lists it.
+struct RemoteVariable {
+    std::string folder;
+    std::string name;
+    std::uint8_t type = 0;
+    std::uint32_t size = 0; // bytes of its data, size word included
+};
+
+// One calculator at the end of one cable, through TiLP's libraries. Each operation blocks until
+// the calculator has answered; run it off the GUI thread. An object serves one thread at a time,
+// except cancel(), which any thread may call.
+//
+// Only the requests every calculator and PedroM answer are used (ready check, send, list,
+// receive): asking for the version or probing the model leaves PedroM stuck, so the model comes
+// from the file or from the user.
+class CalculatorLink {
+public:
+    // Bytes of the variable done so far and in all; called on the transferring thread.
+    using Progress = std::function<void(std::size_t done, std::size_t total)>;
+
+    // port 0 picks the usual one: the first cable found for Usb, port 1 otherwise (TiEmu's own
+    // end is port 2).
+    static Result<std::unique_ptr<CalculatorLink>> open(CableKind kind, int port,
+                                                        CalculatorModel model);
+    ~CalculatorLink();
+    CalculatorLink(const CalculatorLink&) = delete;
+    CalculatorLink& operator=(const CalculatorLink&) = delete;
+
+    // Asks the calculator whether it is ready until it says so or wait has passed.
+    Status waitUntilReady(std::chrono::milliseconds wait);
+
+    // Sends a calculator file; ok once the calculator has acknowledged it.
+    Status send(const std::string& path);
+
+    // The variables on the calculator (folders themselves are not listed).
+    Result<std::vector<RemoteVariable>> list();
+
+    // Receives folder\name into a database file at path (replaced if it exists).
+    Status receive(const std::string& folder, const std::string& name, const std::string& path);
+
+    void setProgress(Progress progress) { progress_ = std::move(progress); }
+
+    // Stops the transfer under way at its next block, and every later one: the object is done
+    // for. The calculator may ignore the link until its ESC key is pressed.
+    void cancel() { cancelled_ = true; }
+
+    CalculatorModel model() const { return model_; }
+
+    // The calculator a file is for, from what libtifiles reads in it.
+    static Result<CalculatorModel> modelOfFile(const std::string& path);
+
+    // The text the libraries give for one of their error codes, on one line.
+    static std::string libraryError(int code);
+
+private:
+    struct Update;
+    explicit CalculatorLink(CalculatorModel model);
+    // The libraries' progress hook; it runs on the transferring thread.
+    static void onUpdate();
+    // Reads and drops what the calculator sent and nobody asked for; true if there was some.
+    bool discardPending();
+    // Turns a library's return code into a Status, naming what was being done.
+    Status check(int code, const std::string& what) const;
+
+    CalculatorModel model_;
+    _CableHandle* cable_ = nullptr;
+    _CalcHandle* calc_ = nullptr;
+    std::unique_ptr<Update> update_;
+    Progress progress_;
+    std::size_t expectedBytes_ = 0;
+    std::atomic<bool> cancelled_ = false;
+};

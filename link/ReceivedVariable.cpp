@@ -1,0 +1,33 @@
+#include "ReceivedVariable.h"
+
+#include "CalcFile.h"
+
+Status ReceivedVariable::write(const std::string& path, CalculatorModel model,
+                               std::string_view name, std::span<const std::uint8_t> data) {
+    const std::string notOther =
+        std::string(name) + " is not a variable of type \"other\" (not a database)";
+    using calcfile::kSizeWordLength;
+    const std::size_t n = data.size();
+    // The smallest such variable: size word, 00, a one-character tag, 00, F8.
+    if (n < kSizeWordLength + 4 || data[n - 1] != calcfile::kOtherEndMark || data[n - 2] != 0 ||
+        ((std::size_t{data[0]} << 8) | data[1]) != n - 2) {
+        return failure(notOther);
+    }
+    std::size_t tagStart = n - 2;
+    while (tagStart > kSizeWordLength && data[tagStart - 1] != 0) {
+        --tagStart;
+    }
+    if (tagStart == kSizeWordLength) {
+        return failure(notOther);
+    }
+    const std::string tag(data.begin() + static_cast<std::ptrdiff_t>(tagStart),
+                          data.begin() + static_cast<std::ptrdiff_t>(n - 2));
+    if (const Status names = CalcFile::checkNames(name, tag); !names.ok()) {
+        return failure(std::string(name) + ": " + names.error());
+    }
+    // Rebuilt from its content, so that type, folder and comment are our own.
+    const CalcFile file =
+        CalcFile::wrap(targetModelOf(model), name, tag,
+                       data.subspan(kSizeWordLength, tagStart - 1 - kSizeWordLength));
+    return file.write(path, fileio::Existing::Replace);
+}

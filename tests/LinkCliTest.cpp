@@ -1,0 +1,109 @@
+// ksicons send and receive: their command lines, and the refusals that come before any cable is
+// opened.
+#include "Cli.h"
+#include "TestFiles.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct CommandLine {
+    const char* label;
+    QStringList arguments;
+};
+
+class LinkCommandLine : public testing::TestWithParam<CommandLine> {
+protected:
+    static int run(const QStringList& arguments, QString& err) {
+        QString out;
+        QTextStream outStream(&out);
+        QTextStream errStream(&err);
+        const int status = Cli::run(arguments, outStream, errStream);
+        errStream.flush();
+        EXPECT_TRUE(out.isEmpty());
+        return status;
+    }
+};
+
+} // namespace
+
+// Wrong command lines give the usage and status 2 without touching any cable or file.
+TEST_P(LinkCommandLine, IsAUsageError) {
+    QString err;
+    EXPECT_EQ(run(GetParam().arguments, err), Cli::kUsage);
+    EXPECT_EQ(err, Cli::usage());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Wrong, LinkCommandLine,
+    testing::Values(
+        CommandLine{"SendNothing", {"send"}},
+        CommandLine{"SendOnlyOptions", {"send", "--cable", "tiemu", "--port", "2"}},
+        CommandLine{"CableWithoutValue", {"send", "a.89y", "--cable"}},
+        CommandLine{"CableTakingAnOption", {"send", "--cable", "--port", "1", "a.89y"}},
+        CommandLine{"UnknownCable", {"send", "--cable", "parallel", "a.89y"}},
+        CommandLine{"PortZero", {"send", "--port", "0", "a.89y"}},
+        CommandLine{"PortFive", {"send", "--port", "5", "a.89y"}},
+        CommandLine{"PortNotANumber", {"send", "--port", "one", "a.89y"}},
+        CommandLine{"PortTakingAnOption", {"send", "--port", "--force", "a.89y"}},
+        CommandLine{"SendUnknownOption", {"send", "--force", "a.89y"}},
+        CommandLine{"ReceiveWithoutModel", {"receive", "ksicons", "out.89y"}},
+        CommandLine{"ReceiveUnknownModel", {"receive", "--model", "ti83", "ksicons", "o.89y"}},
+        CommandLine{"ModelTakingAnOption", {"receive", "--model", "--force", "ksicons", "o.89y"}},
+        CommandLine{"ModelTwice", {"receive", "--model", "ti89", "--model", "v200", "k", "o"}},
+        CommandLine{"ReceiveWithoutOutput", {"receive", "--model", "ti89", "ksicons"}},
+        CommandLine{"ReceiveThreeNames", {"receive", "--model", "ti89", "a", "b", "c"}},
+        CommandLine{"FolderTakingAnOption",
+                    {"receive", "--model", "ti89", "--folder", "--force", "k", "o"}},
+        CommandLine{"FolderWithoutValue", {"receive", "--model", "ti89", "k", "o", "--folder"}},
+        CommandLine{"EmptyFolder", {"receive", "--model", "ti89", "--folder", "", "k", "o"}}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+namespace {
+
+class LinkCommandRefusal : public testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString err;
+
+    int run(const QStringList& arguments) {
+        err.clear();
+        QString out;
+        QTextStream outStream(&out);
+        QTextStream errStream(&err);
+        const int status = Cli::run(arguments, outStream, errStream);
+        errStream.flush();
+        return status;
+    }
+};
+
+} // namespace
+
+// These fail before any cable is opened: a real calculator would be left alone, and the
+// emulator's cable is not needed to check them.
+TEST_F(LinkCommandRefusal, ReceiveKeepsAnExistingOutputWithoutForce) {
+    const QString existing = dir.filePath("kept.89y");
+    testfiles::write(existing, "keep me");
+    EXPECT_EQ(run({"receive", "--cable", "tiemu", "--model", "ti89", "ksicons", existing}),
+              Cli::kFailed);
+    EXPECT_EQ(err, "ksicons: " + existing + " exists; --force replaces it\n");
+    EXPECT_EQ(testfiles::read(existing), "keep me");
+}
+
+TEST_F(LinkCommandRefusal, SendChecksEveryFileFirst) {
+    const QString text = dir.filePath("notes.89y");
+    testfiles::write(text, "not a calculator file");
+    const QString missing = dir.filePath("missing.9xy");
+    const QString ti89 = QStringLiteral(KSICONS_TEST_DATA "/games.89y");
+    const QString ti92 = QStringLiteral(KSICONS_TEST_DATA "/mixed.9xy");
+    for (const QStringList& files : {QStringList{ti89, text}, QStringList{missing, ti89}}) {
+        EXPECT_EQ(run(QStringList{"send", "--cable", "tiemu"} + files), Cli::kFailed);
+        EXPECT_TRUE(err.startsWith("ksicons: " + files.value(files.first() == ti89 ? 1 : 0)))
+            << err.toStdString();
+        EXPECT_EQ(err.count('\n'), 1) << err.toStdString();
+    }
+    EXPECT_EQ(run({"send", "--cable", "tiemu", ti89, ti92}), Cli::kFailed);
+    EXPECT_EQ(err, "ksicons: " + ti92 + " is for another calculator than " + ti89 + "\n");
+}

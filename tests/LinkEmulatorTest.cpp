@@ -1,0 +1,246 @@
+// Against PedroM in TiEmu: what goes out over the cable comes back byte for byte, on every
+// model. These tests share the machine's one virtual cable and run one at a time.
+#include "CalcFile.h"
+#include "CalculatorLink.h"
+#include "EmulatedCalculator.h"
+#include "IconDatabase.h"
+#include "Payload.h"
+#include "TestFiles.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <random>
+
+namespace {
+
+struct ModelCase {
+    CalculatorModel model;
+    const char* name; // as --model spells it
+    const char* converterSwitch;
+    const char* extension;
+};
+
+// What a run of a program left behind.
+struct ProgramRun {
+    int status = -1;
+    QString err;
+    double seconds = 0;
+};
+
+ProgramRun runCompanion(const QStringList& arguments) {
+    QProcess process;
+    QElapsedTimer clock;
+    clock.start();
+    process.start(QStringLiteral(KSICONS_CLI), arguments);
+    // A hang fails here instead of blocking the whole run.
+    if (!process.waitForFinished(60000)) {
+        process.kill();
+        process.waitForFinished();
+        return {-1, "did not finish", 0};
+    }
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardError()), clock.elapsed() / 1000.0};
+}
+
+class EmulatorTest : public testing::Test {
+protected:
+    QTemporaryDir dir;
+
+    QString at(const QString& name) const { return dir.filePath(name); }
+
+    // A database file made by our converter from content, as "Create!" makes it.
+    QString convert(const ModelCase& c, const QString& varName,
+                    const std::vector<std::uint8_t>& content) {
+        const QString binary = at(varName + ".bin");
+        testfiles::write(binary, QByteArray(reinterpret_cast<const char*>(content.data()),
+                                            static_cast<qsizetype>(content.size())));
+        QProcess converter;
+        converter.setWorkingDirectory(dir.path());
+        converter.start(QStringLiteral(KSICONS_CONVERTER),
+                        {c.converterSwitch, "icon", binary, varName});
+        converter.waitForFinished();
+        EXPECT_EQ(converter.exitCode(), 0) << converter.readAllStandardError().toStdString();
+        return at(varName + c.extension);
+    }
+
+    static std::vector<std::uint8_t> smallDatabase() {
+        IconDatabase db;
+        db.addEntry("first", "A comment", "");
+        db.addEntry("second", "", "");
+        IconBitmap cross{};
+        cross[0] = 0x80;
+        cross[5] = 0x41;
+        return writePayload(db, {IconBitmap{}, cross});
+    }
+
+    // The most one variable holds, not compressible so that nothing along the way can cheat.
+    static std::vector<std::uint8_t> largestContent() {
+        std::vector<std::uint8_t> bytes(calcfile::kMaxPayloadSize);
+        std::mt19937 random(12);
+        for (std::uint8_t& b : bytes) {
+            b = static_cast<std::uint8_t>(random());
+        }
+        std::copy(payload::kMagic.begin(), payload::kMagic.end(), bytes.begin());
+        return bytes;
+    }
+
+    static std::size_t variableSize(const QString& path) {
+        const Result<CalcFile> file = CalcFile::read(path.toStdString());
+        EXPECT_TRUE(file.ok()) << file.error();
+        return file.ok() ? file->data.size() : 0;
+    }
+};
+
+class EmulatorRoundTrip : public EmulatorTest, public testing::WithParamInterface<ModelCase> {};
+
+} // namespace
+
+TEST_P(EmulatorRoundTrip, SendsListsAndReceivesDatabasesByteForByte) {
+    const ModelCase& c = GetParam();
+    const auto emulator = EmulatedCalculator::start(c.model);
+    ASSERT_TRUE(emulator.ok()) << emulator.error();
+    const QString small = convert(c, "ksicons", smallDatabase());
+    const QString large = convert(c, "icons2", largestContent());
+
+    const ProgramRun sent = runCompanion({"send", "--cable", "tiemu", "--port", "1", small, large});
+    ASSERT_EQ(sent.status, 0) << sent.err.toStdString();
+
+    double largeSeconds = 0;
+    for (const auto& [name, file] : {std::pair{"ksicons", small}, std::pair{"icons2", large}}) {
+        const QString back = at(QString(name) + ".back");
+        const ProgramRun received =
+            runCompanion({"receive", "--cable", "tiemu", "--model", c.name, name, back});
+        ASSERT_EQ(received.status, 0) << received.err.toStdString();
+        // Same name, type, comment, size and payload: the very bytes that went out.
+        EXPECT_EQ(testfiles::read(back), testfiles::read(file)) << name;
+        largeSeconds = received.seconds;
+    }
+
+    // A session of several requests: receive, then list.
+    auto link = CalculatorLink::open(CableKind::TiEmu, 1, c.model);
+    ASSERT_TRUE(link.ok()) << link.error();
+    ASSERT_TRUE((*link)->waitUntilReady(std::chrono::seconds(10)).ok());
+    const Status again = (*link)->receive("main", "ksicons", at("again").toStdString());
+    ASSERT_TRUE(again.ok()) << again.error();
+    EXPECT_EQ(testfiles::read(at("again")), testfiles::read(small));
+    const auto listed = (*link)->list();
+    ASSERT_TRUE(listed.ok()) << listed.error();
+    for (const auto& [name, file] : {std::pair{"ksicons", small}, std::pair{"icons2", large}}) {
+        const auto found = std::find_if(listed->begin(), listed->end(),
+                                        [&](const RemoteVariable& v) { return v.name == name; });
+        ASSERT_NE(found, listed->end()) << name;
+        EXPECT_EQ(found->folder, "main");
+        EXPECT_EQ(found->type, calcfile::kOtherTypeId);
+        EXPECT_EQ(found->size, variableSize(file));
+    }
+    std::cout << "[ figures  ] " << c.name << ": PedroM answered after "
+              << (*emulator)->bootSeconds() << " s; sending both files ("
+              << variableSize(small) + variableSize(large) << " bytes) took " << sent.seconds
+              << " s, receiving the 65,511-byte one " << largeSeconds
+              << " s (companion start included)\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, EmulatorRoundTrip,
+                         testing::Values(ModelCase{CalculatorModel::Ti89, "ti89", "-89", ".89y"},
+                                         ModelCase{CalculatorModel::Ti92Plus, "ti92p", "-92",
+                                                   ".9xy"},
+                                         ModelCase{CalculatorModel::V200, "v200", "-92", ".9xy"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(EmulatorTest, ReportsProgressAndCancelsATransfer) {
+    const ModelCase c{CalculatorModel::Ti89, "ti89", "-89", ".89y"};
+    const auto emulator = EmulatedCalculator::start(c.model);
+    ASSERT_TRUE(emulator.ok()) << emulator.error();
+    const QString large = convert(c, "icons2", largestContent());
+    auto opened = CalculatorLink::open(CableKind::TiEmu, 1, c.model);
+    ASSERT_TRUE(opened.ok()) << opened.error();
+    CalculatorLink& link = **opened;
+    ASSERT_TRUE(link.waitUntilReady(std::chrono::seconds(10)).ok());
+
+    std::vector<std::pair<std::size_t, std::size_t>> reports;
+    link.setProgress(
+        [&](std::size_t done, std::size_t total) { reports.emplace_back(done, total); });
+    for (const auto& [what, transfer] :
+         {std::pair<std::string, std::function<Status()>>{
+              "send", [&] { return link.send(large.toStdString()); }},
+          {"receive",
+           [&] { return link.receive("main", "icons2", at("back.89y").toStdString()); }}}) {
+        reports.clear();
+        QElapsedTimer clock;
+        clock.start();
+        const Status done = transfer();
+        std::cout << "[ figures  ] ti89: " << what
+                  << " of the 65,511-byte database over the link: " << clock.elapsed() / 1000.0
+                  << " s\n";
+        ASSERT_TRUE(done.ok()) << what << ": " << done.error();
+        // Receiving, the total is the data packet's, a few bytes over the variable's.
+        ASSERT_GT(reports.size(), 2u) << what;
+        const std::size_t total = reports.back().second;
+        EXPECT_GE(total, variableSize(large)) << what;
+        EXPECT_LE(total, variableSize(large) + 8) << what;
+        EXPECT_LT(reports.front().first, total) << what << ": no report while under way";
+        EXPECT_EQ(reports.back().first, total) << what;
+        for (std::size_t i = 1; i < reports.size(); ++i) {
+            EXPECT_LE(reports[i - 1].first, reports[i].first) << what << " went backwards";
+            EXPECT_EQ(reports[i].second, total) << what;
+        }
+    }
+    EXPECT_EQ(testfiles::read(at("back.89y")), testfiles::read(large));
+
+    link.setProgress([&](std::size_t done, std::size_t) {
+        if (done > 0) {
+            link.cancel();
+        }
+    });
+    const Status cancelled = link.send(large.toStdString());
+    ASSERT_FALSE(cancelled.ok());
+    EXPECT_NE(cancelled.error().find("cancelled"), std::string::npos) << cancelled.error();
+    // A cancelled link stays so: nothing more goes out.
+    const auto after = link.list();
+    ASSERT_FALSE(after.ok());
+    EXPECT_NE(after.error().find("cancelled"), std::string::npos) << after.error();
+}
+
+namespace {
+
+struct NothingCase {
+    const char* label;
+    QStringList arguments; // the file to send or the output is appended
+    const char* message;
+};
+
+class NothingConnected : public EmulatorTest, public testing::WithParamInterface<NothingCase> {};
+
+} // namespace
+
+// With no calculator at the end of the cable, the companion says so at once instead of
+// pretending or hanging.
+TEST_P(NothingConnected, FailsWithAClearMessage) {
+    const QString file =
+        convert({CalculatorModel::Ti89, "ti89", "-89", ".89y"}, "ksicons", smallDatabase());
+    QStringList arguments = GetParam().arguments;
+    arguments << (arguments.first() == "send" ? file : at("out.89y"));
+    const ProgramRun run = runCompanion(arguments);
+    EXPECT_EQ(run.status, 1) << run.err.toStdString();
+    EXPECT_TRUE(run.err.startsWith("ksicons: ")) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(GetParam().message)) << run.err.toStdString();
+    EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
+    EXPECT_FALSE(QFile::exists(at("out.89y")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cables, NothingConnected,
+    testing::Values(NothingCase{"SendToNoEmulator", {"send", "--cable", "tiemu"}, "no emulator"},
+                    NothingCase{"ReceiveFromNoEmulator",
+                                {"receive", "--cable", "tiemu", "--model", "ti89", "ksicons"},
+                                "no emulator"},
+                    NothingCase{"SendToNoUsbCable", {"send"}, "no SilverLink or DirectLink"},
+                    NothingCase{"ReceiveFromNoUsbCable",
+                                {"receive", "--model", "v200", "ksicons"},
+                                "no SilverLink or DirectLink"}),
+    [](const auto& info) { return std::string(info.param.label); });

@@ -1,0 +1,89 @@
+// "Send to calculator…": the cable it remembers, what it says when nothing answers, and a real
+// transfer to PedroM with the window alive meanwhile.
+#include "SendDialog.h"
+#include "EmulatedCalculator.h"
+#include "TestFiles.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class SendDialogTest : public testing::Test {
+protected:
+    QTemporaryDir dir;
+
+    void SetUp() override {
+        QStandardPaths::setTestModeEnabled(true);
+        QSettings().remove(SendDialog::kCableSetting);
+    }
+
+    QString databaseFile() {
+        testfiles::write(dir.filePath("temp.bdd"), QByteArray("kvrm\0\0", 6));
+        QProcess converter;
+        converter.setWorkingDirectory(dir.path());
+        converter.start(QStringLiteral(KSICONS_CONVERTER),
+                        {"-89", "icon", dir.filePath("temp.bdd"), "ksicons"});
+        converter.waitForFinished();
+        return dir.filePath("ksicons.89y");
+    }
+
+    static void pick(SendDialog& dialog, const QString& cable) {
+        auto* combo = dialog.findChild<QComboBox*>("cable");
+        combo->setCurrentIndex(combo->findData(cable));
+        ASSERT_EQ(combo->currentData().toString(), cable);
+    }
+
+    // Clicks Send and waits for the dialog's verdict; the event loop runs meanwhile.
+    static std::pair<bool, QString> send(SendDialog& dialog) {
+        QSignalSpy done(&dialog, &SendDialog::finished);
+        dialog.findChild<QPushButton*>("send")->click();
+        EXPECT_FALSE(dialog.findChild<QPushButton*>("send")->isEnabled());
+        EXPECT_FALSE(dialog.findChild<QComboBox*>("cable")->isEnabled());
+        if (!done.wait(60000)) {
+            return {false, "no verdict"};
+        }
+        return {done.at(0).at(0).toBool(), done.at(0).at(1).toString()};
+    }
+};
+
+} // namespace
+
+TEST_F(SendDialogTest, SaysWhyWhenNoCalculatorAnswersAndRemembersTheCable) {
+    const QString file = databaseFile();
+    {
+        SendDialog dialog(file);
+        EXPECT_EQ(dialog.findChild<QComboBox*>("cable")->currentData().toString(), "usb");
+        pick(dialog, "tiemu");
+        const auto [sent, message] = send(dialog);
+        EXPECT_FALSE(sent);
+        EXPECT_TRUE(message.startsWith("Not sent: no emulator")) << message.toStdString();
+        EXPECT_EQ(dialog.findChild<QLabel*>("status")->text(), message);
+        EXPECT_TRUE(dialog.findChild<QPushButton*>("send")->isEnabled());
+        EXPECT_TRUE(dialog.findChild<QComboBox*>("cable")->isEnabled());
+        EXPECT_EQ(dialog.findChild<QPushButton*>("cancel")->text(), "Close");
+    }
+    SendDialog again(file);
+    EXPECT_EQ(again.findChild<QComboBox*>("cable")->currentData().toString(), "tiemu");
+}
+
+TEST_F(SendDialogTest, SendsToTheEmulatedCalculator) {
+    const auto emulator = EmulatedCalculator::start(CalculatorModel::Ti89);
+    ASSERT_TRUE(emulator.ok()) << emulator.error();
+    SendDialog dialog(databaseFile());
+    pick(dialog, "tiemu");
+    const auto [sent, message] = send(dialog);
+    EXPECT_TRUE(sent) << message.toStdString();
+    EXPECT_EQ(message, "The calculator has received ksicons.89y.");
+    const auto* progress = dialog.findChild<QProgressBar*>("progress");
+    EXPECT_EQ(progress->value(), progress->maximum());
+}

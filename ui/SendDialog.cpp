@@ -1,0 +1,185 @@
+#include "SendDialog.h"
+
+#include "CableKind.h"
+#include "CalculatorLink.h"
+#include "QtStrings.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QVBoxLayout>
+
+#include <mutex>
+#include <thread>
+
+namespace {
+
+// Long enough for a calculator that is just being switched on.
+constexpr std::chrono::seconds kReadyWait{5};
+
+} // namespace
+
+// The worker thread and what the dialog shares with it.
+struct SendDialog::Transfer {
+    std::thread thread;
+    std::mutex mutex;
+    CalculatorLink* link = nullptr; // while one is open
+    bool cancelled = false;
+
+    void cancel() {
+        std::lock_guard lock(mutex);
+        cancelled = true;
+        if (link != nullptr) {
+            link->cancel();
+        }
+    }
+
+    ~Transfer() {
+        cancel();
+        if (thread.joinable()) {
+            thread.join();
+        }
+    }
+};
+
+SendDialog::SendDialog(const QString& filePath, QWidget* parent)
+    : QDialog(parent), filePath_(filePath), cable_(new QComboBox(this)),
+      progress_(new QProgressBar(this)), status_(new QLabel(this)),
+      send_(new QPushButton(tr("Send"), this)), cancel_(new QPushButton(tr("Cancel"), this)) {
+    setWindowTitle(tr("Send to calculator"));
+    setObjectName(QStringLiteral("SendDialog"));
+    cable_->setObjectName(QStringLiteral("cable"));
+    progress_->setObjectName(QStringLiteral("progress"));
+    status_->setObjectName(QStringLiteral("status"));
+    send_->setObjectName(QStringLiteral("send"));
+    cancel_->setObjectName(QStringLiteral("cancel"));
+
+    const QString remembered = QSettings().value(kCableSetting).toString();
+    for (CableKind kind : allCableKinds()) {
+        cable_->addItem(toQString(cableKindLabel(kind)), toQString(cableKindName(kind)));
+        if (toQString(cableKindName(kind)) == remembered) {
+            cable_->setCurrentIndex(cable_->count() - 1);
+        }
+    }
+    progress_->setRange(0, 1);
+    progress_->setValue(0);
+    status_->setWordWrap(true);
+    status_->setText(tr("The calculator must be on and at its home screen."));
+
+    auto* form = new QFormLayout;
+    form->addRow(tr("File:"), new QLabel(QFileInfo(filePath).fileName(), this));
+    form->addRow(tr("Cable:"), cable_);
+    auto* buttons = new QDialogButtonBox(this);
+    buttons->addButton(send_, QDialogButtonBox::AcceptRole);
+    buttons->addButton(cancel_, QDialogButtonBox::RejectRole);
+    send_->setDefault(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(progress_);
+    layout->addWidget(status_);
+    layout->addWidget(buttons);
+
+    // The box's own accept/reject would close the dialog; the buttons do their own thing.
+    connect(send_, &QPushButton::clicked, this, &SendDialog::start);
+    connect(cancel_, &QPushButton::clicked, this, &SendDialog::reject);
+}
+
+SendDialog::~SendDialog() = default;
+
+void SendDialog::start() {
+    if (transfer_ && transfer_->thread.joinable()) {
+        return;
+    }
+    const auto kind = cableKindFromName(toStdString(cable_->currentData().toString()));
+    QSettings().setValue(kCableSetting, cable_->currentData().toString());
+    cable_->setEnabled(false);
+    send_->setEnabled(false);
+    cancel_->setText(tr("Cancel"));
+    progress_->setRange(0, 0); // busy until the calculator answers
+    status_->setText(tr("Waiting for the calculator…"));
+
+    transfer_ = std::make_unique<Transfer>();
+    Transfer* transfer = transfer_.get();
+    const std::string path = toStdString(filePath_);
+    // The thread reports through queued calls: they are dropped if the dialog is gone.
+    transfer->thread = std::thread([this, transfer, path, kind = kind.value_or(CableKind::Usb)] {
+        auto report = [this](bool sent, const std::string& message) {
+            QMetaObject::invokeMethod(
+                this, [this, sent, text = toQString(message)] { onDone(sent, text); },
+                Qt::QueuedConnection);
+        };
+        const Result<CalculatorModel> model = CalculatorLink::modelOfFile(path);
+        if (!model) {
+            return report(false, model.error());
+        }
+        Result<std::unique_ptr<CalculatorLink>> opened = CalculatorLink::open(kind, 0, *model);
+        if (!opened) {
+            return report(false, opened.error());
+        }
+        CalculatorLink& link = **opened;
+        {
+            std::lock_guard lock(transfer->mutex);
+            transfer->link = &link;
+            if (transfer->cancelled) {
+                link.cancel();
+            }
+        }
+        link.setProgress([this](std::size_t done, std::size_t total) {
+            QMetaObject::invokeMethod(
+                this, [this, done, total] { onProgress(done, total); }, Qt::QueuedConnection);
+        });
+        Status status = link.waitUntilReady(kReadyWait);
+        if (status.ok()) {
+            status = link.send(path);
+        }
+        {
+            std::lock_guard lock(transfer->mutex);
+            transfer->link = nullptr;
+        }
+        report(status.ok(), status.ok() ? std::string() : status.error());
+    });
+    cancel_->setFocus();
+}
+
+void SendDialog::onProgress(qulonglong done, qulonglong total) {
+    if (total == 0) {
+        return;
+    }
+    if (progress_->maximum() != 1000) {
+        progress_->setRange(0, 1000);
+        status_->setText(tr("Sending…"));
+    }
+    progress_->setValue(static_cast<int>(done * 1000 / total));
+}
+
+void SendDialog::onDone(bool sent, const QString& error) {
+    if (transfer_ && transfer_->thread.joinable()) {
+        transfer_->thread.join();
+    }
+    transfer_.reset();
+    progress_->setRange(0, 1);
+    progress_->setValue(sent ? 1 : 0);
+    const QString message =
+        sent ? tr("The calculator has received %1.").arg(QFileInfo(filePath_).fileName())
+             : tr("Not sent: %1").arg(error);
+    status_->setText(message);
+    cable_->setEnabled(true);
+    send_->setEnabled(true);
+    send_->setText(sent ? tr("Send again") : tr("Try again"));
+    cancel_->setText(tr("Close"));
+    emit finished(sent, message);
+}
+
+void SendDialog::reject() {
+    if (transfer_) {
+        status_->setText(tr("Cancelling…"));
+        transfer_->cancel();
+        return; // onDone follows once the link has stopped
+    }
+    QDialog::reject();
+}

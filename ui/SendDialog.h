@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QDialog>
+
+#include <memory>
+
+class QComboBox;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+// "Send to calculator…": sends one calculator file over the cable the user picks (remembered
+// from one time to the next), with a progress bar and Cancel. The transfer runs on a thread of
+// its own, so the window stays alive while the calculator takes its seconds.
+class SendDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit SendDialog(const QString& filePath, QWidget* parent = nullptr);
+    // Cancels a transfer under way and waits for it to stop.
+    ~SendDialog() override;
+
+    // The settings key holding the cable kind's name.
+    static constexpr const char* kCableSetting = "link/cable";
+
+    // Escape, the window's close button and Cancel stop a transfer under way first; the dialog
+    // closes once nothing is under way.
+    void reject() override;
+
+signals:
+    // After each attempt; message is the line the dialog shows.
+    void finished(bool sent, const QString& message);
+
+private:
+    void start();
+    void onProgress(qulonglong done, qulonglong total);
+    void onDone(bool sent, const QString& message);
+
+    struct Transfer;
+    QString filePath_;
+    QComboBox* cable_;
+    QProgressBar* progress_;
+    QLabel* status_;
+    QPushButton* send_;
+    QPushButton* cancel_;
+    std::unique_ptr<Transfer> transfer_;
+};
