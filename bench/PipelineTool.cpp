@@ -27,6 +27,11 @@ class SilentDialogs : public UserDialogs {
 public:
     QString last;
     void message(const QString& text, Icon) override { last = text; }
+    bool messageOffering(const QString& text, Icon, const QString&) override {
+        last = text;
+        return false;
+    }
+    void sendToCalculator(const QString&) override {}
     bool askYesNo(const QString&, Icon) override { return true; }
     QString openFile(const QString&, int) override { return {}; }
 };

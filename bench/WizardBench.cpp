@@ -33,6 +33,11 @@ public:
     QString last;
     std::deque<QString> files;
     void message(const QString& text, Icon) override { last = text; }
+    bool messageOffering(const QString& text, Icon, const QString&) override {
+        last = text;
+        return false;
+    }
+    void sendToCalculator(const QString&) override {}
     bool askYesNo(const QString&, Icon) override { return true; }
     QString openFile(const QString&, int) override {
         if (files.empty()) {

@@ -15,13 +15,27 @@ public:
         bool question;
     };
     std::vector<Shown> shown;
-    std::deque<bool> answers;  // for askYesNo; an empty queue answers No
+    std::deque<bool> answers;     // for askYesNo; an empty queue answers No
+    std::deque<bool> offersTaken; // for messageOffering; an empty queue answers OK
+    QStringList offeredButtons;
+    QStringList sent;          // the files sendToCalculator was given
     std::deque<QString> files; // for openFile; an empty queue cancels
     QStringList filters;
     std::vector<int> preselected;
     std::vector<FileChoice> choices; // what chooseFile was asked, besides filters and preselected
 
     void message(const QString& text, Icon icon) override { shown.push_back({text, icon, false}); }
+    bool messageOffering(const QString& text, Icon icon, const QString& otherButton) override {
+        shown.push_back({text, icon, false});
+        offeredButtons << otherButton;
+        if (offersTaken.empty()) {
+            return false;
+        }
+        const bool taken = offersTaken.front();
+        offersTaken.pop_front();
+        return taken;
+    }
+    void sendToCalculator(const QString& filePath) override { sent << filePath; }
     bool askYesNo(const QString& text, Icon icon) override {
         shown.push_back({text, icon, true});
         if (answers.empty()) {

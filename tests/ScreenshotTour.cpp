@@ -145,7 +145,9 @@ int main(int argc, char** argv) {
         });
     };
     shootModalSoon("6-message");
-    real.message("Done!\nDatabase created in games.9xy", UserDialogs::Icon::Information);
+    real.messageOffering(
+        "Done!\nDatabase created in " + QDir::home().filePath("Kestrane icons/games.9xy"),
+        UserDialogs::Icon::Information, QStringLiteral("Send to calculator\u2026"));
     shootModalSoon("7-browse");
     QDir::setCurrent(programDir.path());
     // As "Browse" asks: every picture format offered, the folder remembered (never written here:

@@ -218,3 +218,17 @@ TEST(QtUserDialogs, PipeSeparatedFiltersShowTheirDescriptionAsWritten) {
     EXPECT_EQ(QtUserDialogs::nameFilters("Tous les fichiers (*.*)|*.*|Bitmap (*.bmp)|*.bmp|"),
               (QStringList{"Tous les fichiers (*.*) (*.*)", "Bitmap (*.bmp) (*.bmp)"}));
 }
+
+TEST_F(WizardWindow, TheDoneMessageOffersToSendTheNewFile) {
+    start();
+    newDatabase("games", true);
+    addIcon(picture("a.png", {{0, 0}}), "a", "x");
+    click("Command3_0");
+    EXPECT_EQ(dialogs.offeredButtons, QStringList{QStringLiteral("Send to calculator\u2026")});
+    EXPECT_TRUE(dialogs.sent.isEmpty()) << "OK is the default and sends nothing";
+
+    dialogs.answers.push_back(true); // overwrite
+    dialogs.offersTaken.push_back(true);
+    click("Command3_0");
+    EXPECT_EQ(dialogs.sent, QStringList{at("games.89y")});
+}

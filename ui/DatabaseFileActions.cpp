@@ -55,7 +55,11 @@ DatabaseFileActions::CreateOutcome DatabaseFileActions::createDatabaseFile(IconC
         dialogs_.message(where + kLineFeed + created->parkedFileNote, UserDialogs::Icon::Critical);
         return CreateOutcome::Created;
     }
-    dialogs_.message(QStringLiteral("Done!") + kLineFeed + where, UserDialogs::Icon::Information);
+    if (dialogs_.messageOffering(QStringLiteral("Done!") + kLineFeed + where,
+                                 UserDialogs::Icon::Information,
+                                 QStringLiteral("Send to calculator\u2026"))) {
+        dialogs_.sendToCalculator(created->target);
+    }
     return CreateOutcome::Created;
 }
 

@@ -1,5 +1,7 @@
 #include "QtUserDialogs.h"
 
+#include "SendDialog.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -7,6 +9,7 @@
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSettings>
 
 namespace {
@@ -40,6 +43,22 @@ void QtUserDialogs::message(const QString& text, Icon icon) {
     prepare(box, text, icon);
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();
+}
+
+bool QtUserDialogs::messageOffering(const QString& text, Icon icon, const QString& otherButton) {
+    QMessageBox box(parent_);
+    prepare(box, text, icon);
+    QPushButton* ok = box.addButton(QMessageBox::Ok);
+    QPushButton* other = box.addButton(otherButton, QMessageBox::ActionRole);
+    box.setDefaultButton(ok);
+    box.setEscapeButton(ok);
+    box.exec();
+    return box.clickedButton() == other;
+}
+
+void QtUserDialogs::sendToCalculator(const QString& filePath) {
+    SendDialog dialog(filePath, parent_);
+    dialog.exec();
 }
 
 bool QtUserDialogs::askYesNo(const QString& text, Icon icon) {

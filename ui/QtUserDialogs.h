@@ -14,6 +14,8 @@ public:
     explicit QtUserDialogs(QWidget* parent) : parent_(parent) {}
 
     void message(const QString& text, Icon icon) override;
+    bool messageOffering(const QString& text, Icon icon, const QString& otherButton) override;
+    void sendToCalculator(const QString& filePath) override;
     bool askYesNo(const QString& text, Icon icon) override;
     QString openFile(const QString& filter, int preselected) override;
     QString chooseFile(const FileChoice& choice) override;

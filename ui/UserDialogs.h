@@ -24,6 +24,10 @@ public:
 
     // A box with an OK button.
     virtual void message(const QString& text, Icon icon) = 0;
+    // A box with OK, the default, and one more button; true when the other button was pressed.
+    virtual bool messageOffering(const QString& text, Icon icon, const QString& otherButton) = 0;
+    // Sends a calculator file to a calculator, asking the user for the cable.
+    virtual void sendToCalculator(const QString& filePath) = 0;
     // A box with Yes and No, No being the default; true for Yes.
     virtual bool askYesNo(const QString& text, Icon icon) = 0;
     // A file-open dialog. filter is in the pipe-separated "description|pattern|..." form and
