@@ -91,10 +91,6 @@ std::span<const std::uint8_t> CalcFile::content() const {
     return all.subspan(kSizeWordLength, zero - 1 - kSizeWordLength);
 }
 
-std::string_view CalcFile::signatureOf(TargetModel model) {
-    return model == TargetModel::Ti89 ? kSignatureTi89 : kSignatureTi92Plus;
-}
-
 Result<TargetModel> CalcFile::modelOfSignature(std::span<const std::uint8_t> image) {
     if (image.size() >= kSignatureSize) {
         const std::string_view signature(reinterpret_cast<const char*>(image.data()),
@@ -180,7 +176,7 @@ Status CalcFile::checkNames(std::string_view varName, std::string_view typeTag) 
 }
 
 Status CalcFile::write(const std::string& path, fileio::Existing existing) const {
-    if (data.size() < kSizeWordLength || data.size() - kSizeWordLength > kMaxHeapBlock) {
+    if (data.size() < kSizeWordLength || data.size() > kMaxHeapBlock) {
         return failure("cannot write " + path + ": the variable does not fit in the calculator");
     }
     initLibrary();

@@ -34,7 +34,6 @@ public:
 
     // The model a signature names; an error when it names none.
     static Result<TargetModel> modelOfSignature(std::span<const std::uint8_t> image);
-    static std::string_view signatureOf(TargetModel model);
 
     // Checks a file's bytes. Errors are predicates to follow the file's name ("is damaged: its
     // checksum does not match").

@@ -65,8 +65,8 @@ constexpr std::uint8_t kOtherEndMark = 0xF8; // last byte of an "other" variable
 constexpr std::string_view kFileComment = "Kestrane icon database";
 static_assert(kFileComment.size() < kCommentSize);
 
-// In the calculator's RAM a variable is one heap block of at most this many bytes, holding the
-// size word and the data.
+// In the calculator's RAM a variable is one heap block of at most this many bytes: the variable's
+// data, its size word included.
 constexpr std::size_t kMaxHeapBlock = 65520;
 
 // Bytes an "other" variable adds behind its content: 00, the tag, 00, F8.

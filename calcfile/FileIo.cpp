@@ -40,6 +40,25 @@ void syncFolder(const std::string& path) {
     }
 }
 
+// The process's umask, read without changing it: umask() can only be read by setting it, which
+// would give files another thread creates meanwhile the wrong permissions.
+mode_t currentUmask() {
+    std::FILE* status = std::fopen("/proc/self/status", "re");
+    mode_t mask = 022;
+    if (status != nullptr) {
+        char line[256];
+        while (std::fgets(line, sizeof line, status) != nullptr) {
+            unsigned value = 0;
+            if (std::sscanf(line, "Umask: %o", &value) == 1) {
+                mask = static_cast<mode_t>(value);
+                break;
+            }
+        }
+        std::fclose(status);
+    }
+    return mask;
+}
+
 } // namespace
 
 std::string errnoText(int error) {
@@ -101,9 +120,7 @@ Result<std::string> createTemporaryBeside(const std::string& path) {
         return writeFailure(errno);
     }
     // mkstemp makes the file private; give it the permissions a plain new file gets.
-    const mode_t mask = umask(0);
-    umask(mask);
-    fchmod(fd, 0666 & ~mask);
+    fchmod(fd, 0666 & ~currentUmask());
     close(fd);
     return temporary;
 }

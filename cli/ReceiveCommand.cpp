@@ -39,7 +39,17 @@ int ReceiveCommand::run(const QStringList& arguments, QTextStream& out, QTextStr
     }
     const QString& name = names[0];
     const QString& output = names[1];
-    if (QFileInfo::exists(output) && !force) {
+    // A file named for the other family would be refused by every reader afterwards.
+    const QString extension = toQString(traitsOf(targetModelOf(*model)).extension);
+    const bool namedForCalculators = output.endsWith(QLatin1String(".89y"), Qt::CaseInsensitive) ||
+                                     output.endsWith(QLatin1String(".9xy"), Qt::CaseInsensitive);
+    if (namedForCalculators && !output.endsWith(extension, Qt::CaseInsensitive)) {
+        err << "ksicons: a variable of this calculator is a " << extension << " file, not "
+            << output.right(4) << '\n'
+            << Cli::usage();
+        return Cli::kUsage;
+    }
+    if ((QFileInfo::exists(output) || QFileInfo(output).isSymLink()) && !force) {
         err << "ksicons: " << output << " exists; --force replaces it\n";
         return Cli::kFailed;
     }
@@ -51,7 +61,8 @@ int ReceiveCommand::run(const QStringList& arguments, QTextStream& out, QTextStr
     LinkCommand::Session session(*link, err);
     session.label(name);
     const Status received =
-        link->receive(toStdString(folder), toStdString(name), toStdString(output));
+        link->receive(toStdString(folder), toStdString(name), toStdString(output),
+                      force ? fileio::Existing::Replace : fileio::Existing::Keep);
     session.endLine();
     if (!received.ok()) {
         err << "ksicons: " << toQString(received.error()) << '\n';

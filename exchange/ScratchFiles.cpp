@@ -7,13 +7,37 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+// A file of the program's own, or the temporary name one was being written under when a run
+// was cut short: the name, a dot and six characters.
+bool isOurs(const QString& name) {
+    const auto isScratch = [](const QString& n) {
+        return n == QLatin1String(ScratchFiles::kPayload) || isScratchPictureName(n.toStdString());
+    };
+    if (isScratch(name)) {
+        return true;
+    }
+    if (name.size() < 8 || name[name.size() - 7] != QLatin1Char('.')) {
+        return false;
+    }
+    const QString written = name.left(name.size() - 7);
+    const QString base = toQString(calcfile::kVariableName);
+    return isScratch(written) || written == base + QStringLiteral(".89y") ||
+           written == base + QStringLiteral(".9xy");
+}
+
+} // namespace
 
 void ScratchFiles::cleanup(const QString& dir) {
     const QDir directory(dir);
     const QStringList names =
-        directory.entryList({QStringLiteral("temp*")}, QDir::Files | QDir::Hidden | QDir::System);
+        directory.entryList({QStringLiteral("temp*"), toQString(calcfile::kVariableName) + "*"},
+                            QDir::Files | QDir::Hidden | QDir::System);
     for (const QString& name : names) {
-        if (name == QLatin1String(kPayload) || isScratchPictureName(name.toStdString())) {
+        if (isOurs(name)) {
             QFile::remove(directory.filePath(name));
         }
     }
@@ -22,15 +46,17 @@ void ScratchFiles::cleanup(const QString& dir) {
 QString ScratchFiles::restoreParked(const QString& dir) {
     const QDir directory(dir);
     const QString parkedPath = directory.filePath(kParked);
-    QFile parked(parkedPath);
-    if (!parked.open(QIODevice::ReadOnly)) {
+    // Only a regular file of ours is moved: a FIFO would hang the start-up, a symlink is not a
+    // parked file.
+    if (QFileInfo(parkedPath).isSymLink()) {
         return {};
     }
-    const QByteArray signature = parked.read(calcfile::kSignatureSize);
-    parked.close();
-    const Result<TargetModel> model = CalcFile::modelOfSignature(
-        std::span(reinterpret_cast<const std::uint8_t*>(signature.constData()),
-                  static_cast<std::size_t>(signature.size())));
+    const Result<std::vector<std::uint8_t>> bytes = fileio::readRegularFile(
+        QFile::encodeName(parkedPath).toStdString(), calcfile::kMaxFileSize);
+    if (!bytes) {
+        return {};
+    }
+    const Result<TargetModel> model = CalcFile::modelOfSignature(*bytes);
     if (!model) {
         return {}; // not ours to move
     }

@@ -1,5 +1,6 @@
 #include "CalculatorLink.h"
 
+#include "CalcFile.h"
 #include "CalcFileLayout.h"
 #include "LinkLog.h"
 #include "ReceivedVariable.h"
@@ -353,8 +354,10 @@ bool CalculatorLink::discardPending() {
 
 Result<CalculatorModel> CalculatorLink::modelOfFile(const std::string& path) {
     initLibraries();
-    if (::access(path.c_str(), R_OK) != 0) {
-        return failure(path + ": " + std::strerror(errno));
+    // A regular file of a calculator file's size, read without blocking: the library's own
+    // fopen would wait forever on a FIFO.
+    if (const auto bytes = CalcFile::readBytes(path); !bytes) {
+        return failure(path + " " + bytes.error());
     }
     // Read whole: the extension alone says nothing about what the file holds.
     FileContent* content = tifiles_content_create_regular(CALC_NONE);
@@ -454,7 +457,7 @@ Result<std::vector<RemoteVariable>> CalculatorLink::list() {
 }
 
 Status CalculatorLink::receive(const std::string& folder, const std::string& name,
-                               const std::string& path) {
+                               const std::string& path, fileio::Existing existing) {
     // Asked for at once, without a listing first (one exchange less); a variable that is not
     // there costs the transfer timeout. The type is the database's; the calculator sends the
     // variable whatever type is asked for.
@@ -477,7 +480,8 @@ Status CalculatorLink::receive(const std::string& folder, const std::string& nam
             status = failure("the calculator sent no variable for " + folder + "\\" + name);
         } else {
             const VarEntry* entry = content->entries[0];
-            status = ReceivedVariable::write(path, model_, name, {entry->data, entry->size});
+            status =
+                ReceivedVariable::write(path, model_, name, {entry->data, entry->size}, existing);
             const std::size_t total = expectedBytes_ > 0 ? expectedBytes_ : entry->size;
             if (status.ok() && progress_) {
                 progress_(total, total);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FileIo.h"
+
 #include "CableKind.h"
 #include "CalculatorModel.h"
 #include "Result.h"
@@ -54,7 +56,8 @@ public:
     Result<std::vector<RemoteVariable>> list();
 
     // Receives folder\name into a database file at path (replaced if it exists).
-    Status receive(const std::string& folder, const std::string& name, const std::string& path);
+    Status receive(const std::string& folder, const std::string& name, const std::string& path,
+                   fileio::Existing existing = fileio::Existing::Replace);
 
     void setProgress(Progress progress) { progress_ = std::move(progress); }
 

@@ -3,7 +3,8 @@
 #include "CalcFile.h"
 
 Status ReceivedVariable::write(const std::string& path, CalculatorModel model,
-                               std::string_view name, std::span<const std::uint8_t> data) {
+                               std::string_view name, std::span<const std::uint8_t> data,
+                               fileio::Existing existing) {
     const std::string notOther =
         std::string(name) + " is not a variable of type \"other\" (not a database)";
     using calcfile::kSizeWordLength;
@@ -29,5 +30,5 @@ Status ReceivedVariable::write(const std::string& path, CalculatorModel model,
     const CalcFile file =
         CalcFile::wrap(targetModelOf(model), name, tag,
                        data.subspan(kSizeWordLength, tagStart - 1 - kSizeWordLength));
-    return file.write(path, fileio::Existing::Replace);
+    return file.write(path, existing);
 }

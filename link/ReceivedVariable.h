@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FileIo.h"
+
 #include "CalculatorModel.h"
 #include "Result.h"
 
@@ -13,7 +15,9 @@
 // writer: type 0x1C and our comment, exactly as "Create!" makes it.
 class ReceivedVariable {
 public:
-    // data is the variable as it travelled: size word, content, 00, type tag, 00, F8.
+    // data is the variable as it travelled: size word, content, 00, type tag, 00, F8. With
+    // Existing::Keep a file at path is never replaced.
     static Status write(const std::string& path, CalculatorModel model, std::string_view name,
-                        std::span<const std::uint8_t> data);
+                        std::span<const std::uint8_t> data,
+                        fileio::Existing existing = fileio::Existing::Replace);
 };

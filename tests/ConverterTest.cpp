@@ -174,3 +174,15 @@ TEST_F(ConverterTest, AFifoAsInputIsRefusedAtOnce) {
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_TRUE(result.error.contains("is not a regular file")) << result.error.toStdString();
 }
+
+TEST(CalcFile, AVariableLargerThanAHeapBlockIsRefusedForWhatItIs) {
+    QTemporaryDir dir;
+    CalcFile file;
+    file.data.assign(calcfile::kMaxHeapBlock + 1, 0);
+    const Status written =
+        file.write(dir.filePath("big.89y").toStdString(), fileio::Existing::Replace);
+    EXPECT_FALSE(written.ok());
+    EXPECT_NE(written.error().find("does not fit in the calculator"), std::string::npos)
+        << written.error();
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+}

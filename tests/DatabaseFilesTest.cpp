@@ -498,9 +498,13 @@ TEST(DatabaseReaderName, TakesTheFileNameLessItsExtension) {
 
 TEST(ScratchFiles, CleanupDeletesOnlyTheNamesTheProgramMakes) {
     QTemporaryDir dir;
-    const QStringList ours = {"temp.bdd", "temp1.bmp", "temp12.bmp", "temp3-2.bmp"};
-    const QStringList theirs = {"temperature.txt", "temp.txt",  "Temp1.bmp",
-                                "temp2.bdd",       "games.89y", "temp1.bmp.bak"};
+    // With the temporary names a run cut short leaves behind.
+    const QStringList ours = {"temp.bdd",           "temp1.bmp",         "temp12.bmp",
+                              "temp3-2.bmp",        "temp.bdd.AbC123",   "temp4.bmp.x1Y2z3",
+                              "ksicons.89y.Qw3rT5", "ksicons.9xy.0a0a0a"};
+    const QStringList theirs = {"temperature.txt",   "temp.txt",      "Temp1.bmp",   "temp2.bdd",
+                                "games.89y",         "temp1.bmp.bak", "ksicons.89y", "ksicons.9xy",
+                                "ksicons-older.89y", "ksicons.txt"};
     for (const QString& name : ours + theirs) {
         testfiles::write(dir.filePath(name), "x");
     }

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 struct CommandLine {
@@ -106,4 +108,22 @@ TEST_F(LinkCommandRefusal, SendChecksEveryFileFirst) {
     }
     EXPECT_EQ(run({"send", "--cable", "tiemu", ti89, ti92}), Cli::kFailed);
     EXPECT_EQ(err, "ksicons: " + ti92 + " is for another calculator than " + ti89 + "\n");
+}
+
+// A TI-89 variable received as back.9xy used to be written, then refused by every reader.
+TEST_F(LinkCommandRefusal, ReceiveRefusesAnOutputNamedForTheOtherCalculator) {
+    const QString output = dir.filePath("back.9xy");
+    EXPECT_EQ(run({"receive", "--cable", "tiemu", "--model", "ti89", "ksicons", output}),
+              Cli::kUsage);
+    EXPECT_TRUE(err.startsWith("ksicons: a variable of this calculator is a .89y file, not .9xy\n"))
+        << err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(output));
+}
+
+// The library's own fopen used to wait forever on a FIFO.
+TEST_F(LinkCommandRefusal, SendRefusesAFifoAtOnce) {
+    const QString fifo = dir.filePath("pipe.89y");
+    ASSERT_EQ(mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+    EXPECT_EQ(run({"send", "--cable", "tiemu", fifo}), Cli::kFailed);
+    EXPECT_TRUE(err.contains("is not a regular file")) << err.toStdString();
 }

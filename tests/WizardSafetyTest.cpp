@@ -136,3 +136,11 @@ TEST_F(WizardSafety, AParkedFileWhoseNameIsTakenComesBackVisiblyAndTheUserIsTold
     EXPECT_TRUE(dialogs.shown[0].text.contains(at("ksicons-older.89y")))
         << dialogs.shown[0].text.toStdString();
 }
+
+// A FIFO in the way of the parked file's name used to hang the start-up.
+TEST_F(WizardSafety, AFifoWhereAParkedFileWouldBeDoesNotHangTheStart) {
+    ASSERT_EQ(mkfifo(at("temp2.bdd").toLocal8Bit().constData(), 0600), 0);
+    start();
+    EXPECT_EQ(visiblePage(), 0);
+    EXPECT_TRUE(dialogs.shown.empty());
+}

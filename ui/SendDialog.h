@@ -23,8 +23,8 @@ public:
     // The settings key holding the cable kind's name.
     static constexpr const char* kCableSetting = "link/cable";
 
-    // Escape, the window's close button and Cancel stop a transfer under way first; the dialog
-    // closes once nothing is under way.
+    // Escape, the window's close button and Cancel stop a transfer under way, and the dialog
+    // stays to say so; with nothing under way they close it.
     void reject() override;
 
 signals:

@@ -148,8 +148,9 @@ int main(int argc, char** argv) {
 
     QApplication app(argc, argv);
     quitOnSignalsFromNowOn(app);
-    // The title of every message box.
+    // The title of every message box, and where the settings are kept.
     QApplication::setApplicationName(QStringLiteral("ksicons"));
+    QApplication::setOrganizationName(QStringLiteral("ksicons"));
     QApplication::setApplicationVersion(QStringLiteral(KSICONS_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral(KSICONS_APP_ID));
     QApplication::setWindowIcon(applicationIcon());
