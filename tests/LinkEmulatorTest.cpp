@@ -224,7 +224,7 @@ TEST_P(NothingConnected, FailsWithAClearMessage) {
     const QString file =
         convert({CalculatorModel::Ti89, "ti89", "-89", ".89y"}, "ksicons", smallDatabase());
     QStringList arguments = GetParam().arguments;
-    arguments << (arguments.first() == "send" ? file : at("out.89y"));
+    arguments << (arguments.first() == "send" ? file : at("received"));
     const ProgramRun run = runCompanion(arguments);
     EXPECT_EQ(run.status, 1) << run.err.toStdString();
     EXPECT_TRUE(run.err.startsWith("ksicons: ")) << run.err.toStdString();
