@@ -4,6 +4,7 @@
 //                                      as it is on screen
 //   pipeline_tool converter-wait CONVERTER  runs "Create!" with a converter that takes a second
 //                                      and prints the CPU time the wizard spent meanwhile
+#include "BenchDialogs.h"
 #include "DatabaseFileActions.h"
 #include "Form3.h"
 #include "LocalFileSystem.h"
@@ -22,19 +23,6 @@
 #include <sys/resource.h>
 
 namespace {
-
-class SilentDialogs : public UserDialogs {
-public:
-    QString last;
-    void message(const QString& text, Icon) override { last = text; }
-    bool messageOffering(const QString& text, Icon, const QString&) override {
-        last = text;
-        return false;
-    }
-    void sendToCalculator(const QString&) override {}
-    bool askYesNo(const QString&, Icon) override { return true; }
-    QString openFile(const QString&, int) override { return {}; }
-};
 
 int pictures(const QString& dir, int count) {
     QDir().mkpath(dir);
@@ -95,7 +83,7 @@ int converterWait(const QString& converter) {
     db.dbName = "wait";
     db.addEntry("p", "", programDir.filePath("p.bmp").toStdString());
     QImageIconCanvas canvas;
-    SilentDialogs dialogs;
+    BenchDialogs dialogs;
     QProcessConverterRunner runner;
     LocalFileSystem files;
     DatabaseFileActions actions(db, dialogs, files, runner, programDir.path(),

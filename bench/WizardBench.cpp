@@ -19,35 +19,15 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include "BenchDialogs.h"
 #include <algorithm>
 #include <cstdio>
 #include <deque>
+
 #include <functional>
 #include <vector>
 
 namespace {
-
-// Answers every question Yes, opens the queued files, and keeps the last message.
-class BenchDialogs : public UserDialogs {
-public:
-    QString last;
-    std::deque<QString> files;
-    void message(const QString& text, Icon) override { last = text; }
-    bool messageOffering(const QString& text, Icon, const QString&) override {
-        last = text;
-        return false;
-    }
-    void sendToCalculator(const QString&) override {}
-    bool askYesNo(const QString&, Icon) override { return true; }
-    QString openFile(const QString&, int) override {
-        if (files.empty()) {
-            return {};
-        }
-        QString f = files.front();
-        files.pop_front();
-        return f;
-    }
-};
 
 // The most icons with an empty comment that one calculator file holds: 82 bytes each.
 constexpr int kIconsPerFile = 798;

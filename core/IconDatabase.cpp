@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <numeric>
 
 const IconEntry& IconDatabase::entry(int k) const {
     assert(k >= 1 && k <= entryCount());
@@ -32,11 +33,31 @@ void IconDatabase::deleteEntry(int k) {
     entries_.erase(entries_.begin() + (k - 1));
 }
 
-void IconDatabase::sortByName() {
+std::vector<int> IconDatabase::sortByName() {
     // A stable sort gives exactly what n passes of neighbour swaps give, at n log n cost.
     // std::string compares as unsigned bytes, which is the ordinal order wanted here.
-    std::stable_sort(entries_.begin(), entries_.end(),
-                     [](const IconEntry& a, const IconEntry& b) { return a.name < b.name; });
+    std::vector<int> order(entries_.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [this](int a, int b) {
+        return entries_[static_cast<std::size_t>(a)].name <
+               entries_[static_cast<std::size_t>(b)].name;
+    });
+    std::vector<IconEntry> sorted;
+    sorted.reserve(entries_.size());
+    for (int i : order) {
+        sorted.push_back(std::move(entries_[static_cast<std::size_t>(i)]));
+    }
+    entries_ = std::move(sorted);
+    return order;
+}
+
+void IconDatabase::undoSort(const std::vector<int>& order) {
+    assert(order.size() == entries_.size());
+    std::vector<IconEntry> restored(entries_.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        restored[static_cast<std::size_t>(order[i])] = std::move(entries_[i]);
+    }
+    entries_ = std::move(restored);
 }
 
 std::optional<int> IconDatabase::appendEntries(const std::vector<IconEntry>& records) {

@@ -34,8 +34,11 @@ public:
     // Removes entry k; the entries after it move up one place.
     void deleteEntry(int k);
 
-    // Stable ascending sort by name, compared byte by byte without case folding.
-    void sortByName();
+    // Stable ascending sort by name, compared byte by byte without case folding. Returns, for
+    // each new place, the place (from 0) the entry had before: all that undoing the sort needs.
+    std::vector<int> sortByName();
+    // Puts the entries back where they were before the sort that returned order.
+    void undoSort(const std::vector<int>& order);
 
     // Appends the records unchanged (their record sizes included), all or none; returns the
     // number of the first new entry, or entryCount() + 1 for an empty list.

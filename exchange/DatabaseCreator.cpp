@@ -143,25 +143,19 @@ Status DatabaseCreator::install(const Names& names) {
 }
 
 QString DatabaseCreator::restore(const Names& names) {
-    // Never onto a file that took the name meanwhile: then a free name beside it, and the user
-    // is told which.
-    const Status home = files_.renameIfFree(names.parked, names.output);
-    if (home) {
+    // The user is told when the file did not go back under its own name.
+    const QString extension = names.outputName.mid(names.outputName.lastIndexOf(QLatin1Char('.')));
+    const Result<ScratchFiles::Returned> returned =
+        ScratchFiles::returnParked(files_, folder_, extension);
+    if (!returned) {
+        return QStringLiteral("The older %1 stays parked as %2: %3")
+            .arg(names.outputName, names.parked, toQString(returned.error()));
+    }
+    if (returned->refusal.empty()) {
         return {};
     }
-    const QString base = toQString(calcfile::kVariableName) + QStringLiteral("-older");
-    const QString extension = names.outputName.mid(names.outputName.lastIndexOf(QLatin1Char('.')));
-    for (int n = 1; n <= 100; ++n) {
-        const QString name =
-            n == 1 ? base + extension : QStringLiteral("%1-%2%3").arg(base).arg(n).arg(extension);
-        if (files_.renameIfFree(names.parked, path(name))) {
-            return QStringLiteral("The older %1 could not go back under its name (%2); it is now "
-                                  "%3.")
-                .arg(names.outputName, toQString(home.error()), path(name));
-        }
-    }
-    return QStringLiteral("The older %1 stays parked as %2: %3")
-        .arg(names.outputName, path(QLatin1String(ScratchFiles::kParked)), toQString(home.error()));
+    return QStringLiteral("The older %1 could not go back under its name (%2); it is now %3.")
+        .arg(names.outputName, toQString(returned->refusal), returned->path);
 }
 
 Result<DatabaseCreator::Created> DatabaseCreator::convertAndInstall(const IconDatabase& db) {

@@ -61,22 +61,35 @@ QString ScratchFiles::restoreParked(const QString& dir) {
         return {}; // not ours to move
     }
     const QString extension = toQString(traitsOf(*model).extension);
-    const QString base = toQString(calcfile::kVariableName);
     LocalFileSystem files;
-    if (files.renameIfFree(parkedPath, directory.filePath(base + extension))) {
+    const Result<Returned> returned = returnParked(files, dir, extension);
+    if (!returned || returned->refusal.empty()) {
         return {};
+    }
+    return QStringLiteral("An older %1 left parked by an interrupted run could not go back "
+                          "under its name; it is now %2.")
+        .arg(toQString(calcfile::kVariableName) + extension, returned->path);
+}
+
+Result<ScratchFiles::Returned> ScratchFiles::returnParked(FileSystem& files, const QString& dir,
+                                                          const QString& extension) {
+    const QDir directory(dir);
+    const QString parked = directory.filePath(kParked);
+    const QString base = toQString(calcfile::kVariableName);
+    const QString home = directory.filePath(base + extension);
+    const Status atHome = files.renameIfFree(parked, home);
+    if (atHome) {
+        return Returned{home, {}};
     }
     for (int n = 1; n <= 100; ++n) {
         const QString name = n == 1
                                  ? base + QStringLiteral("-older") + extension
                                  : QStringLiteral("%1-older-%2%3").arg(base).arg(n).arg(extension);
-        if (files.renameIfFree(parkedPath, directory.filePath(name))) {
-            return QStringLiteral("An older %1 left parked by an interrupted run could not go "
-                                  "back under its name; it is now %2.")
-                .arg(base + extension, directory.filePath(name));
+        if (files.renameIfFree(parked, directory.filePath(name))) {
+            return Returned{directory.filePath(name), atHome.error()};
         }
     }
-    return {};
+    return failure(atHome.error());
 }
 
 std::set<std::string> ScratchFiles::namesInUse(const IconDatabase& db, const QString& dir) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FileSystem.h"
 #include "IconBitmap.h"
 #include "IconCanvas.h"
 #include "IconDatabase.h"
@@ -25,6 +26,17 @@ public:
     // signature shows or, when that name is taken, to a free visible name beside it. Returns a
     // sentence for the user when the file did not go back under its own name; empty otherwise.
     static QString restoreParked(const QString& dir);
+
+    // Where a parked file went back to, and why not under its own name.
+    struct Returned {
+        QString path;
+        std::string refusal; // why its own name was refused; empty when it went there
+    };
+    // Moves the parked file in dir back to "ksicons" + extension, never onto a file that took
+    // that name meanwhile: then to the first free "ksicons-older" + extension, "ksicons-older-2"
+    // + extension, ... beside it. Fails with the refusal when no name was free.
+    static Result<Returned> returnParked(FileSystem& files, const QString& dir,
+                                         const QString& extension);
 
     // The names of the scratch pictures in dir that entries of db use as their pictures.
     static std::set<std::string> namesInUse(const IconDatabase& db, const QString& dir);

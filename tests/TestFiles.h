@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CalcFile.h"
+#include "IconBitmap.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -27,6 +28,17 @@ inline QByteArray read(const QString& path) {
 inline bool write(const QString& path, const QByteArray& bytes) {
     QFile f(path);
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+using Pixels = std::vector<std::pair<int, int>>;
+
+// The 66 bitmap bytes of an icon with the given pixels black.
+inline IconBitmap bitmapOf(const Pixels& black) {
+    IconBitmap b{};
+    for (auto [x, y] : black) {
+        b[static_cast<std::size_t>(3 * y + x / 8)] |= static_cast<std::uint8_t>(0x80 >> (x % 8));
+    }
+    return b;
 }
 
 // A 22 x 22 white picture with the given pixels black.

@@ -14,15 +14,8 @@
 
 namespace {
 
-using Pixels = std::vector<std::pair<int, int>>;
-
-IconBitmap bitmapOf(const Pixels& black) {
-    IconBitmap b{};
-    for (auto [x, y] : black) {
-        b[static_cast<std::size_t>(3 * y + x / 8)] |= static_cast<std::uint8_t>(0x80 >> (x % 8));
-    }
-    return b;
-}
+using testfiles::bitmapOf;
+using testfiles::Pixels;
 
 IconBitmap shownBy(IconCanvasWidget* w) {
     return sampleCanvas(w->canvas());

@@ -40,42 +40,6 @@ constexpr int kPageOffset = 1; // pixels from the client area's corner
 // In the working folder, and matched by no scratch pattern.
 const char* const kLockFileName = ".ksicons-wizard.lock";
 
-// Where each entry goes in a stable sort by name, as the old numbers (from 0) in the new order:
-// all that undoing a sort needs, a fraction of a copy of 32,767 entries. Names of up to 8 bytes
-// without a zero byte, as every name is, sort as 64-bit numbers in their byte order.
-std::vector<int> sortedOrder(const std::vector<IconEntry>& entries) {
-    const std::size_t n = entries.size();
-    std::vector<std::pair<std::uint64_t, int>> keys;
-    keys.reserve(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        const std::string& name = entries[i].name;
-        if (name.size() > 8 || name.find('\0') != std::string::npos) {
-            keys.clear();
-            break;
-        }
-        std::uint64_t key = 0;
-        for (std::size_t b = 0; b < 8; ++b) {
-            key = key << 8 | (b < name.size() ? static_cast<unsigned char>(name[b]) : 0u);
-        }
-        keys.emplace_back(key, static_cast<int>(i));
-    }
-    std::vector<int> order(n);
-    if (keys.size() == n) {
-        std::stable_sort(keys.begin(), keys.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
-        for (std::size_t i = 0; i < n; ++i) {
-            order[i] = keys[i].second;
-        }
-    } else {
-        std::iota(order.begin(), order.end(), 0);
-        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-            return entries[static_cast<std::size_t>(a)].name <
-                   entries[static_cast<std::size_t>(b)].name;
-        });
-    }
-    return order;
-}
-
 } // namespace
 
 Form3::Form3(QString folder, UserDialogs* dialogs, QString converter)
@@ -511,17 +475,12 @@ void Form3::modifyEntry(int k) {
 }
 
 void Form3::sortEntries() {
-    const std::vector<int> order = sortedOrder(db_.entries());
-    db_.sortByName();
+    const std::vector<int> order = db_.sortByName();
     explorerPage_->entriesSorted();
     record(
         QStringLiteral("Sort"),
         [this, order] {
-            std::vector<IconEntry> restored(db_.entries().size());
-            for (std::size_t i = 0; i < order.size(); ++i) {
-                restored[static_cast<std::size_t>(order[i])] = db_.entries()[i];
-            }
-            replaceEntries(restored);
+            db_.undoSort(order);
             showUndoneOrRedone(1);
         },
         [this] {
