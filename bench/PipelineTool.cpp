@@ -1,5 +1,6 @@
 // Helpers of bench/pipeline.sh:
 //   pipeline_tool pictures DIR N     writes N distinct 22 x 22 BMP pictures and DIR/manifest.txt
+//   pipeline_tool photo PATH SIDE    writes a SIDE x SIDE PNG of grey noise, as large as a photo
 //   pipeline_tool startup wizard|bare  shows the wizard (or an empty widget) and exits as soon
 //                                      as it is on screen
 //   pipeline_tool converter-wait CONVERTER  runs "Create!" with a converter that takes a second
@@ -43,6 +44,19 @@ int pictures(const QString& dir, int count) {
         manifest.write(name.toUtf8() + "\ti" + QByteArray::number(i) + "\t\n");
     }
     return 0;
+}
+
+int photo(const QString& path, int side) {
+    QImage image(side, side, QImage::Format_Grayscale8);
+    std::uint32_t state = 12345;
+    for (int y = 0; y < side; ++y) {
+        uchar* line = image.scanLine(y);
+        for (int x = 0; x < side; ++x) {
+            state = state * 1103515245u + 12345u;
+            line[x] = static_cast<uchar>(state >> 24);
+        }
+    }
+    return image.save(path) ? 0 : 1;
 }
 
 int startup(const QString& what) {
@@ -107,13 +121,16 @@ int main(int argc, char** argv) {
     if (args.size() == 3 && args[0] == QLatin1String("pictures")) {
         return pictures(args[1], args[2].toInt());
     }
+    if (args.size() == 3 && args[0] == QLatin1String("photo")) {
+        return photo(args[1], args[2].toInt());
+    }
     if (args.size() == 2 && args[0] == QLatin1String("startup")) {
         return startup(args[1]);
     }
     if (args.size() == 2 && args[0] == QLatin1String("converter-wait")) {
         return converterWait(args[1]);
     }
-    std::fprintf(stderr, "usage: pipeline_tool pictures DIR N | startup wizard|bare | "
+    std::fprintf(stderr, "usage: pipeline_tool pictures DIR N | photo PATH SIDE | startup wizard|bare | "
                          "converter-wait CONVERTER\n");
     return 2;
 }

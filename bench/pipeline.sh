@@ -29,6 +29,16 @@ hyperfine -N -w 3 -r 20 \
     -n "ksicons extract" "$bin/ksicons extract --force $work/db.9xy $work/extracted" \
     -n "floor: write 798 files of the same size" "cp -r $work/pictures/. $work/copied"
 
+echo "== a manifest of 800 lines naming one 5000 x 5000 picture (over the size limit)"
+QT_QPA_PLATFORM=offscreen "$bin/pipeline_tool" photo "$work/photo.png" 5000
+for i in $(seq 800); do printf 'photo.png\tn%d\t%s\n' "$i" "$(printf 'c%.0s' $(seq 32))"; done \
+    > "$work/photos.txt"
+hyperfine -N -w 1 -r 5 -i \
+    -n "ksicons create, refused for its size" "$bin/ksicons create --model ti92p --output $work/photos.9xy --force --manifest $work/photos.txt"
+head -n 500 "$work/photos.txt" > "$work/photos500.txt"
+hyperfine -N -w 1 -r 5 \
+    -n "ksicons create, 500 lines, one picture" "$bin/ksicons create --model ti92p --output $work/photos.9xy --force --manifest $work/photos500.txt"
+
 echo "== start-up to the window shown"
 xvfb-run -a hyperfine -N -w 3 -r 20 \
     -n "wizard window" "$bin/pipeline_tool startup wizard" \

@@ -4,6 +4,7 @@
 #include <tifiles.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 
@@ -155,14 +156,34 @@ Result<CalcFile> CalcFile::read(const std::string& path) {
     return parse(*bytes);
 }
 
-Status CalcFile::checkNames(std::string_view varName, std::string_view typeTag) {
-    if (varName.empty() || varName.size() > kNameSize) {
-        return failure("the variable name must have 1 to 8 characters");
-    }
-    for (std::size_t i = 0; i < varName.size(); ++i) {
-        if (!isNameCharacter(varName[i], i == 0)) {
-            return failure("the variable name must be a letter followed by letters, digits or _");
+std::optional<TargetModel> CalcFile::modelOfName(std::string_view path) {
+    for (TargetModel model : {TargetModel::Ti89, TargetModel::Ti92PlusV200}) {
+        const std::string_view extension = traitsOf(model).extension;
+        if (path.size() >= extension.size() &&
+            std::equal(extension.begin(), extension.end(), path.end() - extension.size(),
+                       [](char a, char b) { return std::tolower(a) == std::tolower(b); })) {
+            return model;
         }
+    }
+    return std::nullopt;
+}
+
+Status CalcFile::checkName(std::string_view name, std::string_view what) {
+    if (name.empty() || name.size() > kNameSize) {
+        return failure("the " + std::string(what) + " must have 1 to 8 characters");
+    }
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        if (!isNameCharacter(name[i], i == 0)) {
+            return failure("the " + std::string(what) +
+                           " must be a letter followed by letters, digits or _");
+        }
+    }
+    return {};
+}
+
+Status CalcFile::checkNames(std::string_view varName, std::string_view typeTag) {
+    if (const Status name = checkName(varName); !name) {
+        return name;
     }
     if (typeTag.empty() || typeTag.size() > 4) {
         return failure("the type tag must have 1 to 4 characters");

@@ -6,6 +6,7 @@
 #include "TargetModel.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -32,6 +33,10 @@ public:
     // data is too short to have both.
     std::span<const std::uint8_t> content() const;
 
+    // The model a file's name promises by its extension (.89y, .9xy, in any case); empty when
+    // it names none.
+    static std::optional<TargetModel> modelOfName(std::string_view path);
+
     // The model a signature names; an error when it names none.
     static Result<TargetModel> modelOfSignature(std::span<const std::uint8_t> image);
 
@@ -43,8 +48,10 @@ public:
     // The file's bytes as reading gives them, bounded in size and checked for nothing else.
     static Result<std::vector<std::uint8_t>> readBytes(const std::string& path);
 
-    // A variable name the calculator takes (1 to 8 characters: a letter, then letters, digits
-    // or _) and a type tag of 1 to 4 printable characters.
+    // A variable or folder name the calculator takes: 1 to 8 characters, a letter, then
+    // letters, digits or _. The error says so of "the " + what.
+    static Status checkName(std::string_view name, std::string_view what = "variable name");
+    // A variable name checkName takes and a type tag of 1 to 4 printable characters.
     static Status checkNames(std::string_view varName, std::string_view typeTag);
 
     // Writes the file at path, whole or not at all. Errors name the file.

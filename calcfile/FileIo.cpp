@@ -3,7 +3,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <climits>
 #include <fcntl.h>
+#include <set>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -38,6 +40,65 @@ void syncFolder(const std::string& path) {
         fsync(fd);
         close(fd);
     }
+}
+
+// Suffix of a temporary name: a dot and mkstemp's six characters.
+constexpr std::size_t kTemporarySuffixLength = 7;
+
+// The target's name and a random suffix, beside it; a name too long to take the suffix is cut,
+// so that any name the file system takes can be written.
+std::string temporaryPattern(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+    const std::size_t room = NAME_MAX - kTemporarySuffixLength;
+    const std::size_t kept = std::min(path.size() - nameStart, room);
+    return path.substr(0, nameStart + kept) + ".XXXXXX";
+}
+
+// Writes bytes to a new temporary file beside path and closes it, unsynced; returns its name.
+Result<std::string> writeTemporary(const std::string& path, std::span<const std::uint8_t> bytes) {
+    Result<std::string> temporary = createTemporaryBeside(path);
+    if (!temporary) {
+        return failure(temporary.error());
+    }
+    const int fd = open(temporary->c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) {
+        const int error = errno;
+        std::remove(temporary->c_str());
+        return writeFailure(error);
+    }
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t put = write(fd, bytes.data() + done, bytes.size() - done);
+        if (put < 0 && errno == EINTR) {
+            continue;
+        }
+        if (put <= 0) {
+            const int error = put < 0 ? errno : ENOSPC;
+            close(fd);
+            std::remove(temporary->c_str());
+            return writeFailure(error);
+        }
+        done += static_cast<std::size_t>(put);
+    }
+    if (close(fd) != 0) {
+        const int error = errno;
+        std::remove(temporary->c_str());
+        return writeFailure(error);
+    }
+    return temporary;
+}
+
+// Flushes the file system that holds folder: one call for every file a batch wrote there.
+Status syncFileSystemOf(const std::string& folder) {
+    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        return writeFailure(errno);
+    }
+    const bool synced = syncfs(fd) == 0;
+    const int error = errno;
+    close(fd);
+    return synced ? Status{} : writeFailure(error);
 }
 
 // The process's umask, read without changing it: umask() can only be read by setting it, which
@@ -114,7 +175,7 @@ Result<std::vector<std::uint8_t>> readRegularFile(const std::string& path, std::
 }
 
 Result<std::string> createTemporaryBeside(const std::string& path) {
-    std::string temporary = path + ".XXXXXX";
+    std::string temporary = temporaryPattern(path);
     const int fd = mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) {
         return writeFailure(errno);
@@ -152,36 +213,72 @@ Status commitTemporary(const std::string& temporary, const std::string& path, Ex
 
 Status writeFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
                            Existing existing, Durability durability) {
-    Result<std::string> temporary = createTemporaryBeside(path);
+    const Result<std::string> temporary = writeTemporary(path, bytes);
     if (!temporary) {
         return failure(temporary.error());
     }
-    const int fd = open(temporary->c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0) {
-        const int error = errno;
-        std::remove(temporary->c_str());
-        return writeFailure(error);
-    }
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t put = write(fd, bytes.data() + done, bytes.size() - done);
-        if (put < 0 && errno == EINTR) {
-            continue;
-        }
-        if (put <= 0) {
-            const int error = put < 0 ? errno : ENOSPC;
-            close(fd);
-            std::remove(temporary->c_str());
-            return writeFailure(error);
-        }
-        done += static_cast<std::size_t>(put);
-    }
-    if (close(fd) != 0) {
-        const int error = errno;
-        std::remove(temporary->c_str());
-        return writeFailure(error);
-    }
     return commitTemporary(*temporary, path, existing, durability);
+}
+
+Status writeFilesAtomically(std::span<const FileToWrite> files, Existing existing) {
+    std::vector<std::string> temporaries;
+    const auto removeFrom = [&temporaries](std::size_t first) {
+        for (std::size_t i = first; i < temporaries.size(); ++i) {
+            std::remove(temporaries[i].c_str());
+        }
+    };
+    const auto cannotWrite = [](const std::string& path, const std::string& why) {
+        return failure("cannot write " + path + ": " + why);
+    };
+    std::set<std::string> folders;
+    for (const FileToWrite& file : files) {
+        const Result<std::string> temporary = writeTemporary(file.path, file.bytes);
+        if (!temporary) {
+            removeFrom(0);
+            return cannotWrite(file.path, temporary.error());
+        }
+        temporaries.push_back(*temporary);
+        folders.insert(folderOf(file.path));
+    }
+    for (const std::string& folder : folders) {
+        if (const Status synced = syncFileSystemOf(folder); !synced) {
+            removeFrom(0);
+            return cannotWrite(files.front().path, synced.error());
+        }
+    }
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (renameOnto(temporaries[i], files[i].path, existing) != 0) {
+            const int error = errno;
+            removeFrom(i);
+            return cannotWrite(files[i].path, errnoText(error));
+        }
+    }
+    for (const std::string& folder : folders) {
+        syncFolder(folder + "/");
+    }
+    return {};
+}
+
+bool isTaken(const std::string& path) {
+    struct stat info {};
+    return lstat(path.c_str(), &info) == 0;
+}
+
+Status makeFolders(const std::string& path) {
+    struct stat info {};
+    if (stat(path.c_str(), &info) == 0) {
+        return S_ISDIR(info.st_mode) ? Status{} : writeFailure(ENOTDIR);
+    }
+    const std::string parent = folderOf(path);
+    if (parent != path && parent != "." && parent != "/") {
+        if (const Status made = makeFolders(parent); !made) {
+            return made;
+        }
+    }
+    if (mkdir(path.c_str(), 0777) != 0 && errno != EEXIST) {
+        return writeFailure(errno);
+    }
+    return {};
 }
 
 } // namespace fileio

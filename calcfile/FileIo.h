@@ -34,6 +34,26 @@ enum class Durability { Synced, Scratch };
 Status writeFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
                            Existing existing, Durability durability = Durability::Synced);
 
+// One file of a batch for writeFilesAtomically.
+struct FileToWrite {
+    std::string path;
+    std::span<const std::uint8_t> bytes;
+};
+
+// Writes each file as writeFileAtomically does, with one flush for the whole batch: every file
+// is written under its temporary name, all of them are flushed together, and only then renamed
+// one by one, the folders synced once at the end. A failure before the renames leaves every
+// path as it was; a rename that fails stops the batch there (the files before it are whole and
+// in place) and removes the temporaries left. The error is a sentence naming the file.
+Status writeFilesAtomically(std::span<const FileToWrite> files, Existing existing);
+
+// Whether anything stands at path, a dangling symlink included: what a writer must not replace
+// without being told to.
+bool isTaken(const std::string& path);
+
+// Creates the folder path and every missing folder above it. Errors are the system's reason.
+Status makeFolders(const std::string& path);
+
 // For writers that insist on a file name of their own: a new empty file beside path, with the
 // permissions a new file gets, whose name is returned.
 Result<std::string> createTemporaryBeside(const std::string& path);

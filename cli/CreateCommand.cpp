@@ -10,10 +10,13 @@
 #include "Payload.h"
 #include "QImageIconCanvas.h"
 #include "QtStrings.h"
+#include "QuietStderr.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <map>
 
 namespace {
 
@@ -63,13 +66,15 @@ bool parse(const QStringList& arguments, Options& options) {
     return options.modelGiven && !options.output.isEmpty();
 }
 
-// Collects the entries and their pixels; every failure is one line for the user.
+// Collects the entries and their pixels; every failure is one line for the user. Pictures are
+// only noted while the entries are collected, so that the limits that need no pixels (how many
+// icons, how many bytes) are checked before any picture is decoded, and each picture file is
+// decoded once however many icons name it.
 class Builder {
 public:
     explicit Builder(TargetModel model) { db.targetModel = model; }
 
     IconDatabase db;
-    std::vector<IconBitmap> bitmaps;
     QString error;
 
     bool addPicture(const QString& path, const QString& name, const QString& comment,
@@ -81,19 +86,13 @@ public:
             error = prefix + "a character has no place in the calculator's character set";
             return false;
         }
-        const auto bitmap = encodeIcon(canvas_, toStdString(path));
-        if (!bitmap) {
-            error = (where.isEmpty() ? QString() : where + ": ") + path +
-                    " is not a picture that can be read";
-            return false;
-        }
         const std::size_t limit = static_cast<std::size_t>(traitsOf(db.targetModel).commentLimit);
         if (!db.addEntry(bytesOfName->substr(0, payload::kNameSize),
                          bytesOfComment->substr(0, limit), {})) {
             error = prefix + "more icons than a database holds";
             return false;
         }
-        bitmaps.push_back(*bitmap);
+        sources_.push_back(Source{{}, path, where});
         return true;
     }
 
@@ -112,26 +111,28 @@ public:
             return false;
         }
         for (const PayloadRecord& r : file->records) {
-            bitmaps.push_back(r.bitmap);
+            sources_.push_back(Source{r.bitmap, {}, {}});
         }
         return true;
     }
 
     bool addManifest(const QString& manifestPath) {
-        const Result<std::vector<std::uint8_t>> text = fileio::readRegularFile(
-            QFile::encodeName(manifestPath).toStdString(), kMaxManifestSize);
+        const Result<std::vector<std::uint8_t>> text =
+            fileio::readRegularFile(toStdString(manifestPath), kMaxManifestSize);
         if (!text) {
             error = manifestPath + ' ' + QString::fromStdString(text.error());
             return false;
         }
-        const QDir base = QFileInfo(manifestPath).absoluteDir();
+        // Joined as text: making it absolute would go through the current folder's name, which
+        // Qt cannot give back when it is not UTF-8.
+        const QString base = QFileInfo(manifestPath).path() + QLatin1Char('/');
         const QList<QByteArray> lines =
             QByteArray::fromRawData(reinterpret_cast<const char*>(text->data()),
                                     static_cast<qsizetype>(text->size()))
                 .split('\n');
         int lineNumber = 0;
         for (const QByteArray& bytes : lines) {
-            QString line = QString::fromUtf8(bytes);
+            QString line = toQString(std::string_view(bytes.constData(), bytes.size()));
             while (line.endsWith(QLatin1Char('\n')) || line.endsWith(QLatin1Char('\r'))) {
                 line.chop(1);
             }
@@ -147,22 +148,54 @@ public:
                 return false;
             }
             const QString where = QStringLiteral("%1:%2").arg(manifestPath).arg(lineNumber);
-            if (!addPicture(base.absoluteFilePath(fields[0]), fields.value(1), fields.value(2),
-                            where)) {
+            const QString picture =
+                QDir::isAbsolutePath(fields[0]) ? fields[0] : base + fields[0];
+            if (!addPicture(picture, fields.value(1), fields.value(2), where)) {
                 return false;
             }
         }
         return true;
     }
 
+    // The pixels of every entry, in order: the noted pictures decoded, each file once.
+    std::optional<std::vector<IconBitmap>> bitmaps() {
+        std::map<QString, IconBitmap> decoded;
+        std::vector<IconBitmap> out;
+        out.reserve(sources_.size());
+        for (const Source& source : sources_) {
+            if (source.picture.isEmpty()) {
+                out.push_back(source.bitmap);
+                continue;
+            }
+            auto known = decoded.find(source.picture);
+            if (known == decoded.end()) {
+                const auto bitmap = [&] {
+                    const QuietStderr quiet;
+                    return encodeIcon(canvas_, toStdString(source.picture));
+                }();
+                if (!bitmap) {
+                    error = (source.where.isEmpty() ? QString() : source.where + ": ") +
+                            source.picture + " is not a picture that can be read";
+                    return std::nullopt;
+                }
+                known = decoded.emplace(source.picture, *bitmap).first;
+            }
+            out.push_back(known->second);
+        }
+        return out;
+    }
+
 private:
+    // Where an entry's pixels come from: a calculator file's record, or a picture to decode.
+    struct Source {
+        IconBitmap bitmap;
+        QString picture; // empty for a record's bitmap
+        QString where;   // the manifest line naming the picture, if any
+    };
+
+    std::vector<Source> sources_;
     QImageIconCanvas canvas_;
 };
-
-bool isCalculatorFile(const QString& path) {
-    return path.endsWith(QLatin1String(".89y"), Qt::CaseInsensitive) ||
-           path.endsWith(QLatin1String(".9xy"), Qt::CaseInsensitive);
-}
 
 } // namespace
 
@@ -177,8 +210,16 @@ int CreateCommand::run(const QStringList& arguments, QTextStream& out, QTextStre
         err << "ksicons: " << message << '\n';
         return Cli::kFailed;
     };
-    if ((QFileInfo::exists(options.output) || QFileInfo(options.output).isSymLink()) &&
-        !options.force) {
+    // A file named for the other family would be refused by every reader afterwards.
+    const std::string output = toStdString(options.output);
+    if (const auto named = CalcFile::modelOfName(output); named && *named != options.model) {
+        err << "ksicons: a " << toQString(traitsOf(options.model).typeText) << " database is a "
+            << toQString(traitsOf(options.model).extension) << " file, not "
+            << toQString(traitsOf(*named).extension) << '\n'
+            << Cli::usage();
+        return Cli::kUsage;
+    }
+    if (fileio::isTaken(output) && !options.force) {
         return fail(options.output + " exists; --force replaces it");
     }
     Builder builder(options.model);
@@ -186,7 +227,7 @@ int CreateCommand::run(const QStringList& arguments, QTextStream& out, QTextStre
         return fail(builder.error);
     }
     for (const QString& input : options.inputs) {
-        const bool added = isCalculatorFile(input)
+        const bool added = CalcFile::modelOfName(toStdString(input))
                                ? builder.addCalculatorFile(input)
                                : builder.addPicture(input, QFileInfo(input).completeBaseName(),
                                                     QString(), QString());
@@ -200,11 +241,15 @@ int CreateCommand::run(const QStringList& arguments, QTextStream& out, QTextStre
     if (const Status fits = DatabaseCreator::checkSize(builder.db); !fits) {
         return fail(QString::fromStdString(fits.error()));
     }
-    const std::vector<std::uint8_t> bytes = writePayload(builder.db, builder.bitmaps);
+    const std::optional<std::vector<IconBitmap>> bitmaps = builder.bitmaps();
+    if (!bitmaps) {
+        return fail(builder.error);
+    }
+    const std::vector<std::uint8_t> bytes = writePayload(builder.db, *bitmaps);
     const CalcFile file =
         CalcFile::wrap(options.model, calcfile::kVariableName, calcfile::kIconTypeTag, bytes);
     const Status written =
-        file.write(QFile::encodeName(options.output).toStdString(),
+        file.write(output,
                    options.force ? fileio::Existing::Replace : fileio::Existing::Keep);
     if (!written) {
         return fail(QString::fromStdString(written.error()));

@@ -4,10 +4,7 @@
 #include "FileIo.h"
 #include "IconCodec.h"
 #include "QImageIconCanvas.h"
-
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
+#include "QtStrings.h"
 
 int ExtractCommand::run(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     Q_UNUSED(out);
@@ -22,37 +19,43 @@ int ExtractCommand::run(const QStringList& arguments, QTextStream& out, QTextStr
     if (!icons) {
         return Cli::kFailed;
     }
-    const QDir dir(operands[1]);
-    if (!QDir().mkpath(dir.path())) {
-        err << "ksicons: cannot create the folder " << dir.path() << '\n';
+    const std::string dir = toStdString(operands[1]);
+    if (const Status made = fileio::makeFolders(dir); !made) {
+        err << "ksicons: cannot create the folder " << operands[1] << ": " << toQString(made.error())
+            << '\n';
         return Cli::kFailed;
     }
-    const int count = static_cast<int>(icons->records.size());
-    auto pathOf = [&dir](int number) { return dir.filePath(QStringLiteral("%1.bmp").arg(number)); };
+    const std::size_t count = icons->records.size();
+    const std::string folder = dir.ends_with('/') ? dir : dir + '/';
+    auto pathOf = [&folder](std::size_t number) {
+        return folder + std::to_string(number) + ".bmp";
+    };
     // Checked before anything is written, so that a refusal leaves no half-done folder.
-    for (int number = 1; number <= count && !force; ++number) {
-        const QFileInfo existing(pathOf(number));
-        if (existing.exists() || existing.isSymLink()) {
-            err << "ksicons: " << existing.filePath() << " exists; --force replaces it\n";
+    for (std::size_t number = 1; number <= count && !force; ++number) {
+        if (fileio::isTaken(pathOf(number))) {
+            err << "ksicons: " << toQString(pathOf(number)) << " exists; --force replaces it\n";
             return Cli::kFailed;
         }
     }
-    const fileio::Existing existing = force ? fileio::Existing::Replace : fileio::Existing::Keep;
     QImageIconCanvas canvas;
-    for (int number = 1; number <= count; ++number) {
-        renderIcon(canvas, icons->records[static_cast<std::size_t>(number - 1)].bitmap);
-        const QByteArray bmp = canvas.bmpBytes();
-        const QString path = pathOf(number);
-        const Status written = fileio::writeFileAtomically(
-            QFile::encodeName(path).toStdString(),
-            std::span(reinterpret_cast<const std::uint8_t*>(bmp.constData()),
-                      static_cast<std::size_t>(bmp.size())),
-            existing);
-        if (!written) {
-            err << "ksicons: cannot write " << path << ": "
-                << QString::fromStdString(written.error()) << '\n';
-            return Cli::kFailed;
-        }
+    std::vector<QByteArray> pictures;
+    pictures.reserve(count);
+    for (const PayloadRecord& record : icons->records) {
+        renderIcon(canvas, record.bitmap);
+        pictures.push_back(canvas.bmpBytes());
+    }
+    std::vector<fileio::FileToWrite> files;
+    files.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        files.push_back({pathOf(i + 1),
+                         std::span(reinterpret_cast<const std::uint8_t*>(pictures[i].constData()),
+                                   static_cast<std::size_t>(pictures[i].size()))});
+    }
+    const Status written = fileio::writeFilesAtomically(
+        files, force ? fileio::Existing::Replace : fileio::Existing::Keep);
+    if (!written) {
+        err << "ksicons: " << toQString(written.error()) << '\n';
+        return Cli::kFailed;
     }
     return Cli::kOk;
 }

@@ -1,9 +1,14 @@
 #include "LinkCommand.h"
 
+#include "Cli.h"
 #include "QtStrings.h"
 
 #include <atomic>
+#include <cerrno>
 #include <csignal>
+#include <fcntl.h>
+#include <poll.h>
+#include <pthread.h>
 #include <unistd.h>
 
 namespace {
@@ -11,12 +16,41 @@ namespace {
 // Long enough for a calculator that is just being switched on, short enough to tell a user
 // with no calculator plugged in before they wonder.
 constexpr std::chrono::seconds kReadyWait{5};
+// How long a cancelled transfer may take to end by itself before the program ends it: the
+// library checks for a cancel only between blocks, not while it waits for an acknowledgement.
+constexpr std::chrono::milliseconds kCancelGrace{1500};
 
 std::atomic<CalculatorLink*> gInterruptible{nullptr};
+// The signal handler's word to the watchdog thread: 'i' for Ctrl-C, 'e' when the session ends.
+int gWakeUp[2] = {-1, -1};
+constexpr char kInterrupted = 'i';
+constexpr char kEnded = 'e';
 
 extern "C" void onInterrupt(int) {
     if (CalculatorLink* link = gInterruptible.load()) {
         link->cancel(); // an atomic store: safe in a signal handler
+    }
+    const char byte = kInterrupted;
+    [[maybe_unused]] const ssize_t n = write(gWakeUp[1], &byte, 1);
+}
+
+// The next byte on fd, waiting until deadline at most; 0 when none came.
+char nextByte(int fd, std::chrono::steady_clock::time_point deadline) {
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        pollfd waiting{fd, POLLIN, 0};
+        const int ready = poll(&waiting, 1, deadline == std::chrono::steady_clock::time_point::max()
+                                                ? -1
+                                                : static_cast<int>(std::max<long>(0, left.count())));
+        if (ready < 0 && errno == EINTR) {
+            continue;
+        }
+        char byte = 0;
+        if (ready <= 0 || read(fd, &byte, 1) != 1) {
+            return 0;
+        }
+        return byte;
     }
 }
 
@@ -57,26 +91,57 @@ LinkCommand::Taken LinkCommand::takeCableOption(const QStringList& arguments, qs
     return Taken::Yes;
 }
 
-std::unique_ptr<CalculatorLink> LinkCommand::connect(const CableOptions& options,
-                                                     CalculatorModel model, QTextStream& err) {
+std::unique_ptr<CalculatorLink> LinkCommand::open(const CableOptions& options,
+                                                  CalculatorModel model, QTextStream& err) {
     Result<std::unique_ptr<CalculatorLink>> opened =
         CalculatorLink::open(options.kind, options.port, model);
     if (!opened) {
         err << "ksicons: " << toQString(opened.error()) << '\n';
         return nullptr;
     }
-    std::unique_ptr<CalculatorLink> link = std::move(*opened);
-    if (const Status ready = link->waitUntilReady(kReadyWait); !ready.ok()) {
-        err << "ksicons: " << toQString(ready.error()) << '\n';
-        return nullptr;
+    return std::move(*opened);
+}
+
+bool LinkCommand::Session::waitUntilReady() {
+    if (const Status ready = link_.waitUntilReady(kReadyWait); !ready.ok()) {
+        err_ << "ksicons: " << toQString(ready.error()) << '\n';
+        return false;
     }
-    return link;
+    return true;
+}
+
+void LinkCommand::Session::watchForInterrupt() {
+    // Ctrl-C is for the thread that talks to the calculator.
+    sigset_t interrupt;
+    sigemptyset(&interrupt);
+    sigaddset(&interrupt, SIGINT);
+    pthread_sigmask(SIG_BLOCK, &interrupt, nullptr);
+    const auto never = std::chrono::steady_clock::time_point::max();
+    if (nextByte(gWakeUp[0], never) != kInterrupted) {
+        return;
+    }
+    const auto deadline = std::chrono::steady_clock::now() + kCancelGrace;
+    for (char byte = kInterrupted; byte == kInterrupted;) {
+        byte = nextByte(gWakeUp[0], deadline);
+        if (byte == 0) {
+            static constexpr char kMessage[] = "\nksicons: cancelled\n";
+            [[maybe_unused]] const ssize_t n = write(STDERR_FILENO, kMessage, sizeof kMessage - 1);
+            _exit(Cli::kFailed);
+        }
+    }
 }
 
 LinkCommand::Session::Session(CalculatorLink& link, QTextStream& err)
     : link_(link), err_(err), terminal_(err.device() != nullptr && isatty(STDERR_FILENO) == 1) {
     gInterruptible = &link_;
-    std::signal(SIGINT, onInterrupt);
+    if (pipe2(gWakeUp, O_CLOEXEC) == 0) {
+        watchdog_ = std::thread([this] { watchForInterrupt(); });
+    }
+    // Without SA_RESTART, a read of the cable that Ctrl-C interrupts returns at once.
+    struct sigaction action {};
+    action.sa_handler = onInterrupt;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
     link_.setProgress([this](std::size_t done, std::size_t total) {
         if (!terminal_ || total == 0) {
             return;
@@ -104,4 +169,15 @@ LinkCommand::Session::~Session() {
     link_.setProgress(nullptr);
     std::signal(SIGINT, SIG_DFL);
     gInterruptible = nullptr;
+    if (watchdog_.joinable()) {
+        const char byte = kEnded;
+        [[maybe_unused]] const ssize_t n = write(gWakeUp[1], &byte, 1);
+        watchdog_.join();
+    }
+    for (int& fd : gWakeUp) {
+        if (fd >= 0) {
+            close(fd);
+            fd = -1;
+        }
+    }
 }

@@ -7,6 +7,7 @@
 #include <QTextStream>
 
 #include <memory>
+#include <thread>
 
 // What send and receive share: the cable options, opening the link, the progress bar and
 // Ctrl-C.
@@ -26,26 +27,34 @@ public:
     // is another option.
     static bool takeValue(const QStringList& arguments, qsizetype& i, QString& value);
 
-    // Opens the cable and waits for the calculator; nullptr, with a line on err, when it cannot.
-    static std::unique_ptr<CalculatorLink> connect(const CableOptions& options,
-                                                   CalculatorModel model, QTextStream& err);
+    // Opens the cable; nullptr, with a line on err, when it cannot.
+    static std::unique_ptr<CalculatorLink> open(const CableOptions& options,
+                                                CalculatorModel model, QTextStream& err);
 
     // Shows a progress bar on err while the link transfers, when err is a terminal, and lets
-    // Ctrl-C cancel the transfer. One at a time.
+    // Ctrl-C cancel at any point, from the wait for the calculator to the last acknowledgement:
+    // the link is told at once and the transfer ends as cancelled; where the library sits in a
+    // wait that no cancel reaches, the program ends shortly after with the same message and
+    // exit status. One at a time.
     class Session {
     public:
         Session(CalculatorLink& link, QTextStream& err);
         ~Session();
         Session(const Session&) = delete;
         Session& operator=(const Session&) = delete;
+        // Waits until the calculator answers; false, with a line on err, when it does not.
+        bool waitUntilReady();
         void label(const QString& text) { label_ = text; }
         void endLine();
 
     private:
+        void watchForInterrupt();
+
         CalculatorLink& link_;
         QTextStream& err_;
         QString label_;
         bool terminal_;
         bool drawn_ = false;
+        std::thread watchdog_;
     };
 };

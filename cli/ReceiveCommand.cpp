@@ -1,10 +1,10 @@
 #include "ReceiveCommand.h"
 
+#include "CalcFile.h"
 #include "Cli.h"
+#include "FileIo.h"
 #include "LinkCommand.h"
 #include "QtStrings.h"
-
-#include <QFileInfo>
 
 int ReceiveCommand::run(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     Q_UNUSED(out);
@@ -33,32 +33,43 @@ int ReceiveCommand::run(const QStringList& arguments, QTextStream& out, QTextStr
             names << a;
         }
     }
-    if (!ok || !model || names.size() != 2 || names[0].isEmpty()) {
+    if (!ok || !model || names.size() != 2) {
         err << Cli::usage();
         return Cli::kUsage;
     }
     const QString& name = names[0];
     const QString& output = names[1];
+    // Checked before they reach the link library, which has no room for longer names and would
+    // send the calculator what it cannot have.
+    for (const Status& named : {CalcFile::checkName(toStdString(name)),
+                               CalcFile::checkName(toStdString(folder), "folder name")}) {
+        if (!named) {
+            err << "ksicons: " << toQString(named.error()) << '\n' << Cli::usage();
+            return Cli::kUsage;
+        }
+    }
     // A file named for the other family would be refused by every reader afterwards.
-    const QString extension = toQString(traitsOf(targetModelOf(*model)).extension);
-    const bool namedForCalculators = output.endsWith(QLatin1String(".89y"), Qt::CaseInsensitive) ||
-                                     output.endsWith(QLatin1String(".9xy"), Qt::CaseInsensitive);
-    if (namedForCalculators && !output.endsWith(extension, Qt::CaseInsensitive)) {
-        err << "ksicons: a variable of this calculator is a " << extension << " file, not "
-            << output.right(4) << '\n'
+    const TargetModel family = targetModelOf(*model);
+    if (const auto named = CalcFile::modelOfName(toStdString(output)); named && *named != family) {
+        err << "ksicons: a variable of this calculator is a "
+            << toQString(traitsOf(family).extension) << " file, not "
+            << toQString(traitsOf(*named).extension) << '\n'
             << Cli::usage();
         return Cli::kUsage;
     }
-    if ((QFileInfo::exists(output) || QFileInfo(output).isSymLink()) && !force) {
+    if (fileio::isTaken(toStdString(output)) && !force) {
         err << "ksicons: " << output << " exists; --force replaces it\n";
         return Cli::kFailed;
     }
 
-    const std::unique_ptr<CalculatorLink> link = LinkCommand::connect(cable, *model, err);
+    const std::unique_ptr<CalculatorLink> link = LinkCommand::open(cable, *model, err);
     if (!link) {
         return Cli::kFailed;
     }
     LinkCommand::Session session(*link, err);
+    if (!session.waitUntilReady()) {
+        return Cli::kFailed;
+    }
     session.label(name);
     const Status received =
         link->receive(toStdString(folder), toStdString(name), toStdString(output),

@@ -42,11 +42,14 @@ int SendCommand::run(const QStringList& arguments, QTextStream& out, QTextStream
         model = model.value_or(*fileModel);
     }
 
-    const std::unique_ptr<CalculatorLink> link = LinkCommand::connect(cable, *model, err);
+    const std::unique_ptr<CalculatorLink> link = LinkCommand::open(cable, *model, err);
     if (!link) {
         return Cli::kFailed;
     }
     LinkCommand::Session session(*link, err);
+    if (!session.waitUntilReady()) {
+        return Cli::kFailed;
+    }
     for (qsizetype i = 0; i < files.size(); ++i) {
         session.label(QFileInfo(files[i]).fileName());
         const Status sent = link->send(toStdString(files[i]));

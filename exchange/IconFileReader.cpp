@@ -4,25 +4,11 @@
 #include "IconCodec.h"
 #include "QtStrings.h"
 
-#include <QFile>
 
-namespace {
-
-// The model a file's extension promises, if it names one.
-std::optional<TargetModel> modelOfExtension(const QString& fileName) {
-    for (TargetModel model : {TargetModel::Ti89, TargetModel::Ti92PlusV200}) {
-        if (fileName.endsWith(toQString(traitsOf(model).extension), Qt::CaseInsensitive)) {
-            return model;
-        }
-    }
-    return std::nullopt;
-}
-
-} // namespace
 
 Result<IconFile> IconFileReader::read(const QString& path) {
     const Result<std::vector<std::uint8_t>> bytes =
-        CalcFile::readBytes(QFile::encodeName(path).toStdString());
+        CalcFile::readBytes(toStdString(path));
     if (!bytes) {
         return failure(bytes.error());
     }
@@ -43,7 +29,7 @@ Result<IconFile> IconFileReader::parse(std::span<const std::uint8_t> image,
     if (!file) {
         return failure(file.error());
     }
-    if (const auto promised = modelOfExtension(fileName); promised && *promised != file->model) {
+    if (const auto promised = CalcFile::modelOfName(toStdString(fileName)); promised && *promised != file->model) {
         return failure("is damaged: its name says " + std::string(traitsOf(*promised).typeText) +
                        " but its signature says " + std::string(traitsOf(file->model).typeText));
     }

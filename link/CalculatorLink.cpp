@@ -461,6 +461,12 @@ Status CalculatorLink::receive(const std::string& folder, const std::string& nam
     // Asked for at once, without a listing first (one exchange less); a variable that is not
     // there costs the transfer timeout. The type is the database's; the calculator sends the
     // variable whatever type is asked for.
+    for (const Status& named :
+         {CalcFile::checkName(name), CalcFile::checkName(folder, "folder name")}) {
+        if (!named) {
+            return failure(named.error());
+        }
+    }
     CurrentLink current(this);
     ticables_options_set_timeout(cable_, kTransferTimeout);
     VarRequest request{};

@@ -1,6 +1,7 @@
 #include "Cli.h"
 #include "ListCommand.h"
 #include "Payload.h"
+#include "QtStrings.h"
 #include "TestFiles.h"
 
 #include <QDir>
@@ -8,6 +9,9 @@
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include <gtest/gtest.h>
 
@@ -298,4 +302,176 @@ TEST_F(CliTest, APaddedRecordMergesIntoASoundFile) {
     ASSERT_EQ(run({"list", at("again.9xy")}), 0) << err.toStdString();
     EXPECT_EQ(out, "1\tpad\txyz\t78\n2\tnext\tsecond\t78\n");
     EXPECT_EQ(testfiles::read(at("again.9xy")), testfiles::read(at("padded.9xy")));
+}
+
+// `create --model ti92p --output good.89y` used to replace a good database with a file every
+// reader then refused as damaged.
+TEST_F(CliTest, AnOutputNamedForTheOtherCalculatorIsRefusedAndNeverWritten) {
+    picture("a.png", {{0, 0}});
+    const std::vector<std::pair<QString, QString>> cases = {
+        {"ti92p", "good.89y"}, {"ti89", "good.9xy"}, {"ti89", "GOOD.9XY"}, {"ti92p", "new.89Y"}};
+    for (const auto& [model, output] : cases) {
+        testfiles::write(at(output), "a good database");
+        EXPECT_EQ(run({"create", "--model", model, "--force", "--output", at(output), at("a.png")}),
+                  2)
+            << output.toStdString();
+        EXPECT_TRUE(err.startsWith("ksicons: a ")) << err.toStdString();
+        EXPECT_EQ(testfiles::read(at(output)), "a good database") << output.toStdString();
+    }
+    // Any other name stays the user's choice.
+    EXPECT_EQ(run({"create", "--model", "ti89", "--output", at("icons.bin"), at("a.png")}), 0)
+        << err.toStdString();
+}
+
+// Names of 24 characters, or folders of 64, used to smash the link library's stack; 9 to 16
+// characters and characters the calculator lacks were sent and timed out after 10 s.
+TEST_F(CliTest, ReceiveRefusesNamesTheCalculatorCannotHaveBeforeTheLinkOpens) {
+    struct Case {
+        const char* label;
+        QString name;
+        QString folder;
+        const char* complaint;
+    };
+    const std::vector<Case> cases = {
+        {"name24", QString(24, 'a'), "main", "variable name must have 1 to 8"},
+        {"name9", "ninechars", "main", "variable name must have 1 to 8"},
+        {"name16", QString(16, 'b'), "main", "variable name must have 1 to 8"},
+        {"emptyName", "", "main", "variable name must have 1 to 8"},
+        {"slash", "a/b", "main", "variable name must be a letter"},
+        {"digitFirst", "1abc", "main", "variable name must be a letter"},
+        {"notInCharset", QString::fromUtf8("\u00e9t\u00e9"), "main",
+         "variable name must be a letter"},
+        {"folder64", "ksicons", QString(64, 'f'), "folder name must have 1 to 8"},
+        {"folderSlash", "ksicons", "x/y", "folder name must be a letter"},
+    };
+    for (const Case& c : cases) {
+        QStringList arguments{"receive", "--cable", "tiemu", "--model", "ti89"};
+        if (c.folder != "main") {
+            arguments << "--folder" << c.folder;
+        }
+        arguments << c.name << at("out.89y");
+        EXPECT_EQ(run(arguments), 2) << c.label;
+        EXPECT_TRUE(err.startsWith(QStringLiteral("ksicons: the ") + c.complaint))
+            << c.label << ": " << err.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(at("out.89y")));
+}
+
+// Names that are not UTF-8 used to become U+FFFD before opening: `list` of a missing name
+// listed another file, `create --force` replaced another file, a Latin-1 name could not be
+// opened at all.
+TEST_F(CliTest, FileNamesThatAreNotUtf8NameTheirOwnFile) {
+    for (const std::string& bytes :
+         {std::string("caf\xe9.89y"), std::string("\xff\xfe"), std::string("\xed\xa0\x80"),
+          std::string("\xc0\x80\xf4\x90\x80\x80\xe2\x82"), std::string("ok \xc3\xa9\xe2\x82\xac"),
+          std::string("\xf0\x9d\x84\x9e\x80")}) {
+        EXPECT_EQ(toStdString(toQString(bytes)), bytes);
+    }
+    EXPECT_EQ(toQString("\xc3\xa9\xf0\x9d\x84\x9e"), QString::fromUtf8("\xc3\xa9\xf0\x9d\x84\x9e"));
+
+    // Qt's own file classes would lose the very bytes under test: plain std::filesystem here.
+    namespace fs = std::filesystem;
+    const std::string folder = toStdString(dir.path());
+    const auto readBytes = [&folder](const std::string& name) {
+        std::ifstream in(folder + "/" + name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string replacement = "\xef\xbf\xbd.89y"; // what U+FFFD made of the names
+    picture("a.png", {{3, 3}});
+    ASSERT_EQ(run({"create", "--model", "ti89", "--output", at("a.89y"), at("a.png")}), 0);
+    fs::copy_file(folder + "/a.89y", folder + "/" + replacement);
+    const std::string other = readBytes(replacement);
+    ASSERT_FALSE(other.empty());
+    const std::string program = KSICONS_CLI;
+
+    const auto listMissing = testfiles::runProgramWithBytes(program, {"list", "\xfe.89y"}, folder);
+    EXPECT_EQ(listMissing.exitCode, 1) << listMissing.err.toStdString();
+    EXPECT_TRUE(listMissing.err.contains("cannot be opened")) << listMissing.err.toStdString();
+
+    fs::copy_file(folder + "/a.89y", folder + "/caf\xe9.89y");
+    const auto listLatin1 =
+        testfiles::runProgramWithBytes(program, {"list", "caf\xe9.89y"}, folder);
+    EXPECT_EQ(listLatin1.exitCode, 0) << listLatin1.err.toStdString();
+
+    picture("b.png", {{9, 9}});
+    const auto create = testfiles::runProgramWithBytes(
+        program, {"create", "--model", "ti89", "--force", "--output", "\xff.89y", "b.png"}, folder);
+    EXPECT_EQ(create.exitCode, 0) << create.err.toStdString();
+    EXPECT_EQ(readBytes(replacement), other) << "another file replaced";
+    EXPECT_TRUE(fs::exists(folder + "/\xff.89y")) << "the file itself";
+
+    const auto extract =
+        testfiles::runProgramWithBytes(program, {"extract", "a.89y", "\xff\xfe/in"}, folder);
+    EXPECT_EQ(extract.exitCode, 0) << extract.err.toStdString();
+    EXPECT_TRUE(fs::exists(folder + "/\xff\xfe/in/1.bmp"));
+    EXPECT_FALSE(fs::exists(folder + "/\xef\xbf\xbd\xef\xbf\xbd"));
+    fs::remove_all(folder + "/\xff\xfe");
+    for (const char* name : {"\xff.89y", "caf\xe9.89y"}) {
+        fs::remove(folder + "/" + std::string(name));
+    }
+}
+
+// A manifest's pictures were all decoded before the limits were checked: 800 lines naming a
+// large picture took minutes before "too many bytes". Limits that need no pixels come first,
+// so a manifest over them is refused even when its pictures could not be read at all.
+TEST_F(CliTest, AManifestOverTheLimitsIsRefusedBeforeAnyPictureIsDecoded) {
+    const auto manifestOf = [](int lines, const QByteArray& comment) {
+        QByteArray text;
+        for (int i = 0; i < lines; ++i) {
+            text += "missing.png\tn" + QByteArray::number(i) + '\t' + comment + '\n';
+        }
+        return text;
+    };
+    testfiles::write(at("bytes.txt"), manifestOf(800, QByteArray(32, 'c')));
+    testfiles::write(at("count.txt"), manifestOf(32768, {}));
+    const std::vector<std::pair<const char*, const char*>> cases = {
+        {"bytes.txt", "one calculator variable holds at most"},
+        {"count.txt", "more icons than a database holds"},
+    };
+    for (const auto& [manifest, complaint] : cases) {
+        EXPECT_EQ(run({"create", "--model", "ti92p", "--output", at("o.9xy"), "--manifest",
+                       at(manifest)}),
+                  1)
+            << manifest;
+        EXPECT_TRUE(err.contains(complaint)) << manifest << ": " << err.toStdString();
+    }
+    // Within the limits, the same picture named on many lines is one picture for every icon.
+    picture("dot.png", {{4, 7}});
+    QByteArray same;
+    for (int i = 0; i < 50; ++i) {
+        same += "dot.png\td" + QByteArray::number(i) + "\t\n";
+    }
+    testfiles::write(at("same.txt"), same);
+    ASSERT_EQ(run({"create", "--model", "ti89", "--output", at("same.89y"), "--manifest",
+                   at("same.txt")}),
+              0)
+        << err.toStdString();
+    ASSERT_EQ(run({"extract", at("same.89y"), at("same")}), 0) << err.toStdString();
+    EXPECT_EQ(testfiles::read(at("same/50.bmp")), testfiles::read(at("same/1.bmp")));
+}
+
+// Names of 249 to 255 bytes were refused ("File name too long"): the temporary name added 7.
+TEST_F(CliTest, OutputNamesUpToTheLongestTheFileSystemTakesAreWritten) {
+    picture("a.png", {{1, 1}});
+    for (int length : {248, 249, 255}) {
+        const QString name = QString(length - 4, 'n') + ".89y";
+        EXPECT_EQ(run({"create", "--model", "ti89", "--output", at(name), at("a.png")}), 0)
+            << length << ": " << err.toStdString();
+        EXPECT_EQ(run({"list", at(name)}), 0) << length;
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 4) << "no temporary left";
+}
+
+// Qt's and libpng's own warnings used to come before the companion's message.
+TEST_F(CliTest, AFailurePrintsOneLineAndNoneOfQtsOwn) {
+    picture("full.png", {{1, 1}});
+    QByteArray cut = testfiles::read(at("full.png"));
+    cut.chop(cut.size() / 3);
+    testfiles::write(at("cut.png"), cut);
+    const testfiles::ProcessRun create = testfiles::runProgram(
+        QStringLiteral(KSICONS_CLI), {"create", "--model", "ti89", "--output", at("o.89y"),
+                                      at("cut.png")});
+    EXPECT_EQ(create.exitCode, 1);
+    EXPECT_EQ(create.err.count('\n'), 1) << create.err.toStdString();
+    EXPECT_TRUE(create.err.startsWith("ksicons: ")) << create.err.toStdString();
 }

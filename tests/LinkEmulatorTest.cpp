@@ -10,11 +10,13 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <iostream>
 #include <random>
+#include <signal.h>
 
 namespace {
 
@@ -244,3 +246,43 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"receive", "--model", "v200", "ksicons"},
                                 "no SilverLink or DirectLink"}),
     [](const auto& info) { return std::string(info.param.label); });
+
+// Ctrl-C during `ksicons send` used to be ignored after the first second: the link library looks
+// for a cancel only between blocks, and most of a transfer is the wait for the calculator's
+// acknowledgement. Now it cancels at any point, with exit status 1.
+TEST_F(EmulatorTest, CtrlCCancelsTheCompanionAtAnyPointOfATransfer) {
+    const ModelCase c{CalculatorModel::Ti89, "ti89", "-89", ".89y"};
+    const QString large = convert(c, "icons2", largestContent());
+    struct Case {
+        const char* label;
+        QStringList arguments;
+        int afterMs;
+    };
+    const std::vector<Case> cases = {
+        {"send, early", {"send", "--cable", "tiemu", large}, 300},
+        {"send, midway", {"send", "--cable", "tiemu", large}, 2500},
+        {"receive, midway",
+         {"receive", "--cable", "tiemu", "--model", "ti89", "icons2", at("back.89y")},
+         1200},
+    };
+    for (const Case& k : cases) {
+        // A fresh calculator each time: PedroM ignores the link after a cancelled transfer.
+        const auto emulator = EmulatedCalculator::start(c.model);
+        ASSERT_TRUE(emulator.ok()) << emulator.error();
+        if (k.arguments.first() == "receive") {
+            ASSERT_EQ(runCompanion({"send", "--cable", "tiemu", large}).status, 0);
+        }
+        QProcess process;
+        process.start(QStringLiteral(KSICONS_CLI), k.arguments);
+        ASSERT_TRUE(process.waitForStarted());
+        QThread::msleep(static_cast<unsigned long>(k.afterMs));
+        ASSERT_EQ(::kill(static_cast<pid_t>(process.processId()), SIGINT), 0) << k.label;
+        // A hang fails here instead of blocking the run.
+        ASSERT_TRUE(process.waitForFinished(15000)) << k.label;
+        const QString err = QString::fromUtf8(process.readAllStandardError());
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << k.label;
+        EXPECT_EQ(process.exitCode(), 1) << k.label << ": " << err.toStdString();
+        EXPECT_TRUE(err.contains("cancelled")) << k.label << ": " << err.toStdString();
+        EXPECT_FALSE(QFile::exists(at("back.89y"))) << k.label;
+    }
+}

@@ -12,6 +12,8 @@
 #include <optional>
 #include <string>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 // Small helpers to make and read the files the tests work on.
@@ -91,6 +93,42 @@ inline ProcessRun runProgram(const QString& program, const QStringList& argument
     process.waitForFinished(60000);
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
             process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+// Runs a program with arguments that are plain bytes (QProcess would turn bytes that are not
+// UTF-8 into U+FFFD), in workingDirectory, to its end.
+inline ProcessRun runProgramWithBytes(const std::string& program,
+                                      const std::vector<std::string>& arguments,
+                                      const std::string& workingDirectory) {
+    int errPipe[2];
+    if (pipe(errPipe) != 0) {
+        return {-1, {}, {}};
+    }
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const std::string& a : arguments) {
+        argv.push_back(const_cast<char*>(a.c_str()));
+    }
+    argv.push_back(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(errPipe[1], STDERR_FILENO);
+        close(errPipe[0]);
+        close(errPipe[1]);
+        if (chdir(workingDirectory.c_str()) == 0) {
+            execv(program.c_str(), argv.data());
+        }
+        _exit(127);
+    }
+    close(errPipe[1]);
+    QByteArray err;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(errPipe[0], buffer, sizeof buffer)) > 0;) {
+        err.append(buffer, n);
+    }
+    close(errPipe[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, {}, err};
 }
 
 // A shell script standing in for the converter.

@@ -1,0 +1,61 @@
+#include "FileIo.h"
+#include "TestFiles.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::span<const std::uint8_t> bytesOf(const std::string& text) {
+    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+
+} // namespace
+
+// A batch is flushed once, then renamed: whatever fails before the renames leaves every path as
+// it was and no temporary behind; a rename refused midway keeps what stood there.
+TEST(FileIoTest, ABatchLeavesNoTemporaryAndReplacesOnlyWhatItWasToldTo) {
+    QTemporaryDir dir;
+    const std::string at = dir.path().toStdString() + "/";
+    const std::string one = "first", two = "second", three = "third";
+    struct Case {
+        const char* label;
+        std::vector<std::string> names; // written with one, two, three in turn
+        fileio::Existing existing;
+        bool succeeds;
+        std::vector<std::pair<std::string, QByteArray>> after;
+    };
+    const std::vector<Case> cases = {
+        {"all written, older replaced", {"a", "old", "c"}, fileio::Existing::Replace, true,
+         {{"a", "first"}, {"old", "second"}, {"c", "third"}}},
+        {"a write fails: nothing renamed", {"a", "missing/b", "old"}, fileio::Existing::Replace,
+         false, {{"a", ""}, {"old", "older"}}},
+        {"kept: the batch stops at the taken name", {"a", "old", "c"}, fileio::Existing::Keep,
+         false, {{"a", "first"}, {"old", "older"}, {"c", ""}}},
+    };
+    for (const Case& c : cases) {
+        QDir(dir.path()).removeRecursively();
+        QDir().mkpath(dir.path());
+        testfiles::write(dir.filePath("old"), "older");
+        const std::vector<std::string> contents{one, two, three};
+        std::vector<fileio::FileToWrite> files;
+        for (std::size_t i = 0; i < c.names.size(); ++i) {
+            files.push_back({at + c.names[i], bytesOf(contents[i])});
+        }
+        const Status written = fileio::writeFilesAtomically(files, c.existing);
+        EXPECT_EQ(written.ok(), c.succeeds) << c.label;
+        if (!written.ok()) {
+            EXPECT_EQ(written.error().rfind("cannot write " + at, 0), 0u)
+                << c.label << ": " << written.error();
+        }
+        for (const auto& [name, content] : c.after) {
+            EXPECT_EQ(testfiles::read(dir.filePath(QString::fromStdString(name))), content)
+                << c.label << ": " << name;
+        }
+        for (const QString& left : QDir(dir.path()).entryList(QDir::Files)) {
+            EXPECT_FALSE(left.contains('.')) << c.label << ": temporary " << left.toStdString();
+        }
+    }
+}
