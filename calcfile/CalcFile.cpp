@@ -151,7 +151,7 @@ Result<std::vector<std::uint8_t>> CalcFile::readBytes(const std::string& path) {
 Result<CalcFile> CalcFile::read(const std::string& path) {
     Result<std::vector<std::uint8_t>> bytes = readBytes(path);
     if (!bytes) {
-        return failure(bytes.error());
+        return bytes.failure();
     }
     return parse(*bytes);
 }
@@ -229,7 +229,7 @@ Status CalcFile::write(const std::string& path, fileio::Existing existing) const
     const Result<CalcFile> back = read(*temporary);
     if (failed != 0 || !back || *back != *this) {
         std::remove(temporary->c_str());
-        if (failed == 0 && !back && back.error().rfind("cannot be", 0) == 0) {
+        if (failed == 0 && !back && back.kind() == FailureKind::Unreadable) {
             return failure(cannotWrite + "the file written " + back.error());
         }
         return failure(cannotWrite + "the file came out incomplete (is the disk full?)");

@@ -129,7 +129,7 @@ std::string errnoText(int error) {
 Result<std::vector<std::uint8_t>> readRegularFile(const std::string& path, std::size_t maxBytes) {
     const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
-        return failure("cannot be opened: " + errnoText(errno));
+        return failure("cannot be opened: " + errnoText(errno), FailureKind::Unreadable);
     }
     struct Closer {
         int fd;
@@ -137,13 +137,14 @@ Result<std::vector<std::uint8_t>> readRegularFile(const std::string& path, std::
     } closer{fd};
     struct stat info {};
     if (fstat(fd, &info) != 0) {
-        return failure("cannot be read: " + errnoText(errno));
+        return failure("cannot be read: " + errnoText(errno), FailureKind::Unreadable);
     }
     if (!S_ISREG(info.st_mode)) {
         return failure("is not a regular file");
     }
     if (static_cast<std::uint64_t>(info.st_size) > maxBytes) {
-        return failure("is larger than " + std::to_string(maxBytes) + " bytes");
+        return failure("is larger than " + std::to_string(maxBytes) + " bytes",
+                       FailureKind::TooLarge);
     }
     // The size may change while reading; one byte past the limit tells a file grown too large.
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(info.st_size) + 1);
@@ -151,7 +152,8 @@ Result<std::vector<std::uint8_t>> readRegularFile(const std::string& path, std::
     for (;;) {
         if (done == bytes.size()) {
             if (bytes.size() > maxBytes) {
-                return failure("is larger than " + std::to_string(maxBytes) + " bytes");
+                return failure("is larger than " + std::to_string(maxBytes) + " bytes",
+                       FailureKind::TooLarge);
             }
             bytes.resize(std::min(maxBytes + 1, bytes.size() * 2));
         }
@@ -160,7 +162,7 @@ Result<std::vector<std::uint8_t>> readRegularFile(const std::string& path, std::
             if (errno == EINTR) {
                 continue;
             }
-            return failure("cannot be read: " + errnoText(errno));
+            return failure("cannot be read: " + errnoText(errno), FailureKind::Unreadable);
         }
         if (got == 0) {
             break;
@@ -168,7 +170,8 @@ Result<std::vector<std::uint8_t>> readRegularFile(const std::string& path, std::
         done += static_cast<std::size_t>(got);
     }
     if (done > maxBytes) {
-        return failure("is larger than " + std::to_string(maxBytes) + " bytes");
+        return failure("is larger than " + std::to_string(maxBytes) + " bytes",
+                       FailureKind::TooLarge);
     }
     bytes.resize(done);
     return bytes;

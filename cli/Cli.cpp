@@ -5,73 +5,89 @@
 #include "ListCommand.h"
 #include "ReceiveCommand.h"
 #include "SendCommand.h"
+#include "QtStrings.h"
 
-const char* Cli::usage() {
-    return "usage: ksicons list FILE\n"
-           "       ksicons extract [--force] FILE DIR\n"
-           "       ksicons create --model ti89|ti92p --output OUT [--force] [--manifest FILE] "
-           "[INPUT ...]\n"
-           "       ksicons send [--cable KIND] [--port N] FILE...\n"
-           "       ksicons receive [--cable KIND] [--port N] --model ti89|ti92p|v200 "
-           "[--folder F] [--force] NAME OUT\n"
-           "       ksicons --help | --version\n";
+#include <array>
+
+namespace {
+
+using Run = int (*)(const QStringList&, QTextStream&, QTextStream&);
+
+struct Command {
+    const CommandLine::Definition& (*definition)();
+    Run run;
+};
+
+const std::array<Command, 5> kCommands{{
+    {ListCommand::definition, ListCommand::run},
+    {ExtractCommand::definition, ExtractCommand::run},
+    {CreateCommand::definition, CreateCommand::run},
+    {SendCommand::definition, SendCommand::run},
+    {ReceiveCommand::definition, ReceiveCommand::run},
+}};
+
+// Lines after the first of a help entry start under its text.
+constexpr qsizetype kHelpIndent = 9;
+
+QString indented(const QString& text, qsizetype by) {
+    QString out = text;
+    return out.replace(QLatin1Char('\n'), QLatin1Char('\n') + QString(by, u' '));
 }
 
-std::optional<IconFile> Cli::readIcons(const QString& path, QTextStream& err) {
+QString help() {
+    QString text = Cli::usage() + QLatin1Char('\n');
+    const QString margin(kHelpIndent, u' ');
+    for (const Command& command : kCommands) {
+        const CommandLine::Definition& d = command.definition();
+        text += d.name.leftJustified(kHelpIndent) + indented(d.summary, kHelpIndent) + '\n';
+        for (const QCommandLineOption& option : d.options) {
+            QString name = QStringLiteral("--") + option.names().constFirst();
+            if (!option.valueName().isEmpty()) {
+                name += QLatin1Char(' ') + option.valueName();
+            }
+            constexpr qsizetype kNameWidth = 24;
+            text += margin + name.leftJustified(kNameWidth - 1) + QLatin1Char(' ') +
+                    indented(option.description(), kHelpIndent + kNameWidth) + '\n';
+        }
+    }
+    return text;
+}
+
+} // namespace
+
+QString Cli::usage() {
+    QString text;
+    for (const Command& command : kCommands) {
+        const CommandLine::Definition& d = command.definition();
+        text += (text.isEmpty() ? QStringLiteral("usage: ") : QStringLiteral("       ")) +
+                QStringLiteral("ksicons ") + d.name + QLatin1Char(' ') + d.synopsis + '\n';
+    }
+    return text + QStringLiteral("       ksicons --help | --version\n");
+}
+
+Result<IconFile> Cli::readIcons(const QString& path) {
     Result<IconFile> file = IconFileReader::read(path);
     if (!file) {
-        err << "ksicons: " << path << ' ' << QString::fromStdString(file.error()) << '\n';
-        return std::nullopt;
+        return failure(toStdString(path) + ' ' + file.error());
     }
-    return std::move(*file);
-}
-
-std::optional<QString> Cli::optionValue(const QStringList& arguments, qsizetype& i) {
-    if (i + 1 >= arguments.size() || arguments[i + 1].startsWith(QLatin1String("--"))) {
-        return std::nullopt;
-    }
-    return arguments[++i];
+    return file;
 }
 
 int Cli::run(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     const QString command = arguments.value(0);
     const QStringList rest = arguments.mid(1);
     if (command == QLatin1String("--help") && rest.isEmpty()) {
-        out << usage()
-            << "\n"
-               "list     prints number, name, comment and record size of every icon, "
-               "tab-separated;\n"
-               "         backslash, tab, line feed, carriage return and other control characters\n"
-               "         in names and comments show as \\\\, \\t, \\n, \\r and \\xHH\n"
-               "extract  writes every icon as DIR/1.bmp, DIR/2.bmp, ...; an existing file is\n"
-               "         replaced only with --force, and never written through a symlink\n"
-               "create   builds a calculator file from a manifest (picture, name and comment per\n"
-               "         line, tab-separated), pictures and other calculator files\n"
-               "send     sends calculator files to the calculator over a link cable\n"
-               "receive  receives variable NAME (folder main unless --folder) into OUT\n"
-               "\n"
-               "KIND: usb (the first SilverLink or DirectLink found; the default), silverlink,\n"
-               "      directlink, graylink, blacklink, tiemu. N: 1 to 4.\n";
+        out << help();
         return kOk;
     }
     if (command == QLatin1String("--version") && rest.isEmpty()) {
         out << "ksicons " KSICONS_VERSION "\n";
         return kOk;
     }
-    if (command == QLatin1String("list")) {
-        return ListCommand::run(rest, out, err);
-    }
-    if (command == QLatin1String("extract")) {
-        return ExtractCommand::run(rest, out, err);
-    }
-    if (command == QLatin1String("create")) {
-        return CreateCommand::run(rest, out, err);
-    }
-    if (command == QLatin1String("send")) {
-        return SendCommand::run(rest, out, err);
-    }
-    if (command == QLatin1String("receive")) {
-        return ReceiveCommand::run(rest, out, err);
+    for (const Command& known : kCommands) {
+        if (command == known.definition().name) {
+            return known.run(rest, out, err);
+        }
     }
     err << usage();
     return kUsage;

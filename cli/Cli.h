@@ -5,7 +5,6 @@
 #include <QStringList>
 #include <QTextStream>
 
-#include <optional>
 
 // The command-line companion: list, extract and create calculator files of icons, send them to a
 // calculator and receive them back.
@@ -19,12 +18,9 @@ public:
     // arguments excludes the program's name.
     static int run(const QStringList& arguments, QTextStream& out, QTextStream& err);
 
-    static const char* usage();
+    // One line per command, made from the commands' definitions.
+    static QString usage();
 
-    // Reads the icons of a calculator file; empty, with a line on err, when it cannot.
-    static std::optional<IconFile> readIcons(const QString& path, QTextStream& err);
-
-    // The value of the option at arguments[i], moving i onto it; empty when there is none, or
-    // when what follows is another option rather than a value.
-    static std::optional<QString> optionValue(const QStringList& arguments, qsizetype& i);
+    // Reads the icons of a calculator file; the error is a sentence that names it.
+    static Result<IconFile> readIcons(const QString& path);
 };

@@ -25,45 +25,31 @@ constexpr std::size_t kMaxManifestSize = 16 * 1024 * 1024;
 
 struct Options {
     TargetModel model = TargetModel::Ti92PlusV200;
-    bool modelGiven = false;
     QString output;
     bool force = false;
     QString manifest;
     QStringList inputs;
 };
 
-bool parse(const QStringList& arguments, Options& options) {
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString a = arguments[i];
-        if (a == QLatin1String("--model") && !options.modelGiven) {
-            const std::optional<QString> model = Cli::optionValue(arguments, i);
-            if (model != QLatin1String("ti89") && model != QLatin1String("ti92p")) {
-                return false;
-            }
-            options.model =
-                model == QLatin1String("ti89") ? TargetModel::Ti89 : TargetModel::Ti92PlusV200;
-            options.modelGiven = true;
-        } else if (a == QLatin1String("--output") && options.output.isEmpty()) {
-            const std::optional<QString> output = Cli::optionValue(arguments, i);
-            if (!output || output->isEmpty()) {
-                return false;
-            }
-            options.output = *output;
-        } else if (a == QLatin1String("--manifest") && options.manifest.isEmpty()) {
-            const std::optional<QString> manifest = Cli::optionValue(arguments, i);
-            if (!manifest || manifest->isEmpty()) {
-                return false;
-            }
-            options.manifest = *manifest;
-        } else if (a == QLatin1String("--force")) {
-            options.force = true;
-        } else if (a.startsWith(QLatin1String("--"))) {
-            return false;
-        } else {
-            options.inputs << a;
-        }
+std::optional<Options> parse(const QStringList& arguments) {
+    CommandLine line(CreateCommand::definition());
+    if (!line.parse(arguments)) {
+        return std::nullopt;
     }
-    return options.modelGiven && !options.output.isEmpty();
+    const QString model = line.value(QStringLiteral("model"));
+    if (model != QLatin1String("ti89") && model != QLatin1String("ti92p")) {
+        return std::nullopt;
+    }
+    Options options;
+    options.model = model == QLatin1String("ti89") ? TargetModel::Ti89 : TargetModel::Ti92PlusV200;
+    options.output = line.value(QStringLiteral("output"));
+    options.force = line.isSet(QStringLiteral("force"));
+    options.manifest = line.value(QStringLiteral("manifest"));
+    options.inputs = line.operands();
+    if (options.output.isEmpty()) {
+        return std::nullopt;
+    }
+    return options;
 }
 
 // Collects the entries and their pixels; every failure is one line for the user. Pictures are
@@ -199,13 +185,33 @@ private:
 
 } // namespace
 
+const CommandLine::Definition& CreateCommand::definition() {
+    static const CommandLine::Definition create{
+        QStringLiteral("create"),
+        QStringLiteral("--model ti89|ti92p --output OUT [--force] [--manifest FILE] [INPUT ...]"),
+        QStringLiteral("builds a calculator file from a manifest (picture, name and comment per\n"
+                       "line, tab-separated), pictures and other calculator files"),
+        {QCommandLineOption(QStringLiteral("model"), QStringLiteral("the calculator"),
+                            QStringLiteral("ti89|ti92p")),
+         QCommandLineOption(QStringLiteral("output"), QStringLiteral("the file to write"),
+                            QStringLiteral("OUT")),
+         QCommandLineOption(QStringLiteral("force"), QStringLiteral("replaces an existing OUT")),
+         QCommandLineOption(QStringLiteral("manifest"),
+                            QStringLiteral("picture<TAB>name<TAB>comment per line"),
+                            QStringLiteral("FILE"))},
+        0,
+        -1};
+    return create;
+}
+
 int CreateCommand::run(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     Q_UNUSED(out);
-    Options options;
-    if (!parse(arguments, options)) {
+    const std::optional<Options> parsed = parse(arguments);
+    if (!parsed) {
         err << Cli::usage();
         return Cli::kUsage;
     }
+    const Options& options = *parsed;
     auto fail = [&err](const QString& message) {
         err << "ksicons: " << message << '\n';
         return Cli::kFailed;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CommandLine.h"
+
 #include <QStringList>
 #include <QTextStream>
 
@@ -7,5 +9,6 @@
 // one calculator file from the manifest's lines, then pictures and calculator files.
 class CreateCommand {
 public:
+    static const CommandLine::Definition& definition();
     static int run(const QStringList& arguments, QTextStream& out, QTextStream& err);
 };

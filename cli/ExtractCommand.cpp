@@ -6,17 +6,31 @@
 #include "QImageIconCanvas.h"
 #include "QtStrings.h"
 
+const CommandLine::Definition& ExtractCommand::definition() {
+    static const CommandLine::Definition extract{
+        QStringLiteral("extract"),
+        QStringLiteral("[--force] FILE DIR"),
+        QStringLiteral("writes every icon as DIR/1.bmp, DIR/2.bmp, ...; an existing file is\n"
+                       "replaced only with --force, and never written through a symlink"),
+        {QCommandLineOption(QStringLiteral("force"),
+                            QStringLiteral("replaces pictures that are there"))},
+        2,
+        2};
+    return extract;
+}
+
 int ExtractCommand::run(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     Q_UNUSED(out);
-    QStringList operands = arguments;
-    const bool force = operands.removeAll(QStringLiteral("--force")) > 0;
-    if (operands.size() != 2 || operands[0].startsWith(QLatin1String("--")) ||
-        operands[1].startsWith(QLatin1String("--"))) {
+    CommandLine line(definition());
+    if (!line.parse(arguments)) {
         err << Cli::usage();
         return Cli::kUsage;
     }
-    const std::optional<IconFile> icons = Cli::readIcons(operands[0], err);
+    const QStringList& operands = line.operands();
+    const bool force = line.isSet(QStringLiteral("force"));
+    const Result<IconFile> icons = Cli::readIcons(operands[0]);
     if (!icons) {
+        err << "ksicons: " << toQString(icons.error()) << '\n';
         return Cli::kFailed;
     }
     const std::string dir = toStdString(operands[1]);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CommandLine.h"
+
 #include <QStringList>
 #include <QTextStream>
 
@@ -7,5 +9,6 @@
 // on white. Existing files are replaced only with --force, and never written through.
 class ExtractCommand {
 public:
+    static const CommandLine::Definition& definition();
     static int run(const QStringList& arguments, QTextStream& out, QTextStream& err);
 };

@@ -56,39 +56,35 @@ char nextByte(int fd, std::chrono::steady_clock::time_point deadline) {
 
 } // namespace
 
-bool LinkCommand::takeValue(const QStringList& arguments, qsizetype& i, QString& value) {
-    if (i + 1 >= arguments.size() || arguments[i + 1].startsWith(QLatin1String("--"))) {
-        return false;
-    }
-    value = arguments[++i];
-    return true;
+std::vector<QCommandLineOption> LinkCommand::cableOptions() {
+    return {QCommandLineOption(QStringLiteral("cable"),
+                               QStringLiteral("usb (the first SilverLink or DirectLink found; the "
+                                              "default),\nsilverlink, directlink, graylink, "
+                                              "blacklink or tiemu"),
+                               QStringLiteral("KIND")),
+            QCommandLineOption(QStringLiteral("port"), QStringLiteral("1 to 4"),
+                               QStringLiteral("N"))};
 }
 
-LinkCommand::Taken LinkCommand::takeCableOption(const QStringList& arguments, qsizetype& i,
-                                                CableOptions& options) {
-    const QString& a = arguments[i];
-    if (a != QLatin1String("--cable") && a != QLatin1String("--port")) {
-        return Taken::No;
-    }
-    QString value;
-    if (!takeValue(arguments, i, value)) {
-        return Taken::Bad;
-    }
-    if (a == QLatin1String("--cable")) {
-        const std::optional<CableKind> kind = cableKindFromName(toStdString(value));
+std::optional<LinkCommand::CableOptions> LinkCommand::cableOptionsOf(const CommandLine& line) {
+    CableOptions options;
+    if (line.isSet(QStringLiteral("cable"))) {
+        const std::optional<CableKind> kind =
+            cableKindFromName(toStdString(line.value(QStringLiteral("cable"))));
         if (!kind) {
-            return Taken::Bad;
+            return std::nullopt;
         }
         options.kind = *kind;
-        return Taken::Yes;
     }
-    bool number = false;
-    const int port = value.toInt(&number);
-    if (!number || port < 1 || port > 4) {
-        return Taken::Bad;
+    if (line.isSet(QStringLiteral("port"))) {
+        bool number = false;
+        const int port = line.value(QStringLiteral("port")).toInt(&number);
+        if (!number || port < 1 || port > 4) {
+            return std::nullopt;
+        }
+        options.port = port;
     }
-    options.port = port;
-    return Taken::Yes;
+    return options;
 }
 
 std::unique_ptr<CalculatorLink> LinkCommand::open(const CableOptions& options,

@@ -2,11 +2,13 @@
 
 #include "CableKind.h"
 #include "CalculatorLink.h"
+#include "CommandLine.h"
 
 #include <QStringList>
 #include <QTextStream>
 
 #include <memory>
+#include <optional>
 #include <thread>
 
 // What send and receive share: the cable options, opening the link, the progress bar and
@@ -18,14 +20,10 @@ public:
         int port = 0; // 0: the usual one for the kind
     };
 
-    enum class Taken { Yes, No, Bad };
-    // Takes --cable KIND or --port N at arguments[i], moving i past the value. An option that
-    // needs a value refuses a missing one and one that looks like an option.
-    static Taken takeCableOption(const QStringList& arguments, qsizetype& i, CableOptions& options);
-
-    // The value after arguments[i] for an option that needs one; false when there is none or it
-    // is another option.
-    static bool takeValue(const QStringList& arguments, qsizetype& i, QString& value);
+    // --cable KIND and --port N, for a command's definition.
+    static std::vector<QCommandLineOption> cableOptions();
+    // Their values as given to the command; empty when one is not a cable or port.
+    static std::optional<CableOptions> cableOptionsOf(const CommandLine& line);
 
     // Opens the cable; nullptr, with a line on err, when it cannot.
     static std::unique_ptr<CalculatorLink> open(const CableOptions& options,

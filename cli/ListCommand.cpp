@@ -2,6 +2,7 @@
 
 #include "CalcCharset.h"
 #include "Cli.h"
+#include "QtStrings.h"
 
 QString ListCommand::escaped(const QString& text) {
     QString out;
@@ -31,13 +32,29 @@ QString ListCommand::escaped(const QString& text) {
     return out;
 }
 
+const CommandLine::Definition& ListCommand::definition() {
+    static const CommandLine::Definition list{
+        QStringLiteral("list"),
+        QStringLiteral("FILE"),
+        QStringLiteral("prints number, name, comment and record size of every icon, "
+                       "tab-separated;\nbackslash, tab, line feed, carriage return and other "
+                       "control characters\nin names and comments show as \\\\, \\t, "
+                       "\\n, \\r and \\xHH"),
+        {},
+        1,
+        1};
+    return list;
+}
+
 int ListCommand::run(const QStringList& arguments, QTextStream& out, QTextStream& err) {
-    if (arguments.size() != 1) {
+    CommandLine line(definition());
+    if (!line.parse(arguments)) {
         err << Cli::usage();
         return Cli::kUsage;
     }
-    const std::optional<IconFile> icons = Cli::readIcons(arguments[0], err);
+    const Result<IconFile> icons = Cli::readIcons(line.operands()[0]);
     if (!icons) {
+        err << "ksicons: " << toQString(icons.error()) << '\n';
         return Cli::kFailed;
     }
     int number = 0;

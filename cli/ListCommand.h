@@ -1,11 +1,14 @@
 #pragma once
 
+#include "CommandLine.h"
+
 #include <QStringList>
 #include <QTextStream>
 
 // ksicons list FILE: one line per entry, number, name, comment and record size, tab-separated.
 class ListCommand {
 public:
+    static const CommandLine::Definition& definition();
     static int run(const QStringList& arguments, QTextStream& out, QTextStream& err);
 
     // Text with backslashes and control characters escaped, so that every icon stays one line

@@ -6,37 +6,44 @@
 #include "LinkCommand.h"
 #include "QtStrings.h"
 
+const CommandLine::Definition& ReceiveCommand::definition() {
+    static const CommandLine::Definition receive{
+        QStringLiteral("receive"),
+        QStringLiteral("[--cable KIND] [--port N] --model ti89|ti92p|v200 [--folder F] [--force] "
+                       "NAME OUT"),
+        QStringLiteral("receives variable NAME (folder main unless --folder) into OUT"),
+        [] {
+            std::vector<QCommandLineOption> options = LinkCommand::cableOptions();
+            options.insert(options.end(),
+                           {QCommandLineOption(QStringLiteral("model"),
+                                               QStringLiteral("the calculator"),
+                                               QStringLiteral("ti89|ti92p|v200")),
+                            QCommandLineOption(QStringLiteral("folder"),
+                                               QStringLiteral("the calculator's folder"),
+                                               QStringLiteral("F"), QStringLiteral("main")),
+                            QCommandLineOption(QStringLiteral("force"),
+                                               QStringLiteral("replaces an existing OUT"))});
+            return options;
+        }(),
+        2,
+        2};
+    return receive;
+}
+
 int ReceiveCommand::run(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     Q_UNUSED(out);
-    LinkCommand::CableOptions cable;
+    CommandLine line(definition());
+    std::optional<LinkCommand::CableOptions> parsedCable;
     std::optional<CalculatorModel> model;
-    QString folder = QStringLiteral("main");
-    bool force = false;
-    QStringList names;
-    bool ok = true;
-    for (qsizetype i = 0; i < arguments.size() && ok; ++i) {
-        const QString& a = arguments[i];
-        const LinkCommand::Taken taken = LinkCommand::takeCableOption(arguments, i, cable);
-        QString value;
-        if (taken != LinkCommand::Taken::No) {
-            ok = taken == LinkCommand::Taken::Yes;
-        } else if (a == QLatin1String("--model")) {
-            ok = !model && LinkCommand::takeValue(arguments, i, value) &&
-                 (model = calculatorModelFromName(toStdString(value))).has_value();
-        } else if (a == QLatin1String("--folder")) {
-            ok = LinkCommand::takeValue(arguments, i, folder) && !folder.isEmpty();
-        } else if (a == QLatin1String("--force")) {
-            force = true;
-        } else if (a.startsWith(QLatin1String("--"))) {
-            ok = false;
-        } else {
-            names << a;
-        }
-    }
-    if (!ok || !model || names.size() != 2) {
+    if (!line.parse(arguments) || !(parsedCable = LinkCommand::cableOptionsOf(line)) ||
+        !(model = calculatorModelFromName(toStdString(line.value(QStringLiteral("model")))))) {
         err << Cli::usage();
         return Cli::kUsage;
     }
+    const LinkCommand::CableOptions cable = *parsedCable;
+    const QString folder = line.value(QStringLiteral("folder"));
+    const bool force = line.isSet(QStringLiteral("force"));
+    const QStringList& names = line.operands();
     const QString& name = names[0];
     const QString& output = names[1];
     // Checked before they reach the link library, which has no room for longer names and would

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CommandLine.h"
+
 #include <QStringList>
 #include <QTextStream>
 
@@ -7,5 +9,6 @@
 // NAME OUT: receives a database variable from the calculator into a calculator file.
 class ReceiveCommand {
 public:
+    static const CommandLine::Definition& definition();
     static int run(const QStringList& arguments, QTextStream& out, QTextStream& err);
 };

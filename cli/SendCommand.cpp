@@ -6,25 +6,24 @@
 
 #include <QFileInfo>
 
+const CommandLine::Definition& SendCommand::definition() {
+    static const CommandLine::Definition send{
+        QStringLiteral("send"), QStringLiteral("[--cable KIND] [--port N] FILE..."),
+        QStringLiteral("sends calculator files to the calculator over a link cable"),
+        LinkCommand::cableOptions(), 1, -1};
+    return send;
+}
+
 int SendCommand::run(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     Q_UNUSED(out);
-    LinkCommand::CableOptions cable;
-    QStringList files;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const LinkCommand::Taken taken = LinkCommand::takeCableOption(arguments, i, cable);
-        if (taken == LinkCommand::Taken::Bad ||
-            (taken == LinkCommand::Taken::No && arguments[i].startsWith(QLatin1String("--")))) {
-            err << Cli::usage();
-            return Cli::kUsage;
-        }
-        if (taken == LinkCommand::Taken::No) {
-            files << arguments[i];
-        }
-    }
-    if (files.isEmpty()) {
+    CommandLine line(definition());
+    std::optional<LinkCommand::CableOptions> parsedCable;
+    if (!line.parse(arguments) || !(parsedCable = LinkCommand::cableOptionsOf(line))) {
         err << Cli::usage();
         return Cli::kUsage;
     }
+    const LinkCommand::CableOptions cable = *parsedCable;
+    const QStringList& files = line.operands();
 
     // Every file is read before the link is opened: a typo should not cost a transfer.
     std::optional<CalculatorModel> model;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CommandLine.h"
+
 #include <QStringList>
 #include <QTextStream>
 
@@ -7,5 +9,6 @@
 // the calculator has acknowledged every one.
 class SendCommand {
 public:
+    static const CommandLine::Definition& definition();
     static int run(const QStringList& arguments, QTextStream& out, QTextStream& err);
 };

@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
     const std::size_t limit = calcfile::maxContentSize(typeTag);
     const Result<std::vector<std::uint8_t>> content = fileio::readRegularFile(input, limit);
     if (!content) {
-        if (content.error().rfind("is larger", 0) == 0) {
+        if (content.kind() == FailureKind::TooLarge) {
             return fail(input + " is larger than the " + std::to_string(limit) +
                         " bytes one calculator variable holds");
         }

@@ -69,7 +69,7 @@ Result<std::vector<PayloadRecord>> readPayload(std::span<const std::uint8_t> ima
                                                std::size_t offset) {
     if (offset > image.size() || image.size() - offset < payload::kMagic.size() ||
         !std::equal(payload::kMagic.begin(), payload::kMagic.end(), image.begin() + offset)) {
-        return failure(std::string(payload::kNotADatabase));
+        return failure(std::string(payload::kNotADatabase), FailureKind::NotADatabase);
     }
     const auto bytes = image.subspan(offset);
     const Failure damaged = failure(std::string(payload::kDamaged));

@@ -9,18 +9,29 @@
 // program (a file, the user's data, the calculator) returns a Result, which holds either its
 // value or one line of text, UTF-8, saying why it failed, ready to be shown to the user.
 // Programming errors (a broken precondition) are asserted instead.
-struct Failure {
-    std::string text;
+//
+// A failure may also carry a kind, for the few callers that must tell one failure from another;
+// they branch on the kind, never on the text.
+enum class FailureKind {
+    Other,
+    Unreadable,   // a file that cannot be opened or read
+    TooLarge,     // a file larger than what was asked for can be
+    NotADatabase, // bytes without the payload's magic
 };
 
-inline Failure failure(std::string text) {
-    return Failure{std::move(text)};
+struct Failure {
+    std::string text;
+    FailureKind kind = FailureKind::Other;
+};
+
+inline Failure failure(std::string text, FailureKind kind = FailureKind::Other) {
+    return Failure{std::move(text), kind};
 }
 
 template <typename T = void> class [[nodiscard]] Result {
 public:
     Result(T value) : value_(std::move(value)) {}
-    Result(Failure failure) : error_(std::move(failure.text)) {}
+    Result(Failure failure) : error_(std::move(failure.text)), kind_(failure.kind) {}
 
     bool ok() const { return value_.has_value(); }
     explicit operator bool() const { return ok(); }
@@ -40,24 +51,32 @@ public:
 
     // Why it failed; empty when it did not.
     const std::string& error() const { return error_; }
+    FailureKind kind() const { return kind_; }
+    // The failure again, to pass it on unchanged.
+    Failure failure() const { return {error_, kind_}; }
 
 private:
     std::optional<T> value_;
     std::string error_;
+    FailureKind kind_ = FailureKind::Other;
 };
 
 template <> class [[nodiscard]] Result<void> {
 public:
     Result() = default;
-    Result(Failure failure) : failed_(true), error_(std::move(failure.text)) {}
+    Result(Failure failure)
+        : failed_(true), error_(std::move(failure.text)), kind_(failure.kind) {}
 
     bool ok() const { return !failed_; }
     explicit operator bool() const { return ok(); }
     const std::string& error() const { return error_; }
+    FailureKind kind() const { return kind_; }
+    Failure failure() const { return {error_, kind_}; }
 
 private:
     bool failed_ = false;
     std::string error_;
+    FailureKind kind_ = FailureKind::Other;
 };
 
 using Status = Result<void>;

@@ -19,7 +19,7 @@ Result<IconFile> IconFileReader::parse(std::span<const std::uint8_t> image,
                                        const QString& fileName) {
     // Without the magic where the payload starts, the file holds no database, whatever it is.
     if (const auto magic = readPayload(image, calcfile::kContentOffset);
-        !magic && magic.error() == payload::kNotADatabase) {
+        !magic && magic.kind() == FailureKind::NotADatabase) {
         return failure(magic.error());
     }
     if (!CalcFile::modelOfSignature(image)) {
