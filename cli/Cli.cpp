@@ -1,5 +1,6 @@
 #include "Cli.h"
 
+#include "ConvertCommand.h"
 #include "CreateCommand.h"
 #include "ExtractCommand.h"
 #include "ListCommand.h"
@@ -11,6 +12,9 @@ const char* Cli::usage() {
            "       ksicons extract [--force] FILE DIR\n"
            "       ksicons create --model ti89|ti92p --output OUT [--force] [--manifest FILE] "
            "[INPUT ...]\n"
+           "       ksicons convert [--fit | --fill | --as-is] [--threshold N | --threshold auto]\n"
+           "               [--dither none|floyd-steinberg|atkinson|ordered] [--invert] [--force]\n"
+           "               PICTURE OUT\n"
            "       ksicons send [--cable KIND] [--port N] FILE...\n"
            "       ksicons receive [--cable KIND] [--port N] --model ti89|ti92p|v200 "
            "[--folder F] [--force] NAME OUT\n"
@@ -47,6 +51,11 @@ int Cli::run(const QStringList& arguments, QTextStream& out, QTextStream& err) {
                "         replaced only with --force, and never written through a symlink\n"
                "create   builds a calculator file from a manifest (picture, name and comment per\n"
                "         line, tab-separated), pictures and other calculator files\n"
+               "convert  makes OUT (.bmp, .png or .pbm) a 22 x 22 black-and-white icon of PICTURE:\n"
+               "         --fit (the default) scales the whole picture in, --fill covers the icon,\n"
+               "         --as-is keeps the top-left 22 x 22; black below threshold N (0-255), or\n"
+               "         chosen by Otsu's method (auto, the default); an existing OUT is\n"
+               "         replaced only with --force\n"
                "send     sends calculator files to the calculator over a link cable\n"
                "receive  receives variable NAME (folder main unless --folder) into OUT\n"
                "\n"
@@ -66,6 +75,9 @@ int Cli::run(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     }
     if (command == QLatin1String("create")) {
         return CreateCommand::run(rest, out, err);
+    }
+    if (command == QLatin1String("convert")) {
+        return ConvertCommand::run(rest, out, err);
     }
     if (command == QLatin1String("send")) {
         return SendCommand::run(rest, out, err);

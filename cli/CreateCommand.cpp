@@ -6,6 +6,7 @@
 #include "DatabaseCreator.h"
 #include "FileIo.h"
 #include "IconCodec.h"
+#include "IconConversion.h"
 #include "IconFileReader.h"
 #include "Payload.h"
 #include "QImageIconCanvas.h"
@@ -87,6 +88,7 @@ public:
                     " is not a picture that can be read";
             return false;
         }
+        warnUnlessIcon(path);
         const std::size_t limit = static_cast<std::size_t>(traitsOf(db.targetModel).commentLimit);
         if (!db.addEntry(bytesOfName->substr(0, payload::kNameSize),
                          bytesOfComment->substr(0, limit), {})) {
@@ -155,8 +157,21 @@ public:
         return true;
     }
 
+    // Where a picture that is no icon yet is pointed out; no warnings when empty.
+    QTextStream* warnings = nullptr;
+
 private:
     QImageIconCanvas canvas_;
+
+    void warnUnlessIcon(const QString& path) const {
+        const Result<bool> isIcon =
+            iconconversion::isBlackAndWhiteIconFile(QFile::encodeName(path).toStdString());
+        if (warnings && isIcon && !*isIcon) {
+            *warnings << "ksicons: warning: " << path
+                      << ": only its pure black pixels of the top-left 22 x 22 reach the "
+                         "calculator; ksicons convert makes an icon of it\n";
+        }
+    }
 };
 
 bool isCalculatorFile(const QString& path) {
@@ -182,6 +197,7 @@ int CreateCommand::run(const QStringList& arguments, QTextStream& out, QTextStre
         return fail(options.output + " exists; --force replaces it");
     }
     Builder builder(options.model);
+    builder.warnings = &err;
     if (!options.manifest.isEmpty() && !builder.addManifest(options.manifest)) {
         return fail(builder.error);
     }
