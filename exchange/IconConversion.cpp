@@ -146,8 +146,9 @@ Result<PictureSource> PictureSource::load(const std::string& path) {
     const QSize full = reader.size();
     QSize decoded = full;
     // JPEG decodes at 1/2, 1/4 or 1/8 of its size for little more than the cost of reading it,
-    // averaging blocks as it goes; the short side stays well above the working size.
-    if (full.isValid() && reader.supportsOption(QImageIOHandler::ScaledSize)) {
+    // averaging blocks as it goes; the short side stays well above the working size. Other
+    // readers that take a scaled size decode the whole picture first, so the limit is theirs.
+    if (full.isValid() && format == "jpeg") {
         int factor = 1;
         while (factor < 8 && std::min(full.width(), full.height()) / (2 * factor) >= kWorkingSide) {
             factor *= 2;
