@@ -1,5 +1,6 @@
 #include "Cli.h"
 
+#include "ConvertCommand.h"
 #include "CreateCommand.h"
 #include "ExtractCommand.h"
 #include "ListCommand.h"
@@ -18,10 +19,11 @@ struct Command {
     Run run;
 };
 
-const std::array<Command, 5> kCommands{{
+const std::array<Command, 6> kCommands{{
     {ListCommand::definition, ListCommand::run},
     {ExtractCommand::definition, ExtractCommand::run},
     {CreateCommand::definition, CreateCommand::run},
+    {ConvertCommand::definition, ConvertCommand::run},
     {SendCommand::definition, SendCommand::run},
     {ReceiveCommand::definition, ReceiveCommand::run},
 }};

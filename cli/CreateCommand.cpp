@@ -6,6 +6,7 @@
 #include "DatabaseCreator.h"
 #include "FileIo.h"
 #include "IconCodec.h"
+#include "IconConversion.h"
 #include "IconFileReader.h"
 #include "Payload.h"
 #include "QImageIconCanvas.h"
@@ -164,12 +165,16 @@ public:
                             source.picture + " is not a picture that can be read";
                     return std::nullopt;
                 }
+                warnUnlessIcon(source.picture);
                 known = decoded.emplace(source.picture, *bitmap).first;
             }
             out.push_back(known->second);
         }
         return out;
     }
+
+    // Where a picture that is no icon yet is pointed out; no warnings when empty.
+    QTextStream* warnings = nullptr;
 
 private:
     // Where an entry's pixels come from: a calculator file's record, or a picture to decode.
@@ -181,6 +186,18 @@ private:
 
     std::vector<Source> sources_;
     QImageIconCanvas canvas_;
+
+    void warnUnlessIcon(const QString& path) const {
+        const Result<bool> isIcon = [&] {
+            const QuietStderr quiet;
+            return iconconversion::isBlackAndWhiteIconFile(toStdString(path));
+        }();
+        if (warnings && isIcon && !*isIcon) {
+            *warnings << "ksicons: warning: " << path
+                      << ": only its pure black pixels of the top-left 22 x 22 reach the "
+                         "calculator; ksicons convert makes an icon of it\n";
+        }
+    }
 };
 
 } // namespace
@@ -229,6 +246,7 @@ int CreateCommand::run(const QStringList& arguments, QTextStream& out, QTextStre
         return fail(options.output + " exists; --force replaces it");
     }
     Builder builder(options.model);
+    builder.warnings = &err;
     if (!options.manifest.isEmpty() && !builder.addManifest(options.manifest)) {
         return fail(builder.error);
     }

@@ -15,8 +15,9 @@ std::uint32_t littleEndian32(const std::vector<std::uint8_t>& b, std::size_t at)
            static_cast<std::uint32_t>(b[at + 3]) << 24;
 }
 
-// Qt draws a BMP whose pixel rows are cut short from uninitialised memory; such a file is
-// refused. Only uncompressed BMPs are checked: compressed ones end where their data ends.
+} // namespace
+
+// Only uncompressed BMPs are checked: compressed ones end where their data ends.
 bool isTruncatedBmp(const std::vector<std::uint8_t>& b) {
     constexpr std::size_t kInfoHeaderEnd = 34;
     if (b.size() < 2 || b[0] != 'B' || b[1] != 'M') {
@@ -41,8 +42,6 @@ bool isTruncatedBmp(const std::vector<std::uint8_t>& b) {
     const std::uint64_t rows = height < 0 ? -static_cast<std::int64_t>(height) : height;
     return pixelsAt + rowBytes * rows > b.size();
 }
-
-} // namespace
 
 QImageIconCanvas::QImageIconCanvas() : image_(kIconSide, kIconSide, QImage::Format_RGB32) {
     clear();

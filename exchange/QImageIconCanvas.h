@@ -5,6 +5,13 @@
 #include <QByteArray>
 #include <QImage>
 
+#include <cstdint>
+#include <vector>
+
+// Qt draws a BMP whose pixel rows are cut short from uninitialised memory; such a file is no
+// picture.
+bool isTruncatedBmp(const std::vector<std::uint8_t>& bytes);
+
 // The icon canvas on a QImage, usable without any window. The background is a fixed white,
 // whatever the desktop's colours: a black window colour would otherwise read as ink.
 class QImageIconCanvas : public IconCanvas {

@@ -1,4 +1,5 @@
 #include "Cli.h"
+#include "IconConversion.h"
 #include "ListCommand.h"
 #include "Payload.h"
 #include "QtStrings.h"
@@ -474,4 +475,119 @@ TEST_F(CliTest, AFailurePrintsOneLineAndNoneOfQtsOwn) {
     EXPECT_EQ(create.exitCode, 1);
     EXPECT_EQ(create.err.count('\n'), 1) << create.err.toStdString();
     EXPECT_TRUE(create.err.startsWith("ksicons: ")) << create.err.toStdString();
+}
+
+TEST_F(CliTest, ConvertWritesAnIconInTheFormatOfItsExtension) {
+    QImage disc(200, 100, QImage::Format_RGB32);
+    disc.fill(Qt::white);
+    for (int y = 0; y < 100; ++y) {
+        for (int x = 0; x < 200; ++x) {
+            if ((x - 100) * (x - 100) + (y - 50) * (y - 50) < 40 * 40) {
+                disc.setPixel(x, y, qRgb(40, 40, 40));
+            }
+        }
+    }
+    ASSERT_TRUE(disc.save(at("disc.png")));
+    struct Case {
+        const char* out;
+        QByteArray magic;
+        QStringList options;
+    };
+    const std::vector<Case> cases = {
+        {"icon.bmp", "BM", {}},
+        {"icon.png", "\x89PNG", {"--fill", "--threshold", "auto", "--dither", "atkinson"}},
+        {"icon.PBM", "P4", {"--as-is", "--threshold", "200", "--invert", "--dither", "ordered"}},
+        {"other.pbm", "P4", {"--dither", "none", "--fit", "--threshold", "0"}},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(run(QStringList{"convert"} + c.options + QStringList{at("disc.png"), at(c.out)}),
+                  0)
+            << c.out << ": " << err.toStdString();
+        EXPECT_TRUE(err.isEmpty()) << err.toStdString();
+        EXPECT_TRUE(testfiles::read(at(c.out)).startsWith(c.magic)) << c.out;
+        const QImage icon(at(c.out));
+        ASSERT_EQ(icon.size(), QSize(22, 22)) << c.out;
+        EXPECT_TRUE(iconconversion::isBlackAndWhiteIcon(icon)) << c.out;
+        // create takes it as it is, without a warning.
+        ASSERT_EQ(run({"create", "--model", "ti89", "--force", "--output", at("o.89y"), at(c.out)}),
+                  0);
+        EXPECT_TRUE(err.isEmpty()) << c.out << ": " << err.toStdString();
+    }
+    // The default: the whole disc, letterboxed, in the middle.
+    const QImage icon(at("icon.bmp"));
+    EXPECT_EQ(icon.pixel(11, 11), qRgb(0, 0, 0));
+    EXPECT_EQ(icon.pixel(11, 3), qRgb(255, 255, 255));
+    EXPECT_EQ(icon.pixel(3, 11), qRgb(255, 255, 255));
+    // Threshold 0 leaves nothing black.
+    EXPECT_EQ(testfiles::read(at("other.pbm")), "P4\n22 22\n" + QByteArray(66, '\0'));
+}
+
+TEST_F(CliTest, ConvertRefusesWithoutWritingAnything) {
+    picture("ok.png", {{1, 1}});
+    testfiles::write(at("notes.png"), "text");
+    testfiles::write(at("cut.bmp"), testfiles::read(at("ok.png")).left(10));
+    testfiles::write(at("broken.svg"), "<svg xmlns='http://www.w3.org/2000/svg'><rect");
+    testfiles::write(at("kept.png"), "the user's picture");
+    struct Case {
+        const char* label;
+        QStringList arguments;
+        int status;
+        QString errorPart;
+    };
+    const std::vector<Case> cases = {
+        {"existing", {at("ok.png"), at("kept.png")}, 1, "kept.png exists; --force replaces it"},
+        {"notAPicture",
+         {at("notes.png"), at("o.png")},
+         1,
+         "notes.png is not a picture that can be read"},
+        {"cut", {at("cut.bmp"), at("o.png")}, 1, "cut.bmp is not a picture that can be read"},
+        {"brokenSvg", {at("broken.svg"), at("o.png")}, 1, "broken.svg is not a picture"},
+        {"missing", {at("missing.png"), at("o.png")}, 1, "missing.png cannot be opened"},
+        {"fifo", {"/dev/zero", at("o.png")}, 1, "is not a regular file"},
+        {"otherFormat", {at("ok.png"), at("o.jpg")}, 2, ".bmp, .png or .pbm"},
+        {"noOutput", {at("ok.png")}, 2, "usage:"},
+        {"thresholdTooHigh", {"--threshold", "256", at("ok.png"), at("o.png")}, 2, "usage:"},
+        {"thresholdMissing", {"--threshold", "--fit", at("ok.png"), at("o.png")}, 2, "usage:"},
+        {"unknownDither", {"--dither", "random", at("ok.png"), at("o.png")}, 2, "usage:"},
+        {"twoFramings", {"--fit", "--fill", at("ok.png"), at("o.png")}, 2, "usage:"},
+        {"unknownOption", {"--sharpen", at("ok.png"), at("o.png")}, 2, "usage:"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(run(QStringList{"convert"} + c.arguments), c.status) << c.label;
+        EXPECT_TRUE(err.contains(c.errorPart)) << c.label << ": " << err.toStdString();
+        if (c.status == 1) {
+            EXPECT_EQ(err.count('\n'), 1) << c.label << ": " << err.toStdString();
+        }
+    }
+    EXPECT_FALSE(QFileInfo::exists(at("o.png")));
+    EXPECT_FALSE(QFileInfo::exists(at("o.jpg")));
+    EXPECT_EQ(testfiles::read(at("kept.png")), "the user's picture");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 5)
+        << "no temporary left";
+
+    ASSERT_EQ(run({"convert", "--force", at("ok.png"), at("kept.png")}), 0) << err.toStdString();
+    EXPECT_EQ(QImage(at("kept.png")).pixel(1, 1), qRgb(0, 0, 0));
+}
+
+TEST_F(CliTest, CreateWarnsAboutEachPictureThatIsNoIconYetAndStillCreates) {
+    picture("icon.png", {{2, 2}});
+    QImage large(40, 30, QImage::Format_RGB32);
+    large.fill(Qt::white);
+    ASSERT_TRUE(large.save(at("large.png")));
+    QImage grey(22, 22, QImage::Format_RGB32);
+    grey.fill(qRgb(0, 0, 0));
+    grey.setPixel(5, 5, qRgb(128, 128, 128));
+    ASSERT_TRUE(grey.save(at("grey.bmp")));
+    testfiles::write(at("m.txt"), "grey.bmp\tgrey\t\n");
+
+    ASSERT_EQ(run({"create", "--model", "ti89", "--output", at("o.89y"), "--manifest", at("m.txt"),
+                   at("icon.png"), at("large.png")}),
+              0)
+        << err.toStdString();
+    const QString advice = ": only its pure black pixels of the top-left 22 x 22 reach the "
+                           "calculator; ksicons convert makes an icon of it\n";
+    EXPECT_EQ(err, "ksicons: warning: " + at("grey.bmp") + advice +
+                       "ksicons: warning: " + at("large.png") + advice);
+    ASSERT_EQ(run({"list", at("o.89y")}), 0);
+    EXPECT_EQ(out.count('\n'), 3);
 }

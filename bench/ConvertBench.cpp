@@ -1,0 +1,100 @@
+// Making an icon of a 4000 x 3000 photo: the wait for the first preview, and the wait after each
+// change of a control of the dialog. `convert_bench --photo PATH` only writes the photo, so that
+// bench/convert.sh times `ksicons convert` on the same file.
+#include "IconConversion.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstring>
+#include <random>
+
+namespace {
+
+std::string photoPath;
+
+// Smooth shapes of colour under fine noise, as a camera gives them; JPEG at quality 90.
+bool writePhoto(const QString& path) {
+    QImage photo(4000, 3000, QImage::Format_RGB32);
+    std::mt19937 random(11);
+    std::uniform_int_distribution<int> noise(-12, 12);
+    for (int y = 0; y < photo.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(photo.scanLine(y));
+        for (int x = 0; x < photo.width(); ++x) {
+            const double sky = 0.5 + 0.5 * std::sin(x / 410.0) * std::cos(y / 290.0);
+            const bool hill = y > 1800 + 400 * std::sin(x / 700.0);
+            const int level = static_cast<int>((hill ? 60 : 120 + 110 * sky)) + noise(random);
+            row[x] = qRgb(std::clamp(level + 20, 0, 255), std::clamp(level, 0, 255),
+                          std::clamp(level - 30 + (hill ? 0 : 60), 0, 255));
+        }
+    }
+    return photo.save(path, "JPEG", 90);
+}
+
+void BM_FirstPreview(benchmark::State& state) {
+    for (auto _ : state) {
+        Result<iconconversion::PictureSource> source =
+            iconconversion::PictureSource::load(photoPath);
+        benchmark::DoNotOptimize(
+            iconconversion::toneIcon(source->levels(iconconversion::Framing::Fit), {}));
+    }
+}
+BENCHMARK(BM_FirstPreview)->Unit(benchmark::kMillisecond);
+
+// A tone control: threshold, automatic, dithering or invert, on the framing already prepared.
+void BM_ToneChange(benchmark::State& state) {
+    using iconconversion::Dither;
+    Result<iconconversion::PictureSource> source = iconconversion::PictureSource::load(photoPath);
+    const iconconversion::GreyLevels& levels = source->levels(iconconversion::Framing::Fit);
+    const iconconversion::Options options{
+        iconconversion::Framing::Fit,
+        state.range(0) < 0 ? std::nullopt : std::optional<int>(static_cast<int>(state.range(0))),
+        static_cast<Dither>(state.range(1)), state.range(2) != 0};
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(iconconversion::toneIcon(levels, options));
+    }
+}
+BENCHMARK(BM_ToneChange)
+    ->ArgNames({"threshold", "dither", "invert"})
+    ->Args({-1, 0, 0})
+    ->Args({100, 0, 0})
+    ->Args({-1, 1, 0})
+    ->Args({-1, 2, 0})
+    ->Args({-1, 3, 1})
+    ->Unit(benchmark::kMicrosecond);
+
+// Switching to a framing not shown yet: scaling the kept picture again, then the tone.
+void BM_FramingChange(benchmark::State& state) {
+    const auto framing = static_cast<iconconversion::Framing>(state.range(0));
+    const Result<iconconversion::PictureSource> loaded =
+        iconconversion::PictureSource::load(photoPath);
+    for (auto _ : state) {
+        state.PauseTiming();
+        iconconversion::PictureSource source = *loaded;
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(iconconversion::toneIcon(source.levels(framing), {}));
+    }
+}
+BENCHMARK(BM_FramingChange)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    if (argc == 3 && std::strcmp(argv[1], "--photo") == 0) {
+        return writePhoto(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
+    }
+    QTemporaryDir dir;
+    photoPath = dir.filePath("photo.jpg").toStdString();
+    if (!writePhoto(QString::fromStdString(photoPath))) {
+        return 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
