@@ -13,9 +13,6 @@
 
 namespace {
 
-// Long enough for a calculator that is just being switched on, short enough to tell a user
-// with no calculator plugged in before they wonder.
-constexpr std::chrono::seconds kReadyWait{5};
 // How long a cancelled transfer may take to end by itself before the program ends it: the
 // library checks for a cancel only between blocks, not while it waits for an acknowledgement.
 constexpr std::chrono::milliseconds kCancelGrace{1500};
@@ -99,7 +96,7 @@ std::unique_ptr<CalculatorLink> LinkCommand::open(const CableOptions& options,
 }
 
 bool LinkCommand::Session::waitUntilReady() {
-    if (const Status ready = link_.waitUntilReady(kReadyWait); !ready.ok()) {
+    if (const Status ready = link_.waitUntilReady(CalculatorLink::kReadyWait); !ready.ok()) {
         err_ << "ksicons: " << toQString(ready.error()) << '\n';
         return false;
     }

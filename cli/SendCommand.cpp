@@ -25,22 +25,15 @@ int SendCommand::run(const QStringList& arguments, QTextStream& out, QTextStream
     const LinkCommand::CableOptions cable = *parsedCable;
     const QStringList& files = line.operands();
 
-    // Every file is read before the link is opened: a typo should not cost a transfer.
-    std::optional<CalculatorModel> model;
+    std::vector<std::string> paths;
     for (const QString& file : files) {
-        const Result<CalculatorModel> fileModel = CalculatorLink::modelOfFile(toStdString(file));
-        if (!fileModel) {
-            err << "ksicons: " << toQString(fileModel.error()) << '\n';
-            return Cli::kFailed;
-        }
-        if (model && targetModelOf(*model) != targetModelOf(*fileModel)) {
-            err << "ksicons: " << file << " is for another calculator than " << files.first()
-                << '\n';
-            return Cli::kFailed;
-        }
-        model = model.value_or(*fileModel);
+        paths.push_back(toStdString(file));
     }
-
+    const Result<CalculatorModel> model = CalculatorLink::modelOfFiles(paths);
+    if (!model) {
+        err << "ksicons: " << toQString(model.error()) << '\n';
+        return Cli::kFailed;
+    }
     const std::unique_ptr<CalculatorLink> link = LinkCommand::open(cable, *model, err);
     if (!link) {
         return Cli::kFailed;
@@ -49,18 +42,14 @@ int SendCommand::run(const QStringList& arguments, QTextStream& out, QTextStream
     if (!session.waitUntilReady()) {
         return Cli::kFailed;
     }
-    for (qsizetype i = 0; i < files.size(); ++i) {
-        session.label(QFileInfo(files[i]).fileName());
-        const Status sent = link->send(toStdString(files[i]));
+    const Status sent = link->sendFiles(paths, [&](std::size_t i) {
         session.endLine();
-        if (!sent.ok()) {
-            err << "ksicons: " << toQString(sent.error());
-            if (const qsizetype left = files.size() - i - 1; left > 0) {
-                err << " (" << left << (left == 1 ? " file" : " files") << " not sent)";
-            }
-            err << '\n';
-            return Cli::kFailed;
-        }
+        session.label(QFileInfo(files[static_cast<qsizetype>(i)]).fileName());
+    });
+    session.endLine();
+    if (!sent) {
+        err << "ksicons: " << toQString(sent.error()) << '\n';
+        return Cli::kFailed;
     }
     return Cli::kOk;
 }

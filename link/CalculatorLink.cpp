@@ -379,6 +379,40 @@ Result<CalculatorModel> CalculatorLink::modelOfFile(const std::string& path) {
     }
 }
 
+Result<CalculatorModel> CalculatorLink::modelOfFiles(const std::vector<std::string>& paths) {
+    assert(!paths.empty());
+    std::optional<CalculatorModel> model;
+    for (const std::string& path : paths) {
+        const Result<CalculatorModel> fileModel = modelOfFile(path);
+        if (!fileModel) {
+            return fileModel.failure();
+        }
+        if (model && targetModelOf(*model) != targetModelOf(*fileModel)) {
+            return failure(path + " is for another calculator than " + paths.front());
+        }
+        model = model.value_or(*fileModel);
+    }
+    return *model;
+}
+
+Status CalculatorLink::sendFiles(const std::vector<std::string>& paths,
+                                 const std::function<void(std::size_t index)>& starting) {
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        if (starting) {
+            starting(i);
+        }
+        if (const Status sent = send(paths[i]); !sent) {
+            const std::size_t left = paths.size() - i - 1;
+            if (left == 0) {
+                return sent;
+            }
+            return failure(sent.error() + " (" + std::to_string(left) +
+                           (left == 1 ? " file" : " files") + " not sent)");
+        }
+    }
+    return {};
+}
+
 Status CalculatorLink::send(const std::string& path) {
     CurrentLink current(this);
     const Result<CalculatorModel> fileModel = modelOfFile(path);

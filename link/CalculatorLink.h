@@ -38,6 +38,11 @@ public:
     // Bytes of the variable done so far and in all; called on the transferring thread.
     using Progress = std::function<void(std::size_t done, std::size_t total)>;
 
+    // How long to wait for the calculator to answer before a transfer: long enough for one that
+    // is just being switched on, short enough to tell a user with none plugged in before they
+    // wonder.
+    static constexpr std::chrono::seconds kReadyWait{5};
+
     // port 0 picks the usual one: the first cable found for Usb, port 1 otherwise (TiEmu's own
     // end is port 2).
     static Result<std::unique_ptr<CalculatorLink>> open(CableKind kind, int port,
@@ -51,6 +56,10 @@ public:
 
     // Sends a calculator file; ok once the calculator has acknowledged it.
     Status send(const std::string& path);
+    // Sends each file in turn, telling starting() which one goes next; stops at the first that
+    // fails, whose error then says how many were not sent.
+    Status sendFiles(const std::vector<std::string>& paths,
+                     const std::function<void(std::size_t index)>& starting = {});
 
     // The variables on the calculator (folders themselves are not listed).
     Result<std::vector<RemoteVariable>> list();
@@ -69,6 +78,10 @@ public:
 
     // The calculator a file is for, from what libtifiles reads in it.
     static Result<CalculatorModel> modelOfFile(const std::string& path);
+    // The calculator all the files are for; an error names the first that is no calculator
+    // file, or is for another calculator than the first. Every file is read before any cable
+    // is opened: a typo should not cost a transfer.
+    static Result<CalculatorModel> modelOfFiles(const std::vector<std::string>& paths);
 
     // The text the libraries give for one of their error codes, on one line.
     static std::string libraryError(int code);

@@ -232,7 +232,7 @@ TEST_P(NothingConnected, FailsWithAClearMessage) {
     EXPECT_TRUE(run.err.startsWith("ksicons: ")) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains(GetParam().message)) << run.err.toStdString();
     EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
-    EXPECT_FALSE(QFile::exists(at("out.89y")));
+    EXPECT_FALSE(QFile::exists(at("received")));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -17,13 +17,6 @@
 #include <mutex>
 #include <thread>
 
-namespace {
-
-// Long enough for a calculator that is just being switched on.
-constexpr std::chrono::seconds kReadyWait{5};
-
-} // namespace
-
 // The worker thread and what the dialog shares with it.
 struct SendDialog::Transfer {
     std::thread thread;
@@ -113,7 +106,7 @@ void SendDialog::start() {
                 this, [this, sent, text = toQString(message)] { onDone(sent, text); },
                 Qt::QueuedConnection);
         };
-        const Result<CalculatorModel> model = CalculatorLink::modelOfFile(path);
+        const Result<CalculatorModel> model = CalculatorLink::modelOfFiles({path});
         if (!model) {
             return report(false, model.error());
         }
@@ -133,9 +126,9 @@ void SendDialog::start() {
             QMetaObject::invokeMethod(
                 this, [this, done, total] { onProgress(done, total); }, Qt::QueuedConnection);
         });
-        Status status = link.waitUntilReady(kReadyWait);
+        Status status = link.waitUntilReady(CalculatorLink::kReadyWait);
         if (status.ok()) {
-            status = link.send(path);
+            status = link.sendFiles({path});
         }
         {
             std::lock_guard lock(transfer->mutex);
