@@ -253,7 +253,9 @@ int CreateCommand::run(const QStringList& arguments, QTextStream& out, QTextStre
     for (const QString& input : options.inputs) {
         const bool added = CalcFile::modelOfName(toStdString(input))
                                ? builder.addCalculatorFile(input)
-                               : builder.addPicture(input, QFileInfo(input).completeBaseName(),
+                               : builder.addPicture(input,
+                                                    CalcCharset::toText(
+                                                        CalcCharset::nameOfFile(input)),
                                                     QString(), QString());
         if (!added) {
             return fail(builder.error);

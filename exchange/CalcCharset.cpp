@@ -1,5 +1,9 @@
 #include "CalcCharset.h"
 
+#include "Payload.h"
+
+#include <QFileInfo>
+
 #include <ticonv.h>
 
 QString CalcCharset::toText(const std::string& bytes) {
@@ -34,4 +38,14 @@ std::optional<std::string> CalcCharset::toBytes(const QString& text) {
         return std::nullopt;
     }
     return bytes;
+}
+
+std::string CalcCharset::nameOfFile(const QString& path) {
+    std::string name;
+    for (const QChar c : QFileInfo(path).completeBaseName()) {
+        if (const auto byte = toBytes(QString(c)); byte && name.size() < payload::kNameSize) {
+            name += *byte;
+        }
+    }
+    return name;
 }

@@ -77,6 +77,7 @@ TEST_F(CliTest, RefusesWhatItCannotWriteAndLeavesTheOutputAlone) {
     testfiles::write(at("notes.png"), "text");
     testfiles::write(at("existing.9xy"), "keep me");
     testfiles::write(at("bad.txt"), "ok.png\tn\tc\textra\n");
+    testfiles::write(at("euro.txt"), "ok.png\tprice\t10 \xe2\x82\xac\n");
     // Each half fits in a calculator file; both together do not.
     std::vector<IconEntry> many(400, IconEntry{"n", "", "", 72});
     IconDatabase big;
@@ -100,6 +101,10 @@ TEST_F(CliTest, RefusesWhatItCannotWriteAndLeavesTheOutputAlone) {
          1,
          "notes.png is not a picture"},
         {"noIcons", {"create", "--model", "ti92p", "--output", at("o.9xy")}, 1, "no icons"},
+        {"characterTheCalculatorLacks",
+         {"create", "--model", "ti92p", "--output", at("o.9xy"), "--manifest", at("euro.txt")},
+         1,
+         "euro.txt:1: a character has no place in the calculator's character set"},
         {"tooLarge",
          {"create", "--model", "ti92p", "--output", at("o.9xy"), at("big.9xy"), at("big.9xy")},
          1,
@@ -590,4 +595,16 @@ TEST_F(CliTest, CreateWarnsAboutEachPictureThatIsNoIconYetAndStillCreates) {
                        "ksicons: warning: " + at("large.png") + advice);
     ASSERT_EQ(run({"list", at("o.89y")}), 0);
     EXPECT_EQ(out.count('\n'), 3);
+}
+
+// A picture's icon name comes from its file as in the wizard: characters the calculator lacks
+// dropped, cut to 8; the companion used to refuse such a file.
+TEST_F(CliTest, AnIconNamedAfterItsFileDropsWhatTheCalculatorLacks) {
+    picture(QString::fromUtf8("\xe2\x82\xac" "caf\xc3\xa9-\xe4\xb8\x80-menu.png"), {{2, 2}});
+    ASSERT_EQ(run({"create", "--model", "ti89", "--output", at("o.89y"),
+                   at(QString::fromUtf8("\xe2\x82\xac" "caf\xc3\xa9-\xe4\xb8\x80-menu.png"))}),
+              0)
+        << err.toStdString();
+    ASSERT_EQ(run({"list", at("o.89y")}), 0);
+    EXPECT_EQ(out, QString::fromUtf8("1\tcaf\xc3\xa9--me\t\t72\n"));
 }

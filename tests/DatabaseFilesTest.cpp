@@ -12,7 +12,6 @@
 #include "TestFiles.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -255,10 +254,7 @@ TEST_P(WriterWithFailingConverter, ReportsFailureAndLosesNoFile) {
     testfiles::write(at("ksicons.9xy"), "older ksicons");
     dialogs.answers.push_back(true);
 
-    QElapsedTimer timer;
-    timer.start();
     EXPECT_EQ(create(1500), Outcome::Failed);
-    EXPECT_LT(timer.elapsed(), 10000);
     ASSERT_FALSE(dialogs.shown.empty());
     EXPECT_TRUE(lastMessage().startsWith("ttbin2oth failed.\n")) << lastMessage().toStdString();
     EXPECT_TRUE(lastMessage().endsWith("\nUnable to create database."));

@@ -59,3 +59,17 @@ TEST(FileIoTest, ABatchLeavesNoTemporaryAndReplacesOnlyWhatItWasToldTo) {
         }
     }
 }
+
+// Keeping what is there is the file system's own check (RENAME_NOREPLACE), made at the rename:
+// a file that took the name while the new one was written stays, and so does no temporary.
+TEST(FileIoTest, KeepingLeavesAFileThatTookTheNameMeanwhile) {
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("taken").toStdString();
+    testfiles::write(dir.filePath("taken"), "came first");
+    const Status written = fileio::writeFileAtomically(path, bytesOf("came later"),
+                                                       fileio::Existing::Keep);
+    ASSERT_FALSE(written.ok());
+    EXPECT_EQ(written.error(), fileio::errnoText(EEXIST));
+    EXPECT_EQ(testfiles::read(dir.filePath("taken")), "came first");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"taken"});
+}

@@ -126,21 +126,22 @@ TEST_P(ReceivedVariableTest, RefusesWhatIsNotADatabaseVariable) {
         change(data);
         return data;
     };
-    const std::vector<std::vector<std::uint8_t>> wrong{
-        {},
-        {0x00, 0x03, 0x00, 0x41, 0x00},                  // no F8
-        changed([](auto& d) { d.back() = 0xF9; }),       // another type's end
-        changed([](auto& d) { d[1] += 1; }),             // size word off
-        changed([](auto& d) { d[d.size() - 2] = 'x'; }), // no 00 after the tag
-        {0x00, 0x05, 'i', 'c', 'o', 0x00, 0xF8},         // no 00 before the tag
-        CalcFile::wrap(TargetModel::Ti89, "ksicons", "long tag", std::vector<std::uint8_t>{1, 2})
-            .data, // tag of 8 characters
+    const std::vector<std::pair<const char*, std::vector<std::uint8_t>>> wrong{
+        {"empty", {}},
+        {"no F8", {0x00, 0x03, 0x00, 0x41, 0x00}},
+        {"another type's end", changed([](auto& d) { d.back() = 0xF9; })},
+        {"size word off", changed([](auto& d) { d[1] += 1; })},
+        {"no 00 after the tag", changed([](auto& d) { d[d.size() - 2] = 'x'; })},
+        {"no 00 before the tag", {0x00, 0x05, 'i', 'c', 'o', 0x00, 0xF8}},
+        {"tag of 8 characters",
+         CalcFile::wrap(TargetModel::Ti89, "ksicons", "long tag", std::vector<std::uint8_t>{1, 2})
+             .data},
     };
     const std::string path = dir.filePath(QString("out") + GetParam().extension).toStdString();
-    for (std::size_t i = 0; i < wrong.size(); ++i) {
-        const Status written = ReceivedVariable::write(path, GetParam().model, "ksicons", wrong[i]);
-        EXPECT_FALSE(written.ok()) << "case " << i;
-        EXPECT_FALSE(QFile::exists(QString::fromStdString(path))) << "case " << i;
+    for (const auto& [label, data] : wrong) {
+        const Status written = ReceivedVariable::write(path, GetParam().model, "ksicons", data);
+        EXPECT_FALSE(written.ok()) << label;
+        EXPECT_FALSE(QFile::exists(QString::fromStdString(path))) << label;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "EditorPage.h"
 
+#include "CalcFile.h"
 #include "CalcCharset.h"
 #include "CalcTextValidator.h"
 #include "IconCanvasWidget.h"
@@ -59,10 +60,8 @@ EditorPage::EditorPage(QWidget* parent, const IconDatabase& db, UserDialogs& dia
     setBackButton(cancelButton_);
     setFirstControls({nameField_});
     // Calculator files are for the summary page; any other file may be a picture.
-    acceptDroppedFiles([](const QString& path) {
-        return !path.endsWith(QLatin1String(".89y"), Qt::CaseInsensitive) &&
-               !path.endsWith(QLatin1String(".9xy"), Qt::CaseInsensitive);
-    });
+    acceptDroppedFiles(
+        [](const QString& path) { return !CalcFile::modelOfName(toStdString(path)); });
     connect(this, &WizardPage::filesDropped, this,
             [this](const QStringList& paths) { choosePicture(paths.constFirst()); });
     connect(pictureBox_, &IconCanvasWidget::magnifyRequested, this, &EditorPage::magnify);

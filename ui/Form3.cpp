@@ -361,14 +361,7 @@ void Form3::addPictures(const QStringList& paths) {
             unread << QDir::toNativeSeparators(path);
             continue;
         }
-        // The file's base name, as far as the calculator has its characters, cut to 8.
-        std::string name;
-        for (const QChar c : QFileInfo(path).completeBaseName()) {
-            if (const auto byte = CalcCharset::toBytes(QString(c)); byte && name.size() < 8) {
-                name += *byte;
-            }
-        }
-        if (!db_.addEntry(name, "", toStdString(path))) {
+        if (!db_.addEntry(CalcCharset::nameOfFile(path), "", toStdString(path))) {
             full = true;
             break;
         }

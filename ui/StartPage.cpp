@@ -1,14 +1,15 @@
 #include "StartPage.h"
 
+#include "CalcFile.h"
 #include "PageWidgets.h"
+#include "QtStrings.h"
 
 #include <QFileInfo>
 
 #include <QPushButton>
 
 bool StartPage::isCalculatorFile(const QString& path) {
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    return suffix == QLatin1String("89y") || suffix == QLatin1String("9xy");
+    return CalcFile::modelOfName(toStdString(path)).has_value();
 }
 
 StartPage::StartPage(QWidget* parent) : WizardPage(parent) {
