@@ -1,5 +1,7 @@
 #include "CalcFile.h"
 
+#include "ByteOrder.h"
+
 #include <glib.h>
 #include <tifiles.h>
 
@@ -12,6 +14,10 @@ using namespace calcfile;
 
 namespace {
 
+using byteorder::bigEndian16;
+using byteorder::littleEndian16;
+using byteorder::littleEndian32;
+
 // The library reports its failures through glib's log as well as by its result; the result is
 // turned into our own message, so its log lines would only say the same thing twice.
 void ignoreLibraryLog(const gchar*, GLogLevelFlags, const gchar*, gpointer) {}
@@ -23,20 +29,6 @@ void initLibrary() {
         return tifiles_library_init();
     }();
     (void)once;
-}
-
-std::uint16_t bigEndian16(std::span<const std::uint8_t> b, std::size_t at) {
-    return static_cast<std::uint16_t>(b[at] << 8 | b[at + 1]);
-}
-
-std::uint16_t littleEndian16(std::span<const std::uint8_t> b, std::size_t at) {
-    return static_cast<std::uint16_t>(b[at] | b[at + 1] << 8);
-}
-
-std::uint32_t littleEndian32(std::span<const std::uint8_t> b, std::size_t at) {
-    return static_cast<std::uint32_t>(b[at]) | static_cast<std::uint32_t>(b[at + 1]) << 8 |
-           static_cast<std::uint32_t>(b[at + 2]) << 16 |
-           static_cast<std::uint32_t>(b[at + 3]) << 24;
 }
 
 // A fixed-size name field: its bytes up to the first zero.

@@ -42,9 +42,6 @@ void syncFolder(const std::string& path) {
     }
 }
 
-// Suffix of a temporary name: a dot and mkstemp's six characters.
-constexpr std::size_t kTemporarySuffixLength = 7;
-
 // The target's name and a random suffix, beside it; a name too long to take the suffix is cut,
 // so that any name the file system takes can be written.
 std::string temporaryPattern(const std::string& path) {

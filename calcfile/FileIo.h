@@ -12,6 +12,10 @@
 // symlink redirects a write.
 namespace fileio {
 
+// What a temporary name adds to its target's: a dot and six random characters. A cleanup that
+// finds such leftovers of a write cut short knows them by it.
+constexpr std::size_t kTemporarySuffixLength = 7;
+
 // The system's text for an errno value.
 std::string errnoText(int error);
 

@@ -1,18 +1,11 @@
 #include "Payload.h"
 
+#include "ByteOrder.h"
+
 #include <algorithm>
 #include <cassert>
 
 namespace {
-
-void putU16(std::vector<std::uint8_t>& out, std::uint16_t value) {
-    out.push_back(static_cast<std::uint8_t>(value >> 8));
-    out.push_back(static_cast<std::uint8_t>(value & 0xFF));
-}
-
-std::uint16_t getU16(std::span<const std::uint8_t> bytes, std::size_t at) {
-    return static_cast<std::uint16_t>(bytes[at] << 8 | bytes[at + 1]);
-}
 
 std::string withoutZeroBytes(std::span<const std::uint8_t> bytes) {
     std::string text;
@@ -48,16 +41,16 @@ std::vector<std::uint8_t> writePayload(const IconDatabase& db,
     for (char c : payload::kMagic) {
         out.push_back(static_cast<std::uint8_t>(c));
     }
-    putU16(out, static_cast<std::uint16_t>(db.entryCount()));
+    byteorder::appendBigEndian16(out, static_cast<std::uint16_t>(db.entryCount()));
     for (std::size_t i = 0; i < db.entries().size(); ++i) {
         const IconEntry& e = db.entries()[i];
         for (std::size_t c = 0; c < payload::kNameSize; ++c) {
             out.push_back(c < e.name.size() ? static_cast<std::uint8_t>(e.name[c]) : 0);
         }
         const std::uint16_t size = writtenRecordSize(e);
-        putU16(out, size);
-        putU16(out, kIconSide);
-        putU16(out, kIconSide);
+        byteorder::appendBigEndian16(out, size);
+        byteorder::appendBigEndian16(out, kIconSide);
+        byteorder::appendBigEndian16(out, kIconSide);
         out.insert(out.end(), bitmaps[i].begin(), bitmaps[i].end());
         out.insert(out.end(), e.comment.begin(), e.comment.end());
         out.insert(out.end(), size - payload::kMinRecordSize - e.comment.size(), 0);
@@ -76,7 +69,7 @@ Result<std::vector<PayloadRecord>> readPayload(std::span<const std::uint8_t> ima
     if (bytes.size() < payload::kHeaderSize) {
         return damaged;
     }
-    const std::uint16_t count = getU16(bytes, payload::kCountOffset);
+    const std::uint16_t count = byteorder::bigEndian16(bytes, payload::kCountOffset);
     if (count > IconDatabase::kMaxEntries) {
         return damaged;
     }
@@ -88,7 +81,7 @@ Result<std::vector<PayloadRecord>> readPayload(std::span<const std::uint8_t> ima
             return damaged;
         }
         const auto record = bytes.subspan(at);
-        const std::uint16_t size = getU16(record, payload::kRecordSizeOffset);
+        const std::uint16_t size = byteorder::bigEndian16(record, payload::kRecordSizeOffset);
         if (size < payload::kMinRecordSize || record.size() - payload::kRecordSizeFieldEnd < size) {
             return damaged;
         }

@@ -1,5 +1,6 @@
 #include "QImageIconCanvas.h"
 
+#include "ByteOrder.h"
 #include "FileIo.h"
 #include "IconBitmap.h"
 
@@ -9,32 +10,39 @@
 
 namespace {
 
-std::uint32_t littleEndian32(const std::vector<std::uint8_t>& b, std::size_t at) {
-    return static_cast<std::uint32_t>(b[at]) | static_cast<std::uint32_t>(b[at + 1]) << 8 |
-           static_cast<std::uint32_t>(b[at + 2]) << 16 |
-           static_cast<std::uint32_t>(b[at + 3]) << 24;
-}
+using byteorder::littleEndian16;
+using byteorder::littleEndian32;
+
+// Where a BMP keeps what the check needs: the file header, then the BITMAPINFOHEADER.
+namespace bmp {
+constexpr std::size_t kPixelsOffset = 10;
+constexpr std::size_t kInfoHeaderSize = 14;
+constexpr std::size_t kWidth = 18;
+constexpr std::size_t kHeight = 22;
+constexpr std::size_t kBitsPerPixel = 28;
+constexpr std::size_t kCompression = 30;
+constexpr std::size_t kCompressionEnd = kCompression + 4;
+constexpr std::uint32_t kInfoHeaderLength = 40; // shorter: the old OS/2 header
+} // namespace bmp
 
 } // namespace
 
 // Only uncompressed BMPs are checked: compressed ones end where their data ends.
 bool isTruncatedBmp(const std::vector<std::uint8_t>& b) {
-    constexpr std::size_t kInfoHeaderEnd = 34;
     if (b.size() < 2 || b[0] != 'B' || b[1] != 'M') {
         return false;
     }
-    if (b.size() < kInfoHeaderEnd) {
+    if (b.size() < bmp::kCompressionEnd) {
         return true;
     }
-    const std::uint32_t pixelsAt = littleEndian32(b, 10);
-    const std::uint32_t headerSize = littleEndian32(b, 14);
-    if (headerSize < 40) {
+    const std::uint32_t pixelsAt = littleEndian32(b, bmp::kPixelsOffset);
+    if (littleEndian32(b, bmp::kInfoHeaderSize) < bmp::kInfoHeaderLength) {
         return false; // the old OS/2 header: rare, left to Qt
     }
-    const auto width = static_cast<std::int32_t>(littleEndian32(b, 18));
-    const auto height = static_cast<std::int32_t>(littleEndian32(b, 22));
-    const std::uint32_t bitsPerPixel = static_cast<std::uint32_t>(b[28] | b[29] << 8);
-    const std::uint32_t compression = littleEndian32(b, 30);
+    const auto width = static_cast<std::int32_t>(littleEndian32(b, bmp::kWidth));
+    const auto height = static_cast<std::int32_t>(littleEndian32(b, bmp::kHeight));
+    const std::uint32_t bitsPerPixel = littleEndian16(b, bmp::kBitsPerPixel);
+    const std::uint32_t compression = littleEndian32(b, bmp::kCompression);
     if (compression != 0 || width <= 0 || height == 0) {
         return false;
     }

@@ -1,5 +1,6 @@
 #include "ReceivedVariable.h"
 
+#include "ByteOrder.h"
 #include "CalcFile.h"
 
 Status ReceivedVariable::write(const std::string& path, CalculatorModel model,
@@ -11,7 +12,7 @@ Status ReceivedVariable::write(const std::string& path, CalculatorModel model,
     const std::size_t n = data.size();
     // The smallest such variable: size word, 00, a one-character tag, 00, F8.
     if (n < kSizeWordLength + 4 || data[n - 1] != calcfile::kOtherEndMark || data[n - 2] != 0 ||
-        ((std::size_t{data[0]} << 8) | data[1]) != n - 2) {
+        byteorder::bigEndian16(data, 0) != n - 2) {
         return failure(notOther);
     }
     std::size_t tagStart = n - 2;
