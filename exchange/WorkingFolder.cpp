@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -68,12 +69,24 @@ QString WorkingFolder::converterOfThisProgram() {
                          QStringLiteral(KSICONS_INSTALL_BINDIR));
 }
 
+QString WorkingFolder::scratchPath() const {
+    if (reason_ == Reason::ProgramFolder) {
+        return path_;
+    }
+    return QDir(path_).filePath(QLatin1String(kScratchSubfolder));
+}
+
 QString WorkingFolder::makeReady() const {
     if (!QDir().mkpath(path_)) {
         return QStringLiteral("Cannot create the folder %1").arg(path_);
     }
     if (!QFileInfo(path_).isWritable()) {
         return QStringLiteral("Cannot write in the folder %1").arg(path_);
+    }
+    const QString scratch = scratchPath();
+    if (scratch != path_ && !QFileInfo(scratch).isDir() &&
+        !QDir().mkdir(scratch, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)) {
+        return QStringLiteral("Cannot create the folder %1").arg(scratch);
     }
     return {};
 }
