@@ -6,6 +6,10 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+
 namespace {
 
 const QLatin1String kConverter("ttbin2oth");
@@ -85,8 +89,12 @@ QString WorkingFolder::makeReady() const {
     }
     const QString scratch = scratchPath();
     if (scratch != path_ && !QFileInfo(scratch).isDir() &&
-        !QDir().mkdir(scratch, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)) {
-        return QStringLiteral("Cannot create the folder %1").arg(scratch);
+        ::mkdir(QFile::encodeName(scratch).constData(), 0700) != 0) {
+        // A full disk or one without free inodes shows here first.
+        const int error = errno;
+        return QStringLiteral("Cannot create the folder %1: %2")
+            .arg(scratch, error == EEXIST ? QStringLiteral("a file of that name is in the way")
+                                          : QString::fromLocal8Bit(std::strerror(error)));
     }
     return {};
 }

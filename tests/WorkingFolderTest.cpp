@@ -168,8 +168,9 @@ TEST(WorkingFolderReady, TellsWhenTheScratchFolderCannotBeCreated) {
     const WorkingFolder folder = chosenIn(home.filePath(QStringLiteral("Documents")));
     ASSERT_TRUE(QDir().mkpath(folder.path()));
     testfiles::write(folder.scratchPath(), "a file of the user's where the scratch folder goes");
-    EXPECT_EQ(folder.makeReady(),
-              QStringLiteral("Cannot create the folder ") + folder.scratchPath());
+    EXPECT_EQ(folder.makeReady(), QStringLiteral("Cannot create the folder ") +
+                                      folder.scratchPath() +
+                                      QStringLiteral(": a file of that name is in the way"));
     EXPECT_EQ(testfiles::read(folder.scratchPath()),
               "a file of the user's where the scratch folder goes");
 }
