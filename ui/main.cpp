@@ -129,10 +129,11 @@ int parseCommandLine(int& argc, char** argv, Options& options) {
                                      QStringLiteral("Shows the version."));
     const QCommandLineOption folder(
         QStringLiteral("folder"),
-        QStringLiteral("Keeps the scratch files and writes the databases in <dir>, created when "
-                       "missing. Without it: beside the program in its build folder, else "
-                       "\"%1\" in the documents folder.")
-            .arg(QLatin1String(WorkingFolder::kDocumentsSubfolder)),
+        QStringLiteral("Writes the databases in <dir>, created when missing, and keeps the "
+                       "scratch files in <dir>/%2. Without it: beside the program in its build "
+                       "folder, else \"%1\" in the documents folder.")
+            .arg(QLatin1String(WorkingFolder::kDocumentsSubfolder),
+                 QLatin1String(WorkingFolder::kScratchSubfolder)),
         QStringLiteral("dir"));
     parser.addOptions({help, version, folder});
     parser.addPositionalArgument(QStringLiteral("file"),
