@@ -36,6 +36,7 @@ struct Options {
 int quitPipe[2] = {-1, -1};
 // Set once such a signal came, for a start-up that is not yet in the main event loop.
 bool quitRequested = false;
+bool startingUp = true; // until the main event loop runs
 
 extern "C" void onQuitSignal(int) {
     const char byte = 1;
@@ -66,8 +67,15 @@ void quitOnSignalsFromNowOn(QApplication& app) {
         while (read(quitPipe[0], buffer, sizeof buffer) > 0) {
         }
         quitRequested = true;
-        while (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-            box->reject();
+        if (startingUp) {
+            // Each box once: a dialog may refuse to close.
+            const QDialog* last = nullptr;
+            auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            while (box != nullptr && box != last) {
+                last = box;
+                box->reject();
+                box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            }
         }
         QCoreApplication::quit();
     });
@@ -228,5 +236,6 @@ int main(int argc, char** argv) {
         // The main loop ends at once, cleaning up as it does on a signal later.
         QMetaObject::invokeMethod(&app, &QCoreApplication::quit, Qt::QueuedConnection);
     }
+    startingUp = false;
     return app.exec();
 }
