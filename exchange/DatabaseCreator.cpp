@@ -19,12 +19,16 @@ struct DatabaseCreator::Names {
 };
 
 DatabaseCreator::DatabaseCreator(QString folder, QString converter, FileSystem& files,
-                                 ConverterRunner& runner)
-    : folder_(std::move(folder)), converter_(std::move(converter)), files_(files), runner_(runner) {
-}
+                                 ConverterRunner& runner, QString scratch)
+    : folder_(std::move(folder)), scratch_(scratch.isEmpty() ? folder_ : std::move(scratch)),
+      converter_(std::move(converter)), files_(files), runner_(runner) {}
 
 QString DatabaseCreator::path(const QString& name) const {
     return QDir(folder_).filePath(name);
+}
+
+QString DatabaseCreator::scratchPath(const QString& name) const {
+    return QDir(scratch_).filePath(name);
 }
 
 QString DatabaseCreator::targetName(const IconDatabase& db) const {
@@ -69,7 +73,7 @@ Result<std::vector<std::uint8_t>> DatabaseCreator::encode(const IconDatabase& db
     for (int k = 1; k <= db.entryCount(); ++k) {
         const QString iconFile = toQString(db.entry(k).iconFile);
         const auto bitmap =
-            encodeIcon(canvas, toStdString(QDir(folder_).absoluteFilePath(iconFile)));
+            encodeIcon(canvas, toStdString(QDir(scratch_).absoluteFilePath(iconFile)));
         if (!bitmap) {
             return failure(toStdString(
                 QStringLiteral("The picture of icon %1 cannot be read:\n%2").arg(k).arg(iconFile)));
@@ -81,7 +85,7 @@ Result<std::vector<std::uint8_t>> DatabaseCreator::encode(const IconDatabase& db
 
 Status DatabaseCreator::writePayload(std::span<const std::uint8_t> payloadBytes) {
     if (const Status written =
-            files_.writeFile(path(QLatin1String(ScratchFiles::kPayload)), payloadBytes);
+            files_.writeFile(scratchPath(QLatin1String(ScratchFiles::kPayload)), payloadBytes);
         !written) {
         return failure(std::string("Cannot write ") + ScratchFiles::kPayload + ": " +
                        written.error());
@@ -113,7 +117,7 @@ Status DatabaseCreator::convert(const IconDatabase& db, const Names& names) {
         converter_,
         {toQString(traitsOf(db.targetModel).converterSwitch), toQString(calcfile::kIconTypeTag),
          QLatin1String(ScratchFiles::kPayload), toQString(calcfile::kVariableName)},
-        folder_, timeoutMs_);
+        scratch_, timeoutMs_);
     if (run.finished && run.exitCode == 0 && files_.exists(names.output)) {
         return {};
     }
@@ -146,7 +150,7 @@ QString DatabaseCreator::restore(const Names& names) {
     // The user is told when the file did not go back under its own name.
     const QString extension = names.outputName.mid(names.outputName.lastIndexOf(QLatin1Char('.')));
     const Result<ScratchFiles::Returned> returned =
-        ScratchFiles::returnParked(files_, folder_, extension);
+        ScratchFiles::returnParked(files_, scratch_, extension);
     if (!returned) {
         return QStringLiteral("The older %1 stays parked as %2: %3")
             .arg(names.outputName, names.parked, toQString(returned.error()));
@@ -162,14 +166,19 @@ Result<DatabaseCreator::Created> DatabaseCreator::convertAndInstall(const IconDa
     const QString extension = toQString(traitsOf(db.targetModel).extension);
     Names names;
     names.outputName = toQString(calcfile::kVariableName) + extension;
-    names.output = path(names.outputName);
+    names.output = scratchPath(names.outputName);
     names.targetName = targetName(db);
     names.target = path(names.targetName);
-    names.parked = path(QLatin1String(ScratchFiles::kParked));
-    names.targetIsOutput = names.targetName == names.outputName;
+    names.parked = scratchPath(QLatin1String(ScratchFiles::kParked));
+    const bool apart = QDir(scratch_) != QDir(folder_);
+    names.targetIsOutput = !apart && names.targetName == names.outputName;
 
     bool parked = false;
-    if (Status step = park(names, parked); !step) {
+    if (apart) {
+        // Only a run of ours, cut short, leaves this file in the scratch folder; the user's
+        // own files are elsewhere and need no parking.
+        files_.remove(names.output);
+    } else if (Status step = park(names, parked); !step) {
         return failure(step.error());
     }
     // The old target stays until the new file replaces it, so a converter that fails loses

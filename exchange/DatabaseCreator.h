@@ -14,6 +14,8 @@
 // "Create!" as steps the window runs in order: validate, encode, write the payload to "temp.bdd",
 // then convert and install: park an older "ksicons" file, have the converter wrap the payload
 // into "ksicons" + extension, give that file the database's name, and put the parked file back.
+// With a scratch folder apart from the folder, the payload and the converter's file stay in the
+// scratch folder and nothing needs parking: the new file is renamed into the folder.
 // It never talks to the user: each step's error is the first line of what the window says.
 // No file the user had is lost on any path: the old target stays until the new file replaces it
 // whole, and a parked file always goes back, under its name or a free visible one.
@@ -29,8 +31,11 @@ public:
         QString parkedFileNote;
     };
 
-    // folder receives every file; converter is the converter's full path.
-    DatabaseCreator(QString folder, QString converter, FileSystem& files, ConverterRunner& runner);
+    // folder receives the calculator file; converter is the converter's full path; scratch
+    // (folder when empty, and then on the same file system) keeps the payload and the pictures
+    // and is where the converter runs.
+    DatabaseCreator(QString folder, QString converter, FileSystem& files, ConverterRunner& runner,
+                    QString scratch = {});
 
     void setTimeoutMs(int timeoutMs) { timeoutMs_ = timeoutMs; }
 
@@ -58,8 +63,10 @@ private:
     Status install(const Names& names);
     QString restore(const Names& names);
     QString path(const QString& name) const;
+    QString scratchPath(const QString& name) const;
 
     QString folder_;
+    QString scratch_;
     QString converter_;
     FileSystem& files_;
     ConverterRunner& runner_;

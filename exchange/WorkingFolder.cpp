@@ -2,8 +2,13 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
 
 namespace {
 
@@ -68,12 +73,28 @@ QString WorkingFolder::converterOfThisProgram() {
                          QStringLiteral(KSICONS_INSTALL_BINDIR));
 }
 
+QString WorkingFolder::scratchPath() const {
+    if (reason_ == Reason::ProgramFolder) {
+        return path_;
+    }
+    return QDir(path_).filePath(QLatin1String(kScratchSubfolder));
+}
+
 QString WorkingFolder::makeReady() const {
     if (!QDir().mkpath(path_)) {
         return QStringLiteral("Cannot create the folder %1").arg(path_);
     }
     if (!QFileInfo(path_).isWritable()) {
         return QStringLiteral("Cannot write in the folder %1").arg(path_);
+    }
+    const QString scratch = scratchPath();
+    if (scratch != path_ && !QFileInfo(scratch).isDir() &&
+        ::mkdir(QFile::encodeName(scratch).constData(), 0700) != 0) {
+        // A full disk or one without free inodes shows here first.
+        const int error = errno;
+        return QStringLiteral("Cannot create the folder %1: %2")
+            .arg(scratch, error == EEXIST ? QStringLiteral("a file of that name is in the way")
+                                          : QString::fromLocal8Bit(std::strerror(error)));
     }
     return {};
 }

@@ -11,6 +11,10 @@
 class WorkingFolder {
 public:
     static constexpr const char* kDocumentsSubfolder = "Kestrane icons";
+    // In a folder of the user's, the wizard's own files (scratch files, a parked file, the lock)
+    // live in this hidden folder inside it: on the same file system, so that a finished file
+    // is renamed into the user's folder, never copied.
+    static constexpr const char* kScratchSubfolder = ".ksicons";
 
     enum class Reason {
         Explicit,           // --folder
@@ -44,8 +48,12 @@ public:
 
     const QString& path() const { return path_; }
     Reason reason() const { return reason_; }
+    // Where the scratch files, the parked file and the lock go: the folder itself beside the
+    // program in its build folder, as always; a private folder inside it anywhere else.
+    QString scratchPath() const;
 
-    // Creates the folder when missing; an empty result means it exists and can be written.
+    // Creates the folder and the scratch folder when missing; an empty result means both exist
+    // and the folder can be written.
     QString makeReady() const;
 
 private:

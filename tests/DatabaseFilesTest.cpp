@@ -76,6 +76,7 @@ protected:
     FakeDialogs dialogs;
     FaultyFileSystem files;
     QProcessConverterRunner runner;
+    QString scratch; // apart from the program dir when set
 
     void SetUp() override { installRealConverter(); }
 
@@ -104,7 +105,7 @@ protected:
     }
     Outcome create(IconDatabase& which, int timeoutMs = DatabaseCreator::kDefaultTimeoutMs) {
         DatabaseFileActions actions(which, dialogs, files, runner, programDir.path(),
-                                    at("ttbin2oth"));
+                                    at("ttbin2oth"), scratch);
         actions.setTimeoutMs(timeoutMs);
         return actions.createDatabaseFile(canvas);
     }
@@ -112,7 +113,7 @@ protected:
     DatabaseFileActions::ReadOutcome open(IconDatabase& into, const QString& path) {
         dialogs.files.push_back(path);
         DatabaseFileActions actions(into, dialogs, files, runner, programDir.path(),
-                                    at("ttbin2oth"));
+                                    at("ttbin2oth"), scratch);
         return actions.readDatabaseFile(canvas);
     }
 
@@ -275,6 +276,34 @@ INSTANTIATE_TEST_SUITE_P(
                                      "printf '**TI92P*' > ksicons.9xy; exit 1", "exit status 1"},
                     FailingConverter{"crashes", "kill -SEGV $$", "crashed"}),
     [](const auto& info) { return info.param.label; });
+
+// With a scratch folder of its own, the converter runs there: a file of an earlier run cut
+// short must never pass for the new database, and the user's own ksicons file is replaced only
+// when the user says so, never parked.
+TEST_F(DatabaseFilesTest, ALeftoverInThePrivateFolderIsNeverInstalledAsTheNewDatabase) {
+    scratch = at(".ksicons");
+    ASSERT_TRUE(QDir().mkdir(scratch));
+    testfiles::write(QDir(scratch).filePath("ksicons.9xy"), "**TI92P*left by a run cut short");
+    installStandIn("exit 0");
+    db.dbName = "games";
+    addIcon("a", "", {{1, 1}});
+    EXPECT_EQ(create(), Outcome::Failed);
+    EXPECT_TRUE(lastMessage().contains("wrote no file ksicons.9xy")) << lastMessage().toStdString();
+    EXPECT_EQ(filesInProgramDir(), QStringList());
+
+    installRealConverter();
+    testfiles::write(at("ksicons.9xy"), "the user's own ksicons");
+    db.dbName = "ksicons";
+    dialogs.answers = {false};
+    EXPECT_EQ(create(), Outcome::Declined);
+    EXPECT_EQ(testfiles::read(at("ksicons.9xy")), "the user's own ksicons");
+    dialogs.answers = {true};
+    ASSERT_EQ(create(), Outcome::Created) << lastMessage().toStdString();
+    EXPECT_EQ(lastMessage(), "Done!\nDatabase created in " + at("ksicons.9xy"));
+    EXPECT_TRUE(testfiles::readCalcFile(at("ksicons.9xy")));
+    EXPECT_EQ(filesInProgramDir(), QStringList{"ksicons.9xy"});
+    EXPECT_EQ(QDir(scratch).entryList(QDir::Files), QStringList{"temp.bdd"});
+}
 
 TEST_F(DatabaseFilesTest, WaitsForASlowConverterToFinishItsFile) {
     // The output appears at once but is complete only when the converter ends.

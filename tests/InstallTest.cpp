@@ -327,8 +327,9 @@ void PrintTo(const Start& c, std::ostream* os) {
 class InstalledWizard : public ReadOnlyCopy, public testing::WithParamInterface<Start> {};
 
 // Started from the install as a new user would be, the wizard works in "Kestrane icons" in the
-// documents folder: created when missing, cleaned of old scratch files at start-up, and nothing
-// is written in the tree. SIGTERM ends it as closing the window does.
+// documents folder: created when missing, its own files in a private folder inside it, whose
+// old scratch files are cleaned up at start-up; the user's files there stay, whatever their
+// names, and nothing is written in the tree. SIGTERM ends it as closing the window does.
 TEST_P(InstalledWizard, WorksInTheDocumentsFolder) {
     const Start& start = GetParam();
     QTemporaryDir home;
@@ -336,12 +337,18 @@ TEST_P(InstalledWizard, WorksInTheDocumentsFolder) {
     const QString folder = *start.folderArgument == '\0'
                                ? QDir(documents).filePath(QStringLiteral("Kestrane icons"))
                                : home.filePath(QString::fromLatin1(start.folderArgument));
-    const QString userFile = QDir(folder).filePath(QStringLiteral("mydb.89y"));
-    const QString scratch = QDir(folder).filePath(QStringLiteral("temp.bdd"));
-    const QString scratchPicture = QDir(folder).filePath(QStringLiteral("temp1.bmp"));
+    const QString own = QDir(folder).filePath(QLatin1String(WorkingFolder::kScratchSubfolder));
+    const QString lock = QDir(own).filePath(QStringLiteral(".ksicons-wizard.lock"));
+    const QStringList usersFiles = {QStringLiteral("mydb.89y"), QStringLiteral("temp.bdd"),
+                                    QStringLiteral("temp1.bmp")};
+    const QString scratch = QDir(own).filePath(QStringLiteral("temp.bdd"));
+    const QString scratchPicture = QDir(own).filePath(QStringLiteral("temp1.bmp"));
     if (start.folderExists) {
-        ASSERT_TRUE(QDir().mkpath(folder));
-        for (const QString& file : {userFile, scratch, scratchPicture}) {
+        ASSERT_TRUE(QDir().mkpath(own));
+        for (const QString& file : usersFiles) {
+            ASSERT_TRUE(testfiles::write(QDir(folder).filePath(file), "the user's"));
+        }
+        for (const QString& file : {scratch, scratchPicture}) {
             ASSERT_TRUE(testfiles::write(file, "x"));
         }
     }
@@ -361,15 +368,15 @@ TEST_P(InstalledWizard, WorksInTheDocumentsFolder) {
     wizard.start(program("ksicons-wizard"), arguments);
     ASSERT_TRUE(wizard.waitForStarted());
 
-    // Started up once the folder is there and its scratch files are gone. The deadline only
+    // Started up once it holds its lock and its old scratch files are gone. The deadline only
     // keeps a broken program from hanging the test.
     const QDeadlineTimer deadline(std::chrono::seconds(60));
-    while ((!QFileInfo(folder).isDir() || QFileInfo::exists(scratch)) && !deadline.hasExpired() &&
+    while ((!QFileInfo(lock).isFile() || QFileInfo::exists(scratch)) && !deadline.hasExpired() &&
            wizard.state() == QProcess::Running) {
         wizard.waitForFinished(20);
     }
     ASSERT_EQ(wizard.state(), QProcess::Running) << wizard.readAllStandardError().toStdString();
-    ASSERT_TRUE(QFileInfo(folder).isDir() && !QFileInfo::exists(scratch)) << "never started up";
+    ASSERT_TRUE(QFileInfo(lock).isFile() && !QFileInfo::exists(scratch)) << "never started up";
     wizard.terminate();
     ASSERT_TRUE(wizard.waitForFinished(60000));
     EXPECT_EQ(wizard.exitStatus(), QProcess::NormalExit);
@@ -378,7 +385,13 @@ TEST_P(InstalledWizard, WorksInTheDocumentsFolder) {
     EXPECT_TRUE(QFileInfo(folder).isDir());
     EXPECT_FALSE(QFileInfo::exists(scratch));
     EXPECT_FALSE(QFileInfo::exists(scratchPicture));
-    EXPECT_EQ(QFileInfo::exists(userFile), start.folderExists) << "a user's file stays";
+    EXPECT_EQ(filesUnder(folder), start.folderExists ? usersFiles : QStringList())
+        << "the user's files stay, and the wizard's own go";
+    for (const QString& file : usersFiles) {
+        if (start.folderExists) {
+            EXPECT_EQ(testfiles::read(QDir(folder).filePath(file)), "the user's");
+        }
+    }
     EXPECT_EQ(filesUnder(tree), treeBefore);
     if (*start.folderArgument != '\0') {
         EXPECT_FALSE(QFileInfo::exists(documents)) << "--folder alone is used";
@@ -413,7 +426,8 @@ TEST_F(ReadOnlyCopy, TheInstalledWizardCreatesADatabaseInTheDocumentsFolder) {
     FakeDialogs dialogs;
     {
         Form3 wizard(folder.path(), &dialogs,
-                     WorkingFolder::converterPath(situation.programDir, QString()));
+                     WorkingFolder::converterPath(situation.programDir, QString()),
+                     folder.scratchPath());
         auto click = [&](const char* name) {
             wizard.findChild<QPushButton*>(QLatin1String(name))->click();
         };
@@ -434,6 +448,8 @@ TEST_F(ReadOnlyCopy, TheInstalledWizardCreatesADatabaseInTheDocumentsFolder) {
     EXPECT_EQ(dialogs.shown.back().text, QStringLiteral("Done!\nDatabase created in ") + created);
     EXPECT_EQ(created, home.filePath(QStringLiteral("Documents/Kestrane icons/games.9xy")));
     EXPECT_TRUE(testfiles::readCalcFile(created));
+    EXPECT_EQ(filesUnder(folder.path()), QStringList{QStringLiteral("games.9xy")})
+        << "the database alone, no scratch file, among the user's documents";
     EXPECT_EQ(filesUnder(tree), treeBefore);
 }
 

@@ -3,6 +3,7 @@
 #include "SendDialog.h"
 #include "EmulatedCalculator.h"
 #include "TestFiles.h"
+#include "UserSettings.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -24,7 +25,9 @@ protected:
 
     void SetUp() override {
         QStandardPaths::setTestModeEnabled(true);
-        QSettings().remove(SendDialog::kCableSetting);
+        if (const std::unique_ptr<QSettings> settings = usersettings::open()) {
+            settings->remove(SendDialog::kCableSetting);
+        }
     }
 
     QString databaseFile() {

@@ -5,6 +5,7 @@
 #include "IconMagnifier.h"
 #include "QtUserDialogs.h"
 #include "TestFiles.h"
+#include "UserSettings.h"
 #include "WizardDriver.h"
 
 #include <QAbstractButton>
@@ -342,5 +343,7 @@ TEST_F(WizardKeyboard, DialogsAskForEveryPictureFormatAndRememberTheirFolders) {
     EXPECT_EQ(openedIn, QDir(elsewhere.path()).absolutePath());
     EXPECT_EQ(QtUserDialogs::rememberedFolder("pictures"), QDir(elsewhere.path()).absolutePath());
     EXPECT_TRUE(QSettings().fileName().startsWith(QDir::tempPath()))
+        << "tests never write the user's settings";
+    EXPECT_TRUE(usersettings::filePath().startsWith(QDir::tempPath()))
         << "tests never write the user's settings";
 }

@@ -39,6 +39,7 @@ struct Case {
     const char* explicitFolder; // relative to the tree, "" for none
     const char* expected;       // relative to the tree
     WorkingFolder::Reason reason;
+    const char* scratch; // relative to the tree: the folder itself, or a private one inside it
 };
 
 void PrintTo(const Case& c, std::ostream* os) {
@@ -49,19 +50,21 @@ class WorkingFolderChoice : public testing::TestWithParam<Case> {};
 
 using Reason = WorkingFolder::Reason;
 const Case kCases[] = {
-    {"BuildFolder", "build/bin", true, "", "build/bin", Reason::ProgramFolder},
-    {"CopyOfTheBuildOutput", "copy/bin", true, "", "copy/bin", Reason::ProgramFolder},
+    {"BuildFolder", "build/bin", true, "", "build/bin", Reason::ProgramFolder, "build/bin"},
+    {"CopyOfTheBuildOutput", "copy/bin", true, "", "copy/bin", Reason::ProgramFolder, "copy/bin"},
     {"BuildFolderReadOnly", "build/bin", false, "", "home/Documents/Kestrane icons",
-     Reason::ProgramFolderLocked},
+     Reason::ProgramFolderLocked, "home/Documents/Kestrane icons/.ksicons"},
     // Root can write in /usr/bin; it still is no place for scratch files.
     {"InstalledBinDirWritable", "usr/bin", true, "", "home/Documents/Kestrane icons",
-     Reason::Installed},
+     Reason::Installed, "home/Documents/Kestrane icons/.ksicons"},
     {"InstalledBinDirThroughLink", "bin", true, "", "home/Documents/Kestrane icons",
-     Reason::Installed},
+     Reason::Installed, "home/Documents/Kestrane icons/.ksicons"},
     {"InstalledWithOtherPrefix", "opt/ks/bin", true, "", "home/Documents/Kestrane icons",
-     Reason::Installed},
-    {"ExplicitFolderWhenInstalled", "usr/bin", true, "mine", "mine", Reason::Explicit},
-    {"ExplicitFolderInBuild", "build/bin", true, "home/../mine", "mine", Reason::Explicit},
+     Reason::Installed, "home/Documents/Kestrane icons/.ksicons"},
+    {"ExplicitFolderWhenInstalled", "usr/bin", true, "mine", "mine", Reason::Explicit,
+     "mine/.ksicons"},
+    {"ExplicitFolderInBuild", "build/bin", true, "home/../mine", "mine", Reason::Explicit,
+     "mine/.ksicons"},
 };
 
 TEST_P(WorkingFolderChoice, FollowsWhereTheProgramRuns) {
@@ -79,6 +82,7 @@ TEST_P(WorkingFolderChoice, FollowsWhereTheProgramRuns) {
     const WorkingFolder folder = WorkingFolder::choose(s);
     EXPECT_EQ(QDir::cleanPath(folder.path()), tree.at(QString::fromLatin1(c.expected)));
     EXPECT_EQ(folder.reason(), c.reason);
+    EXPECT_EQ(QDir::cleanPath(folder.scratchPath()), tree.at(QString::fromLatin1(c.scratch)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, WorkingFolderChoice, testing::ValuesIn(kCases),
@@ -141,6 +145,13 @@ TEST(WorkingFolderReady, CreatesTheDocumentsFolderAndItsParentsWhenMissing) {
     const WorkingFolder folder = chosenIn(home.filePath(QStringLiteral("Documents")));
     EXPECT_EQ(folder.makeReady(), QString());
     EXPECT_TRUE(QFileInfo(folder.path()).isDir());
+    // The wizard's own files go to a private folder, not among the user's documents.
+    const QFileInfo scratch(folder.scratchPath());
+    EXPECT_TRUE(scratch.isDir());
+    EXPECT_EQ(scratch.dir().absolutePath(), QDir(folder.path()).absolutePath());
+    EXPECT_EQ(scratch.permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup |
+                                       QFile::WriteOther | QFile::ExeGroup | QFile::ExeOther),
+              QFile::Permissions());
     EXPECT_EQ(folder.makeReady(), QString()) << "an existing folder is ready as it is";
 }
 
@@ -150,6 +161,18 @@ TEST(WorkingFolderReady, TellsWhichFolderCannotBeCreated) {
     testfiles::write(home.filePath(QStringLiteral("Documents")), "");
     const WorkingFolder folder = chosenIn(home.filePath(QStringLiteral("Documents")));
     EXPECT_TRUE(folder.makeReady().contains(folder.path())) << folder.makeReady().toStdString();
+}
+
+TEST(WorkingFolderReady, TellsWhenTheScratchFolderCannotBeCreated) {
+    QTemporaryDir home;
+    const WorkingFolder folder = chosenIn(home.filePath(QStringLiteral("Documents")));
+    ASSERT_TRUE(QDir().mkpath(folder.path()));
+    testfiles::write(folder.scratchPath(), "a file of the user's where the scratch folder goes");
+    EXPECT_EQ(folder.makeReady(), QStringLiteral("Cannot create the folder ") +
+                                      folder.scratchPath() +
+                                      QStringLiteral(": a file of that name is in the way"));
+    EXPECT_EQ(testfiles::read(folder.scratchPath()),
+              "a file of the user's where the scratch folder goes");
 }
 
 } // namespace

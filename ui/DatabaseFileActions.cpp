@@ -15,9 +15,10 @@ constexpr char kLineFeed = '\n';
 } // namespace
 
 DatabaseFileActions::DatabaseFileActions(IconDatabase& db, UserDialogs& dialogs, FileSystem& files,
-                                         ConverterRunner& runner, QString folder, QString converter)
-    : db_(db), dialogs_(dialogs), folder_(folder),
-      creator_(std::move(folder), std::move(converter), files, runner) {}
+                                         ConverterRunner& runner, QString folder, QString converter,
+                                         QString scratch)
+    : db_(db), dialogs_(dialogs), scratch_(scratch.isEmpty() ? folder : scratch),
+      creator_(std::move(folder), std::move(converter), files, runner, std::move(scratch)) {}
 
 DatabaseFileActions::CreateOutcome DatabaseFileActions::fail(const std::string& firstLines) {
     dialogs_.message(toQString(firstLines) + kLineFeed + kUnable, UserDialogs::Icon::Critical);
@@ -101,7 +102,7 @@ DatabaseFileActions::ReadOutcome DatabaseFileActions::readDatabaseFile(const QSt
                           .arg(IconDatabase::kMaxEntries),
                       UserDialogs::Icon::None);
     }
-    std::set<std::string> inUse = ScratchFiles::namesInUse(db_, folder_);
+    std::set<std::string> inUse = ScratchFiles::namesInUse(db_, scratch_);
     const std::vector<IconEntry> entries = IconFileReader::entriesFor(file->records, first, inUse);
     std::vector<IconBitmap> bitmaps;
     bitmaps.reserve(file->records.size());
@@ -109,7 +110,7 @@ DatabaseFileActions::ReadOutcome DatabaseFileActions::readDatabaseFile(const QSt
         bitmaps.push_back(r.bitmap);
     }
     // The pictures first: icons whose pictures could not be saved are not added at all.
-    if (const Status saved = ScratchFiles::savePictures(folder_, entries, bitmaps, canvas);
+    if (const Status saved = ScratchFiles::savePictures(scratch_, entries, bitmaps, canvas);
         !saved) {
         dialogs_.message(toQString(saved.error()) + kLineFeed +
                              QStringLiteral("No icon of %1 was added.").arg(path),

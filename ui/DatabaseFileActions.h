@@ -25,9 +25,11 @@ public:
         int firstNew = 0;       // number of the first entry appended
     };
 
-    // folder receives every scratch and calculator file; converter is the converter's path.
+    // folder receives the calculator files; scratch (folder when empty) the scratch files;
+    // converter is the converter's path.
     DatabaseFileActions(IconDatabase& db, UserDialogs& dialogs, FileSystem& files,
-                        ConverterRunner& runner, QString folder, QString converter);
+                        ConverterRunner& runner, QString folder, QString converter,
+                        QString scratch = {});
 
     void setTimeoutMs(int timeoutMs) { creator_.setTimeoutMs(timeoutMs); }
 
@@ -44,6 +46,6 @@ private:
 
     IconDatabase& db_;
     UserDialogs& dialogs_;
-    QString folder_;
+    QString scratch_;
     DatabaseCreator creator_;
 };

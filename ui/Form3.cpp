@@ -37,14 +37,12 @@ namespace {
 constexpr int kPageWidthTwips = 5415;
 constexpr int kPageHeightTwips = 2415;
 constexpr int kPageOffset = 1; // pixels from the client area's corner
-// In the working folder, and matched by no scratch pattern.
-const char* const kLockFileName = ".ksicons-wizard.lock";
 
 } // namespace
 
-Form3::Form3(QString folder, UserDialogs* dialogs, QString converter)
-    : folder_(std::move(folder)), folderLock_(QDir(folder_).filePath(kLockFileName)),
-      dialogs_(dialogs) {
+Form3::Form3(QString folder, UserDialogs* dialogs, QString converter, QString scratch)
+    : folder_(std::move(folder)), scratch_(scratch.isEmpty() ? folder_ : std::move(scratch)),
+      folderLock_(scratch_), dialogs_(dialogs) {
     if (dialogs_ == nullptr) {
         ownDialogs_ = std::make_unique<QtUserDialogs>(this);
         dialogs_ = ownDialogs_.get();
@@ -52,9 +50,9 @@ Form3::Form3(QString folder, UserDialogs* dialogs, QString converter)
     if (converter.isEmpty()) {
         converter = QDir(folder_).filePath(QStringLiteral("ttbin2oth"));
     }
-    actions_ =
-        std::make_unique<DatabaseFileActions>(db_, *dialogs_, files_, runner_, folder_, converter);
-    drawer_ = std::make_unique<PictureDrawer>(folder_, *dialogs_);
+    actions_ = std::make_unique<DatabaseFileActions>(db_, *dialogs_, files_, runner_, folder_,
+                                                     converter, scratch_);
+    drawer_ = std::make_unique<PictureDrawer>(scratch_, *dialogs_);
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Database Wizard for Kestrane"));
     setWindowIcon(applicationIcon());
@@ -140,23 +138,36 @@ void Form3::startUp() {
     }
     enterWorkingFolder();
     // Two wizards in one folder would delete and overwrite each other's scratch files.
-    folderLock_.setStaleLockTime(0);
-    ownsFolder_ = folderLock_.tryLock(0);
-    if (!ownsFolder_) {
-        qint64 pid = 0;
-        QString host, application;
-        folderLock_.getLockInfo(&pid, &host, &application);
-        dialogs_->message(QStringLiteral("Another Database Wizard (process %1) is working in %2.")
-                                  .arg(pid)
-                                  .arg(QDir::toNativeSeparators(folder_)) +
+    switch (folderLock_.acquire()) {
+    case FolderLock::Outcome::Owned:
+        ownsFolder_ = true;
+        if (const QString note = ScratchFiles::restoreParked(scratch_); !note.isEmpty()) {
+            dialogs_->message(note, UserDialogs::Icon::Information);
+        }
+        ScratchFiles::cleanup(scratch_);
+        break;
+    case FolderLock::Outcome::Held: {
+        const qint64 pid = folderLock_.holderPid();
+        const QString who = pid > 0
+                                ? QStringLiteral("Another Database Wizard (process %1)").arg(pid)
+                                : QStringLiteral("Another Database Wizard");
+        dialogs_->message(QStringLiteral("%1 is working in %2: it holds %3.")
+                                  .arg(who, QDir::toNativeSeparators(folder_),
+                                       QDir::toNativeSeparators(folderLock_.filePath())) +
                               QLatin1Char('\n') +
                               QStringLiteral("Close it first, or work in another folder."),
                           UserDialogs::Icon::Critical);
-    } else {
-        if (const QString note = ScratchFiles::restoreParked(folder_); !note.isEmpty()) {
-            dialogs_->message(note, UserDialogs::Icon::Information);
-        }
-        ScratchFiles::cleanup(folder_);
+        break;
+    }
+    case FolderLock::Outcome::Failed:
+        dialogs_->message(QStringLiteral("The folder %1 cannot be written: %2 (its lock %3 "
+                                         "cannot be made).")
+                                  .arg(QDir::toNativeSeparators(scratch_), folderLock_.failure(),
+                                       QDir::toNativeSeparators(folderLock_.filePath())) +
+                              QLatin1Char('\n') +
+                              QStringLiteral("Free some space there, or work in another folder."),
+                          UserDialogs::Icon::Critical);
+        break;
     }
     db_.reset();
     for (WizardPage* p : pages_) {
@@ -169,7 +180,7 @@ void Form3::shutDown() {
         return;
     }
     enterWorkingFolder();
-    ScratchFiles::cleanup(folder_);
+    ScratchFiles::cleanup(scratch_);
 }
 
 bool Form3::hasUnsavedChanges() const {

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "EditorPage.h"
+#include "FolderLock.h"
 #include "IconDatabase.h"
 #include "LocalFileSystem.h"
 #include "QProcessConverterRunner.h"
 
-#include <QLockFile>
 #include <QString>
 #include <QWidget>
 
@@ -41,17 +41,20 @@ public:
     enum class Page { Start, Setup, Summary, Editor, Explorer };
     static constexpr int kPageCount = 5;
 
-    // folder receives every scratch and calculator file and is the folder the window works in;
-    // the converter is looked for in it unless converter names it. dialogs answers the boxes and
-    // file dialogs; without it the window uses Qt's.
-    explicit Form3(QString folder, UserDialogs* dialogs = nullptr, QString converter = {});
+    // folder receives the calculator files and is the folder the window works in; scratch keeps
+    // the scratch files, the parked file and the folder's lock (the same folder when empty). The
+    // converter is looked for in folder unless converter names it. dialogs answers the boxes
+    // and file dialogs; without it the window uses Qt's.
+    explicit Form3(QString folder, UserDialogs* dialogs = nullptr, QString converter = {},
+                   QString scratch = {});
     ~Form3() override;
 
     // Shows target, then hides current.
     void showPage(Page target, Page current);
 
     const IconDatabase& database() const { return db_; }
-    // False when another wizard works in the same folder: this one then leaves its files alone.
+    // False when another wizard works in the same folder, or its lock cannot be written: this
+    // one then leaves its files alone.
     bool ownsFolder() const { return ownsFolder_; }
 
     // Opens a calculator file as "Open Database" does with the file the user picked.
@@ -106,8 +109,9 @@ private:
     void warnIfTooLarge(std::size_t bytesBefore);
 
     QString folder_;
+    QString scratch_;
     IconDatabase db_;
-    QLockFile folderLock_;
+    FolderLock folderLock_;
     bool ownsFolder_ = false;
     std::unique_ptr<UserDialogs> ownDialogs_;
     UserDialogs* dialogs_;

@@ -8,7 +8,7 @@ class IconCanvasWidget;
 class UserDialogs;
 
 // Draws entries' picture files in the picture boxes of the pages, and tells the user when one
-// cannot be drawn. Relative picture names resolve in the working folder.
+// cannot be drawn. Relative picture names (the scratch pictures) resolve in the folder given.
 class PictureDrawer {
 public:
     PictureDrawer(QString folder, UserDialogs& dialogs);

@@ -1,6 +1,7 @@
 #include "QtUserDialogs.h"
 
 #include "SendDialog.h"
+#include "UserSettings.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -95,29 +96,24 @@ QStringList QtUserDialogs::pictureFilters() {
            perFormat;
 }
 
-namespace {
-
-QSettings userSettings() {
-    // Tests name their own application, so they never touch the user's settings.
-    const QString organization = QCoreApplication::organizationName().isEmpty()
-                                     ? QStringLiteral("ksicons")
-                                     : QCoreApplication::organizationName();
-    return QSettings(QSettings::UserScope, organization, QCoreApplication::applicationName());
-}
-
-} // namespace
-
 QString QtUserDialogs::rememberedFolder(const QString& key) {
     if (key.isEmpty()) {
         return {};
     }
-    const QString folder = userSettings().value(QStringLiteral("folders/") + key).toString();
+    const std::unique_ptr<QSettings> settings = usersettings::open();
+    if (!settings) {
+        return {};
+    }
+    const QString folder = settings->value(QStringLiteral("folders/") + key).toString();
     return QFileInfo(folder).isDir() ? folder : QString();
 }
 
 void QtUserDialogs::rememberFolder(const QString& key, const QString& folder) {
-    if (!key.isEmpty()) {
-        userSettings().setValue(QStringLiteral("folders/") + key, folder);
+    if (key.isEmpty()) {
+        return;
+    }
+    if (const std::unique_ptr<QSettings> settings = usersettings::open()) {
+        settings->setValue(QStringLiteral("folders/") + key, folder);
     }
 }
 

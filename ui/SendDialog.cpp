@@ -3,6 +3,7 @@
 #include "CableKind.h"
 #include "CalculatorLink.h"
 #include "QtStrings.h"
+#include "UserSettings.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -52,7 +53,10 @@ SendDialog::SendDialog(const QString& filePath, QWidget* parent)
     send_->setObjectName(QStringLiteral("send"));
     cancel_->setObjectName(QStringLiteral("cancel"));
 
-    const QString remembered = QSettings().value(kCableSetting).toString();
+    QString remembered;
+    if (const std::unique_ptr<QSettings> settings = usersettings::open()) {
+        remembered = settings->value(kCableSetting).toString();
+    }
     for (CableKind kind : allCableKinds()) {
         cable_->addItem(toQString(cableKindLabel(kind)), toQString(cableKindName(kind)));
         if (toQString(cableKindName(kind)) == remembered) {
@@ -89,7 +93,9 @@ void SendDialog::start() {
         return;
     }
     const auto kind = cableKindFromName(toStdString(cable_->currentData().toString()));
-    QSettings().setValue(kCableSetting, cable_->currentData().toString());
+    if (const std::unique_ptr<QSettings> settings = usersettings::open()) {
+        settings->setValue(kCableSetting, cable_->currentData().toString());
+    }
     cable_->setEnabled(false);
     send_->setEnabled(false);
     cancel_->setText(tr("Cancel"));

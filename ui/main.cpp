@@ -2,11 +2,14 @@
 //   ksicons-wizard [--folder DIR] [FILE]
 #include "ApplicationIcon.h"
 #include "Form3.h"
+#include "QtStrings.h"
 #include "WorkingFolder.h"
 
 #include <QApplication>
+#include <QByteArray>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFont>
 #include <QMessageBox>
@@ -31,6 +34,9 @@ struct Options {
 // Ctrl+C in a terminal or SIGTERM at logout quit as closing the window does, so that the
 // scratch files are cleaned up. The handler only writes to a pipe; the event loop reads it.
 int quitPipe[2] = {-1, -1};
+// Set once such a signal came, for a start-up that is not yet in the main event loop.
+bool quitRequested = false;
+bool startingUp = true; // until the main event loop runs
 
 extern "C" void onQuitSignal(int) {
     const char byte = 1;
@@ -49,6 +55,8 @@ void catchQuitSignals() {
     sigaction(SIGINT, &action, nullptr);
 }
 
+// From the first event loop on, start-up boxes included: before the main loop runs, quit()
+// does nothing, so the boxes are closed and the start-up asks quitRequested.
 void quitOnSignalsFromNowOn(QApplication& app) {
     if (quitPipe[0] < 0) {
         return;
@@ -58,8 +66,42 @@ void quitOnSignalsFromNowOn(QApplication& app) {
         char buffer[16];
         while (read(quitPipe[0], buffer, sizeof buffer) > 0) {
         }
+        quitRequested = true;
+        if (startingUp) {
+            // Each box once: a dialog may refuse to close.
+            const QDialog* last = nullptr;
+            auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            while (box != nullptr && box != last) {
+                last = box;
+                box->reject();
+                box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            }
+        }
         QCoreApplication::quit();
     });
+}
+
+// Qt's file classes reach only folders whose names are UTF-8: another name would silently
+// become another folder.
+bool isUtf8(const char* bytes) {
+    const QByteArray given(bytes);
+    return QString::fromUtf8(given).toUtf8() == given;
+}
+
+// Whether the value parsed for --folder came from an argument that is not UTF-8, as the value
+// itself ("--folder X") or behind the option ("--folder=X").
+bool folderNameIsNotUtf8(const QString& value, int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (isUtf8(argv[i])) {
+            continue;
+        }
+        const QString argument = toQString(argv[i]);
+        if (argument == value || argument == QStringLiteral("--folder=") + value ||
+            argument == QStringLiteral("-folder=") + value) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // QApplication takes its own options out of the command line (-platform, -style, ...); the
@@ -95,10 +137,11 @@ int parseCommandLine(int& argc, char** argv, Options& options) {
                                      QStringLiteral("Shows the version."));
     const QCommandLineOption folder(
         QStringLiteral("folder"),
-        QStringLiteral("Keeps the scratch files and writes the databases in <dir>, created when "
-                       "missing. Without it: beside the program in its build folder, else "
-                       "\"%1\" in the documents folder.")
-            .arg(QLatin1String(WorkingFolder::kDocumentsSubfolder)),
+        QStringLiteral("Writes the databases in <dir>, created when missing, and keeps the "
+                       "scratch files in <dir>/%2. Without it: beside the program in its build "
+                       "folder, else \"%1\" in the documents folder.")
+            .arg(QLatin1String(WorkingFolder::kDocumentsSubfolder),
+                 QLatin1String(WorkingFolder::kScratchSubfolder)),
         QStringLiteral("dir"));
     parser.addOptions({help, version, folder});
     parser.addPositionalArgument(QStringLiteral("file"),
@@ -111,7 +154,13 @@ int parseCommandLine(int& argc, char** argv, Options& options) {
                      qPrintable(parser.helpText()));
         return kUsage;
     };
-    if (!parser.parse(QCoreApplication::arguments())) {
+    // From argv itself: QCoreApplication::arguments() has already turned bytes that are not
+    // UTF-8 into U+FFFD, which names no file.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << toQString(argv[i]);
+    }
+    if (!parser.parse(arguments)) {
         return usageError(parser.errorText());
     }
     if (parser.isSet(help)) {
@@ -129,6 +178,12 @@ int parseCommandLine(int& argc, char** argv, Options& options) {
     // Relative paths are taken from where the program was started: the window changes the
     // current folder to its working folder.
     if (parser.isSet(folder)) {
+        if (folderNameIsNotUtf8(parser.value(folder), argc, argv)) {
+            std::fputs("ksicons-wizard: the --folder name is not valid UTF-8; rename the folder "
+                       "or choose another one\n",
+                       stderr);
+            return kUsage;
+        }
         options.folder = QDir::current().absoluteFilePath(parser.value(folder));
     }
     if (!files.isEmpty()) {
@@ -163,13 +218,24 @@ int main(int argc, char** argv) {
         QMessageBox::critical(nullptr, QStringLiteral("Database Wizard for Kestrane"), problem);
         return 1;
     }
-    Form3 window(folder.path(), nullptr, WorkingFolder::converterOfThisProgram());
+    if (quitRequested) {
+        return 1;
+    }
+    Form3 window(folder.path(), nullptr, WorkingFolder::converterOfThisProgram(),
+                 folder.scratchPath());
     if (!window.ownsFolder()) {
-        return 1; // another wizard works there; the window has said so
+        return 1; // another wizard works there, or the lock failed; the window has said so
     }
-    window.show();
-    if (!options.file.isEmpty()) {
-        window.openDatabaseFile(options.file);
+    if (!quitRequested) {
+        window.show();
+        if (!options.file.isEmpty()) {
+            window.openDatabaseFile(options.file);
+        }
     }
+    if (quitRequested) {
+        // The main loop ends at once, cleaning up as it does on a signal later.
+        QMetaObject::invokeMethod(&app, &QCoreApplication::quit, Qt::QueuedConnection);
+    }
+    startingUp = false;
     return app.exec();
 }

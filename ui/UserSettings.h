@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+class QSettings;
+
+// The one place that opens the user's settings of the program (the remembered folders, the
+// cable kind). They are read and written only when their file is a regular file or absent:
+// anything else (a FIFO would block every read, and with it the window) is ignored, with one
+// line on standard error.
+namespace usersettings {
+
+// The settings file: the application's file of the organization in the user's config folder,
+// as QSettings names it (the organization is "ksicons" when none is set).
+QString filePath();
+
+// The settings, or null when their file is there but is no regular file.
+std::unique_ptr<QSettings> open();
+
+} // namespace usersettings
