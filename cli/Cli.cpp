@@ -5,6 +5,7 @@
 #include "ListCommand.h"
 #include "ReceiveCommand.h"
 #include "SendCommand.h"
+#include "Version.h"
 
 const char* Cli::usage() {
     return "usage: ksicons list FILE\n"

@@ -2,6 +2,7 @@
 #include "ListCommand.h"
 #include "Payload.h"
 #include "TestFiles.h"
+#include "Version.h"
 
 #include <QDir>
 #include <QProcess>

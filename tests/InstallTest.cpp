@@ -4,6 +4,7 @@
 #include "FakeDialogs.h"
 #include "Form3.h"
 #include "TestFiles.h"
+#include "Version.h"
 #include "WorkingFolder.h"
 
 #include <QDeadlineTimer>

@@ -2,6 +2,7 @@
 //   ksicons-wizard [--folder DIR] [FILE]
 #include "ApplicationIcon.h"
 #include "Form3.h"
+#include "Version.h"
 #include "WorkingFolder.h"
 
 #include <QApplication>
