@@ -7,6 +7,7 @@
 #include "ReceiveCommand.h"
 #include "SendCommand.h"
 #include "QtStrings.h"
+#include "Version.h"
 
 #include <array>
 

@@ -4,6 +4,7 @@
 #include "Payload.h"
 #include "QtStrings.h"
 #include "TestFiles.h"
+#include "Version.h"
 
 #include <QDir>
 #include <QProcess>

@@ -4,6 +4,7 @@
 #include "FakeDialogs.h"
 #include "Form3.h"
 #include "TestFiles.h"
+#include "Version.h"
 #include "WorkingFolder.h"
 
 #include <QDeadlineTimer>
@@ -99,6 +100,8 @@ QStringList expectedFiles() {
         QStringLiteral("share/man/man1/ksicons.1.gz"),
         QStringLiteral("share/man/man1/ksicons-wizard.1.gz"),
         QStringLiteral("share/man/man1/ttbin2oth.1.gz"),
+        QStringLiteral("share/doc/ksicons/copyright"),
+        QStringLiteral("share/doc/ksicons/changelog.gz"),
     };
     for (const QString& size : kIconSizes) {
         files << QStringLiteral("share/icons/hicolor/%1x%1/apps/%2.png").arg(size, kAppId);
@@ -109,7 +112,7 @@ QStringList expectedFiles() {
 
 using InstallTree = Staged;
 
-TEST_F(InstallTree, HoldsTheProgramsDesktopFilesIconsAndManPagesAndNothingElse) {
+TEST_F(InstallTree, HoldsTheProgramsDesktopFilesIconsManPagesAndDocsAndNothingElse) {
     EXPECT_EQ(filesUnder(stage()), expectedFiles());
     for (const char* program : {"bin/ksicons", "bin/ksicons-wizard", "bin/ttbin2oth"}) {
         EXPECT_TRUE(QFileInfo(at(QString::fromLatin1(program))).isExecutable()) << program;
@@ -140,10 +143,13 @@ TEST_F(InstallTree, DesktopEntryMetainfoAndMimePackageNameEachOther) {
     EXPECT_TRUE(metainfo.contains(
         QStringLiteral("<launchable type=\"desktop-id\">%1.desktop</launchable>").arg(kAppId)));
     // What software centres show; the validator takes most of them as optional.
-    for (const char* element : {"<summary>", "<description>", "<screenshot type=\"default\">",
-                                "<content_rating type=\"oars-1.1\"", "<releases>"}) {
+    for (const char* element :
+         {"<summary>", "<description>", "<content_rating type=\"oars-1.1\"", "<releases>",
+          "<project_license>GPL-3.0-or-later</project_license>"}) {
         EXPECT_TRUE(metainfo.contains(QLatin1String(element))) << element;
     }
+    // The project has no public home yet, and a software centre would show a dead link.
+    EXPECT_FALSE(metainfo.contains(QStringLiteral("://"))) << "no web address";
     EXPECT_TRUE(metainfo.contains(
         QStringLiteral("<release version=\"%1\"").arg(QStringLiteral(KSICONS_VERSION))))
         << "the metainfo names the release being built";
@@ -153,6 +159,40 @@ TEST_F(InstallTree, DesktopEntryMetainfoAndMimePackageNameEachOther) {
     for (const QString& type : {kTi89Type, kTi92Type}) {
         EXPECT_TRUE(mime.contains(QStringLiteral("<mime-type type=\"%1\">").arg(type)))
             << type.toStdString();
+    }
+}
+
+// What Debian wants in every package's doc folder: the licence, machine-readable, and a
+// changelog whose first entry is the release being built.
+TEST_F(InstallTree, DocFolderHoldsTheLicenceAndTheChangelogOfThisRelease) {
+    const QString copyright =
+        QString::fromUtf8(testfiles::read(at(QStringLiteral("share/doc/ksicons/copyright"))));
+    EXPECT_TRUE(copyright.startsWith(QStringLiteral(
+        "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n")));
+    for (const char* line : {"\nUpstream-Name: ksicons\n", "\nFiles: *\n", "\nLicense: GPL-3+\n",
+                             "\"/usr/share/common-licenses/GPL-3\"."}) {
+        EXPECT_TRUE(copyright.contains(QLatin1String(line))) << line;
+    }
+
+    const Ran changelog =
+        run(QStringLiteral("gzip"),
+            {QStringLiteral("-dc"), at(QStringLiteral("share/doc/ksicons/changelog.gz"))});
+    ASSERT_TRUE(changelog.finished && changelog.exitCode == 0) << changelog.err.toStdString();
+    EXPECT_TRUE(changelog.out.startsWith(QStringLiteral("ksicons (" KSICONS_VERSION ") ")))
+        << changelog.out.section(QLatin1Char('\n'), 0, 0).toStdString();
+}
+
+// gzip -9n: the best compression, and neither the file's name nor its time, so that two builds
+// of the package are the same.
+TEST_F(InstallTree, CompressedFilesHoldNoNameNorTime) {
+    for (const char* file : {"share/man/man1/ksicons.1.gz", "share/man/man1/ksicons-wizard.1.gz",
+                             "share/man/man1/ttbin2oth.1.gz", "share/doc/ksicons/changelog.gz"}) {
+        const QByteArray gz = testfiles::read(at(QString::fromLatin1(file)));
+        ASSERT_GE(gz.size(), 10) << file;
+        EXPECT_EQ(gz.left(3), QByteArray("\x1f\x8b\x08", 3)) << file;
+        EXPECT_EQ(gz[3] & 0x08, 0) << file << " holds its name";
+        EXPECT_EQ(gz.mid(4, 4), QByteArray(4, '\0')) << file << " holds a time";
+        EXPECT_EQ(gz[8], 2) << file << " is not compressed with -9";
     }
 }
 

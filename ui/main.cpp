@@ -3,6 +3,7 @@
 #include "ApplicationIcon.h"
 #include "Form3.h"
 #include "QtStrings.h"
+#include "Version.h"
 #include "WorkingFolder.h"
 
 #include <QApplication>
