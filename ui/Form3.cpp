@@ -7,6 +7,7 @@
 #include "DatabaseFileActions.h"
 #include "EditorPage.h"
 #include "ExplorerPage.h"
+#include "IconStudio.h"
 #include "Payload.h"
 #include "PictureDrawer.h"
 #include "QImageIconCanvas.h"
@@ -356,8 +357,15 @@ void Form3::addPictures(const QStringList& paths) {
     QStringList unread;
     QImageIconCanvas scratch;
     bool full = false;
+    IconStudio studio(folder_, *dialogs_);
     for (const QString& path : paths) {
-        if (!scratch.drawPictureFile(toStdString(path))) {
+        // A picture that is no icon yet goes through the icon dialog first.
+        const IconStudio::Taken taken = studio.takePicture(path);
+        if (taken.kind == IconStudio::Taken::Kind::Cancelled) {
+            continue;
+        }
+        if (taken.kind == IconStudio::Taken::Kind::Unreadable ||
+            !scratch.drawPictureFile(toStdString(taken.path))) {
             unread << QDir::toNativeSeparators(path);
             continue;
         }
@@ -368,7 +376,7 @@ void Form3::addPictures(const QStringList& paths) {
                 name += *byte;
             }
         }
-        if (!db_.addEntry(name, "", toStdString(path))) {
+        if (!db_.addEntry(name, "", toStdString(taken.path))) {
             full = true;
             break;
         }
