@@ -54,9 +54,9 @@ IconMakerDialog::IconMakerDialog(QWidget* parent) : QDialog(parent) {
     preview_->setAccessibleName(tr("Icon as the calculator shows it"));
     for (QLabel* view : {original_, preview_}) {
         // The icon's cells are the magnification; the picture beside it takes the same room.
-        view->setFixedSize(kViewSide, kViewSide);
-        view->setAlignment(Qt::AlignCenter);
         view->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        view->setFixedSize(kViewSide + 2 * view->frameWidth(), kViewSide + 2 * view->frameWidth());
+        view->setAlignment(Qt::AlignCenter);
     }
     preview_->setPixmap(QPixmap::fromImage(IconMagnifier::magnify({})));
 
