@@ -8,6 +8,7 @@
 #include "IconMakerDialog.h"
 #include "IconPictureFile.h"
 #include "PixelEditor.h"
+#include "QtUserDialogs.h"
 #include "TestFiles.h"
 #include "WizardDriver.h"
 
@@ -18,6 +19,7 @@
 #include <QPainter>
 #include <QSlider>
 #include <QTest>
+#include <QTimer>
 #include <QUndoStack>
 
 #include <functional>
@@ -632,4 +634,46 @@ TEST_F(WizardStudio, BoxesShowOnlyWhatReachesTheCalculator) {
     EXPECT_EQ(drawn.pixel(1, 0), IconMagnifier::kScreenColour);
     EXPECT_EQ(drawn.pixel(2, 0), IconMagnifier::kScreenColour);
     EXPECT_EQ(drawn.pixel(5, 5), IconMagnifier::kScreenColour);
+}
+
+TEST(RealStudioDialogs, OkReturnsTheDrawingAndTheIconCancelNothing) {
+    QtUserDialogs real(nullptr);
+    // Answers the modal dialog once it is up, as the user does.
+    auto answer = [](std::function<void(QDialog*)> act) {
+        QTimer::singleShot(0, [act] {
+            ASSERT_TRUE(
+                QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }));
+            act(qobject_cast<QDialog*>(QApplication::activeModalWidget()));
+        });
+    };
+    auto press = [](QDialog* dialog, const char* button) {
+        dialog->findChild<QPushButton*>(QLatin1String(button))->click();
+    };
+    answer([&](QDialog* d) {
+        auto* editor = qobject_cast<PixelEditor*>(d);
+        ASSERT_NE(editor, nullptr);
+        editor->beginStroke({5, 6}, true);
+        editor->endStroke({5, 6});
+        press(d, "okButton");
+    });
+    const std::optional<QImage> drawn = real.drawIcon(iconOf({{1, 1}}));
+    ASSERT_TRUE(drawn.has_value());
+    EXPECT_EQ(blackOf(*drawn), (Black{{1, 1}, {5, 6}}));
+    answer([&](QDialog* d) { press(d, "cancelButton"); });
+    EXPECT_FALSE(real.drawIcon(blank()).has_value());
+
+    QTemporaryDir dir;
+    const QString path = photo(dir.filePath("p.png"));
+    answer([&](QDialog* d) {
+        auto* maker = qobject_cast<IconMakerDialog*>(d);
+        ASSERT_NE(maker, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return maker->isReady(); }));
+        press(d, "okButton");
+    });
+    const UserDialogs::IconMaking made = real.makeIcon(path, {});
+    EXPECT_EQ(made.answer, Answer::Made);
+    EXPECT_TRUE(iconconversion::isBlackAndWhiteIcon(made.icon));
+    EXPECT_EQ(made.icon.size(), QSize(22, 22));
+    answer([&](QDialog* d) { press(d, "asItIsButton"); });
+    EXPECT_EQ(real.makeIcon({}, QImage(40, 40, QImage::Format_RGB32)).answer, Answer::Declined);
 }
