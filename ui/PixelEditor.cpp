@@ -140,11 +140,16 @@ public:
         setCursor(Qt::CrossCursor);
     }
     QImage shown;
+    void display(const QImage& image) {
+        shown = image;
+        magnified_ = IconMagnifier::magnify(image);
+        update();
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        painter.drawImage(0, 0, IconMagnifier::magnify(shown));
+        painter.drawImage(0, 0, magnified_);
         if (hasFocus()) {
             painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
             const QPoint c = editor_->cursorCell() * kScale;
@@ -199,6 +204,7 @@ private:
                 std::clamp(p.y() / kScale, 0, kIconSide - 1)};
     }
     PixelEditor* editor_;
+    QImage magnified_;
 };
 
 PixelEditor::PixelEditor(QWidget* parent, UserDialogs* dialogs)
@@ -207,7 +213,7 @@ PixelEditor::PixelEditor(QWidget* parent, UserDialogs* dialogs)
     setWindowTitle(tr("Draw an icon"));
     undo_ = new QUndoStack(this);
     grid_ = new Grid(this);
-    grid_->shown = drawing_;
+    grid_->display(drawing_);
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("editorStatus"));
     status_->setAccessibleName(tr("Status"));
@@ -337,8 +343,7 @@ void PixelEditor::setTool(Tool tool) {
 }
 
 void PixelEditor::setShown(const QImage& image) {
-    grid_->shown = image;
-    grid_->update();
+    grid_->display(image);
 }
 
 void PixelEditor::change(const QString& text, const QImage& after) {
