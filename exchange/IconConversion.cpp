@@ -165,30 +165,39 @@ Result<PictureSource> PictureSource::load(const std::string& path) {
     if (image.isNull()) {
         return unreadable();
     }
-    source.size_ = full.isValid() ? full : image.size();
-    const QSize corner(std::min(kSide, source.size_.width()),
-                       std::min(kSide, source.size_.height()));
-    if (image.size() == source.size_) {
-        source.topLeft_ = premultiplied(image.copy(QRect(QPoint(0, 0), corner)));
-    } else {
+    const QSize size = full.isValid() ? full : image.size();
+    QImage topLeft;
+    if (image.size() != size) {
+        const QSize corner(std::min(kSide, size.width()), std::min(kSide, size.height()));
         buffer.seek(0);
         QImageReader cornerReader(&buffer, format);
         cornerReader.setClipRect(QRect(QPoint(0, 0), corner));
-        const QImage topLeft = cornerReader.read();
+        topLeft = cornerReader.read();
         if (topLeft.size() != corner) {
             return unreadable();
         }
-        source.topLeft_ = premultiplied(topLeft);
     }
-    source.reduced_ = premultiplied(image);
+    source.keep(image, size, topLeft);
+    return source;
+}
+
+PictureSource PictureSource::fromImage(const QImage& image) {
+    PictureSource source;
+    source.keep(image, image.size(), {});
+    return source;
+}
+
+void PictureSource::keep(const QImage& image, QSize full, const QImage& topLeft) {
+    size_ = full;
+    const QSize corner(std::min(kSide, size_.width()), std::min(kSide, size_.height()));
+    topLeft_ = premultiplied(topLeft.isNull() ? image.copy(QRect(QPoint(0, 0), corner)) : topLeft);
+    reduced_ = premultiplied(image);
     const int shortSide = std::min(image.width(), image.height());
     if (shortSide > 4 * kWorkingSide) {
         const double scale = static_cast<double>(2 * kWorkingSide) / shortSide;
-        source.reduced_ =
-            scaledTo(source.reduced_, QSize(static_cast<int>(std::lround(image.width() * scale)),
+        reduced_ = scaledTo(reduced_, QSize(static_cast<int>(std::lround(image.width() * scale)),
                                             static_cast<int>(std::lround(image.height() * scale))));
     }
-    return source;
 }
 
 const GreyLevels& PictureSource::levels(Framing framing) {
@@ -197,6 +206,26 @@ const GreyLevels& PictureSource::levels(Framing framing) {
         cached = compute(framing);
     }
     return *cached;
+}
+
+QImage PictureSource::thumbnail(QSize box) const {
+    QSize fitted = size_.scaled(box, Qt::KeepAspectRatio);
+    if (!svg_ && size_.width() <= box.width() && size_.height() <= box.height()) {
+        // Grown by a whole factor, so that every pixel stays one square.
+        const int factor =
+            std::max(1, std::min(box.width() / size_.width(), box.height() / size_.height()));
+        return reduced_.scaled(size_ * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    }
+    fitted = fitted.expandedTo(QSize(1, 1));
+    if (svg_) {
+        QImage picture(fitted, QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        svg_->render(&painter, QRectF(QPointF(0, 0), QSizeF(fitted)));
+        return picture;
+    }
+    return reduced_.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 GreyLevels PictureSource::compute(Framing framing) const {

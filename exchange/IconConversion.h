@@ -64,16 +64,25 @@ public:
     // "is too large to decode (W x H)", or fileio's reasons. A large JPEG is decoded at a reduced
     // size; an SVG is rendered later, at the size each framing needs.
     static Result<PictureSource> load(const std::string& path);
+    // A picture already in memory, as pasted from the clipboard.
+    static PictureSource fromImage(const QImage& image);
 
     // The picture's own size (an SVG's nominal size).
     QSize size() const { return size_; }
     bool isSvg() const { return svg_ != nullptr; }
+
+    // The whole picture to look at, fitted into box with its aspect kept: smoothed when it
+    // shrinks, pixels kept square when it grows. Transparent where the picture is.
+    QImage thumbnail(QSize box) const;
 
     // The grey levels for a framing; computed on first use, then kept.
     const GreyLevels& levels(Framing framing);
 
 private:
     PictureSource() = default;
+    // Keeps a decoded raster picture: topLeft is its corner at natural size when image is a
+    // reduced decode, null when image is the whole picture.
+    void keep(const QImage& image, QSize full, const QImage& topLeft);
     GreyLevels compute(Framing framing) const;
 
     QSize size_;

@@ -5,6 +5,8 @@
 #include <QStringList>
 
 #include <deque>
+#include <optional>
+#include <vector>
 
 // Answers the program's boxes and dialogs from queues and keeps what they said.
 class FakeDialogs : public UserDialogs {
@@ -59,6 +61,33 @@ public:
     QString chooseFile(const FileChoice& choice) override {
         choices.push_back(choice);
         return openFile(choice.filter, choice.preselected);
+    }
+
+    // For makeIcon: an empty queue takes the picture as it is. Each call is kept.
+    std::deque<IconMaking> makings;
+    QStringList madeFrom;
+    std::vector<QImage> madeFromPictures;
+    IconMaking makeIcon(const QString& path, const QImage& picture) override {
+        madeFrom << path;
+        madeFromPictures.push_back(picture);
+        if (makings.empty()) {
+            return {};
+        }
+        IconMaking making = makings.front();
+        makings.pop_front();
+        return making;
+    }
+    // For drawIcon: an empty queue cancels. Each starting picture is kept.
+    std::deque<QImage> drawings;
+    std::vector<QImage> drawnFrom;
+    std::optional<QImage> drawIcon(const QImage& start) override {
+        drawnFrom.push_back(start);
+        if (drawings.empty()) {
+            return std::nullopt;
+        }
+        QImage drawing = drawings.front();
+        drawings.pop_front();
+        return drawing;
     }
 
     QStringList texts() const {

@@ -6,6 +6,8 @@
 #include "Form3.h"
 #include "IconCanvasWidget.h"
 #include "IconMagnifier.h"
+#include "IconMakerDialog.h"
+#include "PixelEditor.h"
 #include "QtUserDialogs.h"
 
 #include <QAbstractItemView>
@@ -15,7 +17,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -129,6 +133,62 @@ int main(int argc, char** argv) {
         magnifier->close();
     } else {
         ++failures;
+    }
+
+    // The picture box's note after a colour picture was taken as it is (the fake dialogs decline).
+    click("Command5_0");
+    click("Command3_2");
+    QImage colour(64, 48, QImage::Format_RGB32);
+    colour.fill(QColor(70, 130, 180));
+    QPainter(&colour).fillRect(8, 8, 30, 20, QColor(20, 20, 20));
+    colour.save(programDir.filePath("sky.png"));
+    dialogs.files.push_back(programDir.filePath("sky.png"));
+    click("Command4_1");
+    type("Text3_1", "sky");
+    shoot("10-editor-note");
+    click("Command4_2");
+
+    // The icon dialog on a photo-like picture, and the pixel editor on a drawn icon.
+    QImage photo(640, 480, QImage::Format_RGB32);
+    for (int y = 0; y < photo.height(); ++y) {
+        for (int x = 0; x < photo.width(); ++x) {
+            const int level = 60 + 180 * x / photo.width();
+            photo.setPixel(x, y, qRgb(level, level - 20 + y / 8, 230 - level / 2));
+        }
+    }
+    {
+        QPainter painter(&photo);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setBrush(QColor(30, 30, 40));
+        painter.drawEllipse(QPoint(320, 250), 150, 150);
+        painter.setBrush(Qt::white);
+        painter.drawEllipse(QPoint(270, 210), 30, 30);
+        painter.drawEllipse(QPoint(370, 210), 30, 30);
+    }
+    photo.save(programDir.filePath("face.jpg"), "JPEG", 90);
+    {
+        IconMakerDialog maker(&form);
+        maker.openFile(programDir.filePath("face.jpg"));
+        maker.show();
+        QElapsedTimer waited;
+        waited.start();
+        while (!maker.isReady() && waited.elapsed() < 5000) {
+            QApplication::processEvents(QEventLoop::AllEvents, 50);
+        }
+        capture(&maker, "11-icon-maker");
+    }
+    {
+        PixelEditor editor(&form, &dialogs);
+        QImage start(22, 22, QImage::Format_RGB32);
+        start.fill(Qt::white);
+        for (int i = 0; i < 22; ++i) {
+            start.setPixel(i, i, qRgb(0, 0, 0));
+            start.setPixel(3, i, qRgb(0, 0, 0));
+            start.setPixel(i, 10, qRgb(0, 0, 0));
+        }
+        editor.setDrawing(start);
+        editor.show();
+        capture(&editor, "12-pixel-editor");
     }
 
     // A message box and a file dialog as the user sees them, shot and closed while they wait.

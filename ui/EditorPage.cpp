@@ -6,6 +6,7 @@
 #include "IconCanvasWidget.h"
 #include "IconDatabase.h"
 #include "IconMagnifier.h"
+#include "IconPictureFile.h"
 #include "PageWidgets.h"
 #include "Payload.h"
 #include "PictureDrawer.h"
@@ -31,7 +32,8 @@ std::string calcBytes(const QString& text) {
 
 EditorPage::EditorPage(QWidget* parent, const IconDatabase& db, UserDialogs& dialogs,
                        const PictureDrawer& drawer)
-    : WizardPage(parent), db_(db), dialogs_(dialogs), drawer_(drawer) {
+    : WizardPage(parent), db_(db), dialogs_(dialogs), drawer_(drawer),
+      studio_(drawer.folder(), dialogs) {
     using namespace pagewidgets;
     headingLabel_ = heading(this, "Label10", "Add Icon:", 120, 240, 4815, 375);
     headingLabel_->hide();
@@ -56,6 +58,7 @@ EditorPage::EditorPage(QWidget* parent, const IconDatabase& db, UserDialogs& dia
     pictureBox_->move(8, 8);
     confirmButton_ = button(this, "Command4_0", "&Add", 120, 1680, 5175, 615);
     magnifier_ = new IconMagnifier(this);
+    addStudioControls();
     setMainButton(confirmButton_);
     setBackButton(cancelButton_);
     setFirstControls({nameField_});
@@ -68,6 +71,42 @@ EditorPage::EditorPage(QWidget* parent, const IconDatabase& db, UserDialogs& dia
     connect(confirmButton_, &QPushButton::clicked, this, &EditorPage::confirm);
     connect(browseButton_, &QPushButton::clicked, this, &EditorPage::browse);
     connect(cancelButton_, &QPushButton::clicked, this, &EditorPage::cancelRequested);
+}
+
+void EditorPage::addStudioControls() {
+    // "Draw" sits between the path and "Browse", as wide as its caption needs; the note takes
+    // the heading's place, which this page leaves empty.
+    drawButton_ = new QPushButton(tr("&Draw"), this);
+    drawButton_->setObjectName(QStringLiteral("drawButton"));
+    drawButton_->setAutoDefault(false);
+    drawButton_->setAccessibleName(tr("Draw"));
+    drawButton_->setToolTip(tr("Draw the icon pixel by pixel"));
+    const int gap = fontMetrics().averageCharWidth();
+    const int drawWidth = fontMetrics().horizontalAdvance(tr("Draw")) + 4 * gap;
+    const QRect path = pathField_->geometry();
+    const QRect browse = browseButton_->geometry();
+    drawButton_->setGeometry(browse.left() - gap - drawWidth, browse.top(), drawWidth,
+                             browse.height());
+    pathField_->setFixedWidth(std::min(path.width(), drawButton_->x() - gap - path.left()));
+    setTabOrder(pathField_, drawButton_);
+    setTabOrder(drawButton_, browseButton_);
+    noteLabel_ = new QLabel(this);
+    noteLabel_->setObjectName(QStringLiteral("pictureNote"));
+    noteLabel_->setAccessibleName(tr("Note on the picture"));
+    noteLabel_->setTextFormat(Qt::PlainText);
+    noteLabel_->setText(IconStudio::declinedNote());
+    noteLabel_->setGeometry(nameLabel_->x() - gap, cancelButton_->y(),
+                            cancelButton_->x() - gap - (nameLabel_->x() - gap),
+                            cancelButton_->height());
+    // One line in the room there is: a smaller size of the page's font when it needs one.
+    QFont small = noteLabel_->font();
+    while (QFontMetrics(small).horizontalAdvance(noteLabel_->text()) > noteLabel_->width() &&
+           small.pointSizeF() > 5) {
+        small.setPointSizeF(small.pointSizeF() - 0.5);
+    }
+    noteLabel_->setFont(small);
+    noteLabel_->hide();
+    connect(drawButton_, &QPushButton::clicked, this, &EditorPage::drawIcon);
 }
 
 QImageIconCanvas& EditorPage::canvas() {
@@ -105,6 +144,7 @@ void EditorPage::openForNewIcon() {
     setFieldText(commentField_, QStringLiteral("(none)"));
     pictureBox_->canvas().clear();
     pictureBox_->refresh();
+    noteLabel_->hide();
     confirmButton_->setText(QStringLiteral("&Add"));
     addMode_ = true;
 }
@@ -114,6 +154,7 @@ void EditorPage::openForEntry(const IconEntry& entry) {
     setFieldText(nameField_, CalcCharset::toText(entry.name));
     setFieldText(commentField_, CalcCharset::toText(entry.comment));
     drawer_.draw(pictureBox_, entry.iconFile);
+    noteLabel_->hide();
     confirmButton_->setText(QStringLiteral("&Modify"));
     addMode_ = false;
 }
@@ -149,9 +190,55 @@ void EditorPage::browse() {
 }
 
 void EditorPage::choosePicture(const QString& path) {
+    const IconStudio::Taken taken = studio_.takePicture(path);
+    switch (taken.kind) {
+    case IconStudio::Taken::Kind::Cancelled:
+        return; // the icon stays as it was
+    case IconStudio::Taken::Kind::Unreadable:
+        dialogs_.message(path + QLatin1Char('\n') + taken.error + QLatin1Char('.'),
+                         UserDialogs::Icon::Critical);
+        pathField_->setText(QString()); // not kept, so that confirming asks for an icon
+        pictureBox_->canvas().clear();
+        pictureBox_->refresh();
+        noteLabel_->hide();
+        return;
+    case IconStudio::Taken::Kind::Declined:
+        showChosenPicture(taken.path, true);
+        return;
+    case IconStudio::Taken::Kind::AsItIs:
+    case IconStudio::Taken::Kind::Made:
+        showChosenPicture(taken.path, false);
+        return;
+    }
+}
+
+void EditorPage::showChosenPicture(const QString& path, bool declined) {
     pathField_->setText(path);
     if (!drawer_.draw(pictureBox_, toStdString(path))) {
         pathField_->setText(QString()); // not kept, so that confirming asks for an icon
+        declined = false;
+    }
+    noteLabel_->setVisible(declined);
+}
+
+void EditorPage::drawIcon() {
+    // Named after the picture it starts from, else after the icon.
+    QString stem = pathField_->text().isEmpty()
+                       ? QString()
+                       : toQString(iconconversion::iconStem(toStdString(pathField_->text())));
+    if (stem.isEmpty()) {
+        for (const QChar c : nameField_->text()) {
+            if (c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('-')) {
+                stem += c;
+            }
+        }
+    }
+    if (stem.isEmpty()) {
+        stem = QStringLiteral("drawing");
+    }
+    const IconStudio::Taken taken = studio_.draw(pictureBox_->canvas().image(), stem);
+    if (taken.kind == IconStudio::Taken::Kind::Made) {
+        showChosenPicture(taken.path, false);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "IconStudio.h"
 #include "TargetModel.h"
 
 #include "WizardPage.h"
@@ -58,6 +59,7 @@ signals:
 
 private:
     // Writes a field from code; the limit is applied even when the text stays the same.
+    void addStudioControls();
     void setFieldText(QLineEdit* field, const QString& text);
     void enforceLimit(QLineEdit* field);
     void browse();
@@ -65,6 +67,10 @@ private:
     void choosePicture(const QString& path);
     void confirm();
     void magnify();
+    // The pixel editor on the picture shown, or a blank one.
+    void drawIcon();
+    // Shows the picture at path, which the user chose and the studio accepted.
+    void showChosenPicture(const QString& path, bool declined);
 
     const IconDatabase& db_;
     UserDialogs& dialogs_;
@@ -82,5 +88,8 @@ private:
     QFrame* pictureFrame_;
     IconCanvasWidget* pictureBox_;
     IconMagnifier* magnifier_;
+    QPushButton* drawButton_;
+    QLabel* noteLabel_;
+    IconStudio studio_;
     bool addMode_ = true;
 };

@@ -7,6 +7,7 @@
 #include "DatabaseFileActions.h"
 #include "EditorPage.h"
 #include "ExplorerPage.h"
+#include "IconStudio.h"
 #include "Payload.h"
 #include "PictureDrawer.h"
 #include "QImageIconCanvas.h"
@@ -367,12 +368,19 @@ void Form3::addPictures(const QStringList& paths) {
     QStringList unread;
     QImageIconCanvas scratch;
     bool full = false;
+    IconStudio studio(folder_, *dialogs_);
     for (const QString& path : paths) {
-        if (!scratch.drawPictureFile(toStdString(path))) {
+        // A picture that is no icon yet goes through the icon dialog first.
+        const IconStudio::Taken taken = studio.takePicture(path);
+        if (taken.kind == IconStudio::Taken::Kind::Cancelled) {
+            continue;
+        }
+        if (taken.kind == IconStudio::Taken::Kind::Unreadable ||
+            !scratch.drawPictureFile(toStdString(taken.path))) {
             unread << QDir::toNativeSeparators(path);
             continue;
         }
-        if (!db_.addEntry(CalcCharset::nameOfFile(path), "", toStdString(path))) {
+        if (!db_.addEntry(CalcCharset::nameOfFile(path), "", toStdString(taken.path))) {
             full = true;
             break;
         }

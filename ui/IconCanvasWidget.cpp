@@ -1,6 +1,7 @@
 #include "IconCanvasWidget.h"
 
 #include "IconBitmap.h"
+#include "IconMagnifier.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -14,10 +15,19 @@ IconCanvasWidget::IconCanvasWidget(QWidget* parent) : QWidget(parent) {
     setToolTip(QStringLiteral("Click or press Space to magnify"));
 }
 
+// What the calculator will show: its pure black pixels as ink, every other one as the screen.
 void IconCanvasWidget::paintEvent(QPaintEvent*) {
+    QImage shown(kIconSide, kIconSide, QImage::Format_RGB32);
+    for (int y = 0; y < kIconSide; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(shown.scanLine(y));
+        for (int x = 0; x < kIconSide; ++x) {
+            line[x] =
+                canvas_.isBlack(x, y) ? IconMagnifier::kInkColour : IconMagnifier::kScreenColour;
+        }
+    }
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(QRect(0, 0, kIconSide, kIconSide), canvas_.image());
+    painter.drawImage(QRect(0, 0, kIconSide, kIconSide), shown);
 }
 
 void IconCanvasWidget::mousePressEvent(QMouseEvent* event) {

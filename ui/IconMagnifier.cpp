@@ -8,6 +8,8 @@
 #include <QPixmap>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 IconMagnifier::IconMagnifier(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("IconMagnifier"));
     setWindowTitle(QGuiApplication::applicationDisplayName());
@@ -36,6 +38,13 @@ IconMagnifier::IconMagnifier(QWidget* parent) : QDialog(parent) {
 
 QImage IconMagnifier::magnify(const QImage& icon) {
     const int side = kIconSide * kScale;
+    // Each icon pixel looked up once; the cells are then filled a scanline at a time.
+    bool ink[kIconSide][kIconSide] = {};
+    for (int iy = 0; iy < std::min(kIconSide, icon.height()); ++iy) {
+        for (int ix = 0; ix < std::min(kIconSide, icon.width()); ++ix) {
+            ink[iy][ix] = (icon.pixel(ix, iy) & 0xFFFFFF) == 0;
+        }
+    }
     QImage out(side, side, QImage::Format_RGB32);
     for (int y = 0; y < side; ++y) {
         auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
@@ -44,9 +53,8 @@ QImage IconMagnifier::magnify(const QImage& icon) {
         for (int x = 0; x < side; ++x) {
             const int ix = x / kScale;
             const bool gridColumn = x % kScale == kScale - 1 && ix < kIconSide - 1;
-            const bool ink =
-                ix < icon.width() && iy < icon.height() && (icon.pixel(ix, iy) & 0xFFFFFF) == 0;
-            line[x] = ink ? kInkColour : (gridRow || gridColumn ? kGridColour : kScreenColour);
+            line[x] =
+                ink[iy][ix] ? kInkColour : (gridRow || gridColumn ? kGridColour : kScreenColour);
         }
     }
     return out;

@@ -13,6 +13,9 @@ class PictureDrawer {
 public:
     PictureDrawer(QString folder, UserDialogs& dialogs);
 
+    // The working folder, where relative names resolve.
+    const QString& folder() const { return folder_; }
+
     // An entry's picture file as a path to open; empty for an empty name.
     QString picturePath(const std::string& iconFile) const;
 

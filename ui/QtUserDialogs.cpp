@@ -1,5 +1,7 @@
 #include "QtUserDialogs.h"
 
+#include "IconMakerDialog.h"
+#include "PixelEditor.h"
 #include "SendDialog.h"
 #include "UserSettings.h"
 
@@ -146,4 +148,24 @@ QString QtUserDialogs::chooseFile(const FileChoice& choice) {
     const QString chosen = dialog.selectedFiles().constFirst();
     rememberFolder(choice.folderKey, QFileInfo(chosen).absolutePath());
     return chosen;
+}
+
+QtUserDialogs::IconMaking QtUserDialogs::makeIcon(const QString& path, const QImage& picture) {
+    IconMakerDialog dialog(parent_);
+    if (path.isEmpty()) {
+        dialog.openPicture(picture);
+    } else {
+        dialog.openFile(path);
+    }
+    dialog.exec();
+    return dialog.making();
+}
+
+std::optional<QImage> QtUserDialogs::drawIcon(const QImage& start) {
+    PixelEditor editor(parent_, this);
+    editor.setDrawing(start);
+    if (editor.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return editor.drawing();
 }

@@ -19,6 +19,8 @@ public:
     bool askYesNo(const QString& text, Icon icon) override;
     QString openFile(const QString& filter, int preselected) override;
     QString chooseFile(const FileChoice& choice) override;
+    IconMaking makeIcon(const QString& path, const QImage& picture) override;
+    std::optional<QImage> drawIcon(const QImage& start) override;
 
     // "description|pattern;pattern|..." as Qt name filters whose description shows exactly as
     // written: Qt takes the patterns from the last parentheses, so they are added behind it.

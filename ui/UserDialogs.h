@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QImage>
 #include <QString>
+
+#include <optional>
 
 // The modal boxes and file dialogs the program shows, behind one seam so that tests can answer
 // them. Boxes carry the application's name as title and set none of their own.
@@ -36,5 +39,28 @@ public:
     // The same with a remembered folder and the picture formats; the plain dialog by default.
     virtual QString chooseFile(const FileChoice& choice) {
         return openFile(choice.filter, choice.preselected);
+    }
+
+    // What the user made of a picture that is no icon yet.
+    struct IconMaking {
+        enum class Answer {
+            Made,     // icon holds the 22 x 22 black-and-white result
+            Declined, // the picture is to be taken as it is
+            Cancelled,
+        };
+        Answer answer = Answer::Declined;
+        QImage icon;
+    };
+    // The dialog that makes an icon of a picture: the file at path, or, when path is empty, the
+    // picture given (as pasted). Taken as it is by default, as before there was a dialog.
+    virtual IconMaking makeIcon(const QString& path, const QImage& picture) {
+        (void)path;
+        (void)picture;
+        return {};
+    }
+    // The pixel editor on a 22 x 22 picture; the drawing, or nothing when cancelled.
+    virtual std::optional<QImage> drawIcon(const QImage& start) {
+        (void)start;
+        return std::nullopt;
     }
 };

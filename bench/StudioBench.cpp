@@ -1,0 +1,107 @@
+// The icon studio's waits, through the real widgets offscreen: a 4000 x 3000 photo to the
+// dialog's first preview (decoded off the GUI thread), each change of a control to its new
+// preview, and one pencil stroke in the pixel editor, repaint included.
+#include "IconMakerDialog.h"
+#include "Photo.h"
+#include "PixelEditor.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QMouseEvent>
+#include <QSlider>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+QString photoPath;
+
+void BM_DialogFirstPreview(benchmark::State& state) {
+    for (auto _ : state) {
+        IconMakerDialog dialog(nullptr);
+        dialog.openFile(photoPath);
+        while (!dialog.isReady()) {
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        }
+        benchmark::DoNotOptimize(dialog.icon());
+    }
+}
+BENCHMARK(BM_DialogFirstPreview)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// 0 invert, 1 threshold, 2 dithering, 3 framing (each framing scaled once, then kept).
+void BM_DialogControlChange(benchmark::State& state) {
+    IconMakerDialog dialog(nullptr);
+    dialog.openFile(photoPath);
+    while (!dialog.isReady()) {
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    }
+    auto* invert = dialog.findChild<QCheckBox*>("invertBox");
+    auto* threshold = dialog.findChild<QSlider*>("thresholdSlider");
+    auto* dither = dialog.findChild<QComboBox*>("ditherBox");
+    auto* framing = dialog.findChild<QComboBox*>("framingBox");
+    int i = 0;
+    for (auto _ : state) {
+        ++i;
+        switch (state.range(0)) {
+        case 0:
+            invert->setChecked(!invert->isChecked());
+            break;
+        case 1:
+            threshold->setValue(100 + i % 50);
+            break;
+        case 2:
+            dither->setCurrentIndex(i % 4);
+            break;
+        default:
+            framing->setCurrentIndex(i % 3);
+            break;
+        }
+        benchmark::DoNotOptimize(dialog.icon());
+    }
+}
+BENCHMARK(BM_DialogControlChange)
+    ->ArgName("control")
+    ->DenseRange(0, 3)
+    ->Unit(benchmark::kMicrosecond);
+
+// A stroke across the grid: press, twenty moves, release, the grid drawn after each.
+void BM_PencilStroke(benchmark::State& state) {
+    PixelEditor editor(nullptr, nullptr);
+    editor.show();
+    QWidget* grid = editor.findChild<QWidget*>("pixelGrid");
+    auto send = [&](QEvent::Type type, QPoint cell, Qt::MouseButtons buttons) {
+        const QPointF at(cell.x() * 8 + 4, cell.y() * 8 + 4);
+        QMouseEvent event(type, at, grid->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(grid, &event);
+        // Rendered whether or not the offscreen window counts as exposed: an upper bound.
+        benchmark::DoNotOptimize(grid->grab());
+    };
+    int row = 0;
+    for (auto _ : state) {
+        row = (row + 1) % 22;
+        send(QEvent::MouseButtonPress, {0, row}, Qt::LeftButton);
+        for (int x = 1; x <= 20; ++x) {
+            send(QEvent::MouseMove, {x, (row + x / 4) % 22}, Qt::LeftButton);
+        }
+        send(QEvent::MouseButtonRelease, {21, row}, Qt::NoButton);
+    }
+}
+BENCHMARK(BM_PencilStroke)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    photoPath = dir.filePath("photo.jpg");
+    if (!writePhoto(photoPath)) {
+        return 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Result.h"
+
+#include <QImage>
+
+#include <string>
+
+namespace iconconversion {
+
+// Writes icon (its pure black pixels, the rest white) as a new 22 x 22 BMP in folder, named after
+// stem: "<stem>-icon.bmp", else "<stem>-icon-2.bmp", "-3"... A file already there is never
+// replaced, and the picture is on the disk before it takes its name: it is the user's picture
+// now. Returns the path written; errors are sentences that name the file.
+Result<std::string> writeNewIconPicture(const std::string& folder, const std::string& stem,
+                                        const QImage& icon);
+
+// The stem a new picture takes after the file it was made from: its base name, without the
+// "-icon" or "-icon-N" an earlier new picture left on it.
+std::string iconStem(const std::string& path);
+
+} // namespace iconconversion

@@ -1,0 +1,58 @@
+#include "IconStudio.h"
+
+#include "IconConversion.h"
+#include "IconPictureFile.h"
+#include "QtStrings.h"
+#include "UserDialogs.h"
+
+#include <QCoreApplication>
+
+IconStudio::IconStudio(QString folder, UserDialogs& dialogs)
+    : folder_(std::move(folder)), dialogs_(dialogs) {}
+
+QString IconStudio::declinedNote() {
+    return QCoreApplication::translate(
+        "IconStudio", "Only the pure black pixels of the top-left 22 x 22 reach the calculator.");
+}
+
+IconStudio::Taken IconStudio::takePicture(const QString& path) {
+    using Kind = Taken::Kind;
+    const Result<bool> isIcon = iconconversion::isBlackAndWhiteIconFile(toStdString(path));
+    if (isIcon && *isIcon) {
+        return {Kind::AsItIs, path, {}};
+    }
+    // An SVG is no picture to the plain reader; the dialog draws it.
+    const bool svg = path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive) ||
+                     path.endsWith(QLatin1String(".svgz"), Qt::CaseInsensitive);
+    if (!isIcon && !svg) {
+        return {Kind::Unreadable, path, toQString(isIcon.error())};
+    }
+    const UserDialogs::IconMaking making = dialogs_.makeIcon(path, {});
+    switch (making.answer) {
+    case UserDialogs::IconMaking::Answer::Made:
+        return write(making.icon, toQString(iconconversion::iconStem(toStdString(path))));
+    case UserDialogs::IconMaking::Answer::Declined:
+        return {Kind::Declined, path, {}};
+    case UserDialogs::IconMaking::Answer::Cancelled:
+        break;
+    }
+    return {Kind::Cancelled, {}, {}};
+}
+
+IconStudio::Taken IconStudio::draw(const QImage& start, const QString& stem) {
+    const std::optional<QImage> drawing = dialogs_.drawIcon(start);
+    if (!drawing) {
+        return {Taken::Kind::Cancelled, {}, {}};
+    }
+    return write(*drawing, stem);
+}
+
+IconStudio::Taken IconStudio::write(const QImage& icon, const QString& stem) {
+    const Result<std::string> written =
+        iconconversion::writeNewIconPicture(toStdString(folder_), toStdString(stem), icon);
+    if (!written) {
+        dialogs_.message(toQString(written.error()), UserDialogs::Icon::Critical);
+        return {Taken::Kind::Cancelled, {}, {}};
+    }
+    return {Taken::Kind::Made, toQString(*written), {}};
+}
