@@ -7,7 +7,7 @@
 //                                      and prints the CPU time the wizard spent meanwhile
 #include "BenchDialogs.h"
 #include "DatabaseFileActions.h"
-#include "Form3.h"
+#include "WizardWindow.h"
 #include "LocalFileSystem.h"
 #include "QImageIconCanvas.h"
 #include "QProcessConverterRunner.h"
@@ -63,7 +63,7 @@ int startup(const QString& what) {
     QTemporaryDir programDir;
     std::unique_ptr<QWidget> window;
     if (what == QLatin1String("wizard")) {
-        window = std::make_unique<Form3>(programDir.path());
+        window = std::make_unique<WizardWindow>(programDir.path());
     } else {
         window = std::make_unique<QWidget>();
         window->resize(363, 163);

@@ -5,7 +5,7 @@
 //   wizard_bench [SIZE ...]     default 100 798 5000 32767; prints one row per size, in ms,
 //                               each the median of 3 runs
 #include "CalcFile.h"
-#include "Form3.h"
+#include "WizardWindow.h"
 #include "IconBitmap.h"
 #include "Payload.h"
 #include "UserDialogs.h"
@@ -61,7 +61,7 @@ class Bench {
 public:
     Bench(QString converter, int size) : size_(size) {
         QFile::copy(converter, programDir_.filePath("ttbin2oth"));
-        form_ = std::make_unique<Form3>(programDir_.path(), &dialogs_);
+        form_ = std::make_unique<WizardWindow>(programDir_.path(), &dialogs_);
         form_->show();
         settle();
     }
@@ -167,7 +167,7 @@ private:
     QTemporaryDir programDir_;
     QTemporaryDir filesDir_;
     BenchDialogs dialogs_;
-    std::unique_ptr<Form3> form_;
+    std::unique_ptr<WizardWindow> form_;
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "ScratchFiles.h"
 
 #include "CalcFile.h"
+#include "FileIo.h"
 #include "IconCodec.h"
 #include "LocalFileSystem.h"
 #include "QtStrings.h"
@@ -20,10 +21,11 @@ bool isOurs(const QString& name) {
     if (isScratch(name)) {
         return true;
     }
-    if (name.size() < 8 || name[name.size() - 7] != QLatin1Char('.')) {
+    constexpr auto kSuffix = static_cast<qsizetype>(fileio::kTemporarySuffixLength);
+    if (name.size() <= kSuffix || name[name.size() - kSuffix] != QLatin1Char('.')) {
         return false;
     }
-    const QString written = name.left(name.size() - 7);
+    const QString written = name.left(name.size() - kSuffix);
     const QString base = toQString(calcfile::kVariableName);
     return isScratch(written) || written == base + QStringLiteral(".89y") ||
            written == base + QStringLiteral(".9xy");

@@ -2,7 +2,7 @@
 // file, by the freedesktop validators, and by running the installed programs from a read-only
 // copy of the tree.
 #include "FakeDialogs.h"
-#include "Form3.h"
+#include "WizardWindow.h"
 #include "TestFiles.h"
 #include "Version.h"
 #include "WorkingFolder.h"
@@ -465,7 +465,7 @@ TEST_F(ReadOnlyCopy, TheInstalledWizardCreatesADatabaseInTheDocumentsFolder) {
 
     FakeDialogs dialogs;
     {
-        Form3 wizard(folder.path(), &dialogs,
+        WizardWindow wizard(folder.path(), &dialogs,
                      WorkingFolder::converterPath(situation.programDir, QString()),
                      folder.scratchPath());
         auto click = [&](const char* name) {

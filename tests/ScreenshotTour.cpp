@@ -3,7 +3,7 @@
 #include "EditorPage.h"
 #include "ExplorerPage.h"
 #include "FakeDialogs.h"
-#include "Form3.h"
+#include "WizardWindow.h"
 #include "IconCanvasWidget.h"
 #include "IconMagnifier.h"
 #include "IconMakerDialog.h"
@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
     };
 
     FakeDialogs dialogs;
-    Form3 form(programDir.path(), &dialogs);
+    WizardWindow form(programDir.path(), &dialogs);
     form.show();
     auto find = [&](const char* name) { return form.findChild<QWidget*>(QLatin1String(name)); };
     auto click = [&](const char* name) { static_cast<QPushButton*>(find(name))->click(); };

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "FakeDialogs.h"
-#include "Form3.h"
+#include "WizardWindow.h"
 #include "Payload.h"
 #include "TestFiles.h"
 
@@ -36,7 +36,7 @@ public:
     QTemporaryDir programDir;
     QTemporaryDir pictures;
     FakeDialogs dialogs;
-    std::unique_ptr<Form3> form;
+    std::unique_ptr<WizardWindow> form;
 
     void SetUp() override {
         ASSERT_TRUE(QFile::copy(QStringLiteral(KSICONS_CONVERTER), at("ttbin2oth")));
@@ -47,7 +47,7 @@ public:
         EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty()) << "a window outlived the test";
     }
 
-    void start() { form = std::make_unique<Form3>(programDir.path(), &dialogs); }
+    void start() { form = std::make_unique<WizardWindow>(programDir.path(), &dialogs); }
 
     QString at(const QString& name) const { return programDir.filePath(name); }
 

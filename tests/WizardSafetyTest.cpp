@@ -34,7 +34,7 @@ TEST_F(WizardSafety, ASecondWizardOnTheSameFolderTouchesNothing) {
     testfiles::write(at("temp.bdd"), "the first wizard's payload");
 
     FakeDialogs secondDialogs;
-    auto second = std::make_unique<Form3>(programDir.path(), &secondDialogs);
+    auto second = std::make_unique<WizardWindow>(programDir.path(), &secondDialogs);
     EXPECT_FALSE(second->ownsFolder());
     ASSERT_EQ(secondDialogs.shown.size(), 1u);
     EXPECT_TRUE(secondDialogs.shown[0].text.startsWith("Another Database Wizard"))
@@ -285,7 +285,7 @@ TEST_F(WizardSafety, ScratchFilesNoLongerLandAmongTheUsersDocuments) {
     const QStringList usersFiles =
         filesUnder(programDir.path()).filter(QRegularExpression("^[^.]"));
 
-    form = std::make_unique<Form3>(programDir.path(), &dialogs, QString(), scratch);
+    form = std::make_unique<WizardWindow>(programDir.path(), &dialogs, QString(), scratch);
     ASSERT_TRUE(form->ownsFolder());
     EXPECT_FALSE(QFileInfo::exists(QDir(scratch).filePath("temp7.bmp")));
     EXPECT_TRUE(QFileInfo(QDir(scratch).filePath(".ksicons-wizard.lock")).isFile());

@@ -8,11 +8,11 @@
 
 namespace {
 
-class WizardWindow : public WizardDriver {};
+class WizardWindowTest : public WizardDriver {};
 
 } // namespace
 
-TEST_F(WizardWindow, StartsOnTheStartPageAfterCleaningUpScratchFiles) {
+TEST_F(WizardWindowTest, StartsOnTheStartPageAfterCleaningUpScratchFiles) {
     for (const char* name :
          {"temp.bdd", "temp1.bmp", "temp12.bmp", "temperature.txt", "games.89y"}) {
         testfiles::write(at(name), "x");
@@ -41,7 +41,7 @@ TEST_F(WizardWindow, StartsOnTheStartPageAfterCleaningUpScratchFiles) {
     EXPECT_EQ(QDir::currentPath(), QDir(programDir.path()).canonicalPath());
 }
 
-TEST_F(WizardWindow, ControlsCarryTheirCaptionsAndPlaces) {
+TEST_F(WizardWindowTest, ControlsCarryTheirCaptionsAndPlaces) {
     start();
     struct Control {
         const char* name;
@@ -78,7 +78,7 @@ TEST_F(WizardWindow, ControlsCarryTheirCaptionsAndPlaces) {
     EXPECT_EQ(selected("list0"), -1);
 }
 
-TEST_F(WizardWindow, NewDatabaseLeadsToSetupWithTheDefaultName) {
+TEST_F(WizardWindowTest, NewDatabaseLeadsToSetupWithTheDefaultName) {
     start();
     click("Command1_0");
     EXPECT_EQ(visiblePage(), 1);
@@ -87,7 +87,7 @@ TEST_F(WizardWindow, NewDatabaseLeadsToSetupWithTheDefaultName) {
     EXPECT_TRUE(widget<QRadioButton>("Option1_0")->isChecked());
 }
 
-TEST_F(WizardWindow, NextWritesTheSummaryAndChangeGoesBack) {
+TEST_F(WizardWindowTest, NextWritesTheSummaryAndChangeGoesBack) {
     start();
     newDatabase("", true);
     EXPECT_EQ(visiblePage(), 2);
@@ -112,7 +112,7 @@ TEST_F(WizardWindow, NextWritesTheSummaryAndChangeGoesBack) {
     EXPECT_EQ(text("Label13"), "Comment (32):");
 }
 
-TEST_F(WizardWindow, ExploreIsEnabledExactlyWhileTheCountIsNotZero) {
+TEST_F(WizardWindowTest, ExploreIsEnabledExactlyWhileTheCountIsNotZero) {
     start();
     EXPECT_TRUE(enabled("Command3_3")) << "enabled when the window is created";
     newDatabase("games", false);
@@ -128,7 +128,7 @@ TEST_F(WizardWindow, ExploreIsEnabledExactlyWhileTheCountIsNotZero) {
     EXPECT_TRUE(items("list0").isEmpty());
 }
 
-TEST_F(WizardWindow, CreateReachesTheWriter) {
+TEST_F(WizardWindowTest, CreateReachesTheWriter) {
     start();
     newDatabase("games", true);
     click("Command3_0");
@@ -140,7 +140,7 @@ TEST_F(WizardWindow, CreateReachesTheWriter) {
     EXPECT_TRUE(QFileInfo::exists(at("games.89y")));
 }
 
-TEST_F(WizardWindow, OpenAndMergeReachTheReader) {
+TEST_F(WizardWindowTest, OpenAndMergeReachTheReader) {
     // A file to open, made by a first window.
     start();
     newDatabase("two", false);
@@ -176,16 +176,16 @@ TEST_F(WizardWindow, OpenAndMergeReachTheReader) {
     EXPECT_EQ(dialogs.filters.last(), "TI data (*.89y;*,9xy)|*.89y;*.9xy|");
 }
 
-TEST_F(WizardWindow, EveryWayOfClosingCleansUp) {
+TEST_F(WizardWindowTest, EveryWayOfClosingCleansUp) {
     struct Way {
         const char* label;
-        std::function<void(WizardWindow&)> close;
+        std::function<void(WizardWindowTest&)> close;
     };
     const std::vector<Way> ways = {
-        {"exitButton", [](WizardWindow& t) { t.click("Command1_2"); }},
-        {"titleBar", [](WizardWindow& t) { t.form->close(); }},
+        {"exitButton", [](WizardWindowTest& t) { t.click("Command1_2"); }},
+        {"titleBar", [](WizardWindowTest& t) { t.form->close(); }},
         {"closeEventFromEditor",
-         [](WizardWindow& t) {
+         [](WizardWindowTest& t) {
              t.newDatabase("x", false);
              t.click("Command3_2");
              QCloseEvent event;
@@ -193,7 +193,7 @@ TEST_F(WizardWindow, EveryWayOfClosingCleansUp) {
              EXPECT_TRUE(event.isAccepted());
          }},
         {"sessionEnds",
-         [](WizardWindow&) {
+         [](WizardWindowTest&) {
              QMetaObject::invokeMethod(qApp, "aboutToQuit", Qt::DirectConnection);
          }},
     };
@@ -219,7 +219,7 @@ TEST(QtUserDialogs, PipeSeparatedFiltersShowTheirDescriptionAsWritten) {
               (QStringList{"Tous les fichiers (*.*) (*.*)", "Bitmap (*.bmp) (*.bmp)"}));
 }
 
-TEST_F(WizardWindow, TheDoneMessageOffersToSendTheNewFile) {
+TEST_F(WizardWindowTest, TheDoneMessageOffersToSendTheNewFile) {
     start();
     newDatabase("games", true);
     addIcon(picture("a.png", {{0, 0}}), "a", "x");

@@ -1,7 +1,7 @@
 // The wizard: one window that builds and edits icon databases for the calculator.
 //   ksicons-wizard [--folder DIR] [FILE]
 #include "ApplicationIcon.h"
-#include "Form3.h"
+#include "WizardWindow.h"
 #include "QtStrings.h"
 #include "Version.h"
 #include "WorkingFolder.h"
@@ -222,7 +222,7 @@ int main(int argc, char** argv) {
     if (quitRequested) {
         return 1;
     }
-    Form3 window(folder.path(), nullptr, WorkingFolder::converterOfThisProgram(),
+    WizardWindow window(folder.path(), nullptr, WorkingFolder::converterOfThisProgram(),
                  folder.scratchPath());
     if (!window.ownsFolder()) {
         return 1; // another wizard works there, or the lock failed; the window has said so

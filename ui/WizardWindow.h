@@ -35,7 +35,7 @@ class WizardPage;
 // Every change of the entries (add, modify, delete, sort, merge, dropped pictures) goes on an
 // undo stack for the whole session: Ctrl+Z and Ctrl+Shift+Z on the summary and explorer pages.
 // The window asks before it closes on changes "Create!" has not written.
-class Form3 : public QWidget {
+class WizardWindow : public QWidget {
     Q_OBJECT
 public:
     enum class Page { Start, Setup, Summary, Editor, Explorer };
@@ -45,9 +45,9 @@ public:
     // the scratch files, the parked file and the folder's lock (the same folder when empty). The
     // converter is looked for in folder unless converter names it. dialogs answers the boxes
     // and file dialogs; without it the window uses Qt's.
-    explicit Form3(QString folder, UserDialogs* dialogs = nullptr, QString converter = {},
+    explicit WizardWindow(QString folder, UserDialogs* dialogs = nullptr, QString converter = {},
                    QString scratch = {});
-    ~Form3() override;
+    ~WizardWindow() override;
 
     // Shows target, then hides current.
     void showPage(Page target, Page current);

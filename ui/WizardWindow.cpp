@@ -1,4 +1,4 @@
-#include "Form3.h"
+#include "WizardWindow.h"
 
 #include "ApplicationIcon.h"
 #include "CalcCharset.h"
@@ -41,7 +41,7 @@ constexpr int kPageOffset = 1; // pixels from the client area's corner
 
 } // namespace
 
-Form3::Form3(QString folder, UserDialogs* dialogs, QString converter, QString scratch)
+WizardWindow::WizardWindow(QString folder, UserDialogs* dialogs, QString converter, QString scratch)
     : folder_(std::move(folder)), scratch_(scratch.isEmpty() ? folder_ : std::move(scratch)),
       folderLock_(scratch_), dialogs_(dialogs) {
     if (dialogs_ == nullptr) {
@@ -96,32 +96,32 @@ Form3::Form3(QString folder, UserDialogs* dialogs, QString converter, QString sc
         pages_[static_cast<std::size_t>(i)]->setVisible(i == 0);
     }
 
-    connect(startPage_, &StartPage::newDatabaseRequested, this, &Form3::newDatabase);
+    connect(startPage_, &StartPage::newDatabaseRequested, this, &WizardWindow::newDatabase);
     connect(startPage_, &StartPage::openRequested, this, [this] { readDatabaseFile({}); });
     connect(startPage_, &StartPage::exitRequested, this, &QWidget::close);
-    connect(setupPage_, &SetupPage::nextRequested, this, &Form3::nextFromSetup);
-    connect(summaryPage_, &SummaryPage::createRequested, this, &Form3::createDatabaseFile);
+    connect(setupPage_, &SetupPage::nextRequested, this, &WizardWindow::nextFromSetup);
+    connect(summaryPage_, &SummaryPage::createRequested, this, &WizardWindow::createDatabaseFile);
     connect(summaryPage_, &SummaryPage::changeRequested, this,
             [this] { showPage(Page::Setup, Page::Summary); });
-    connect(summaryPage_, &SummaryPage::addRequested, this, &Form3::addIcon);
-    connect(summaryPage_, &SummaryPage::exploreRequested, this, &Form3::explore);
+    connect(summaryPage_, &SummaryPage::addRequested, this, &WizardWindow::addIcon);
+    connect(summaryPage_, &SummaryPage::exploreRequested, this, &WizardWindow::explore);
     connect(summaryPage_, &SummaryPage::mergeRequested, this, [this] { readDatabaseFile({}); });
-    connect(editorPage_, &EditorPage::confirmed, this, &Form3::confirmEdit);
-    connect(editorPage_, &EditorPage::cancelRequested, this, &Form3::cancelEdit);
-    connect(explorerPage_, &ExplorerPage::doneRequested, this, &Form3::finishExploring);
-    connect(explorerPage_, &ExplorerPage::deleteRequested, this, &Form3::deleteEntry);
-    connect(explorerPage_, &ExplorerPage::modifyRequested, this, &Form3::modifyEntry);
-    connect(explorerPage_, &ExplorerPage::sortRequested, this, &Form3::sortEntries);
+    connect(editorPage_, &EditorPage::confirmed, this, &WizardWindow::confirmEdit);
+    connect(editorPage_, &EditorPage::cancelRequested, this, &WizardWindow::cancelEdit);
+    connect(explorerPage_, &ExplorerPage::doneRequested, this, &WizardWindow::finishExploring);
+    connect(explorerPage_, &ExplorerPage::deleteRequested, this, &WizardWindow::deleteEntry);
+    connect(explorerPage_, &ExplorerPage::modifyRequested, this, &WizardWindow::modifyEntry);
+    connect(explorerPage_, &ExplorerPage::sortRequested, this, &WizardWindow::sortEntries);
     connect(startPage_, &WizardPage::filesDropped, this,
             [this](const QStringList& paths) { readDatabaseFile(paths.constFirst()); });
-    connect(summaryPage_, &WizardPage::filesDropped, this, &Form3::dropOnSummary);
+    connect(summaryPage_, &WizardPage::filesDropped, this, &WizardWindow::dropOnSummary);
 
     startUp();
     startPage_->focusFirstControl();
-    connect(qApp, &QCoreApplication::aboutToQuit, this, &Form3::shutDown);
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &WizardWindow::shutDown);
 }
 
-Form3::~Form3() {
+WizardWindow::~WizardWindow() {
     // The pages and their lists read the database, which goes before Qt deletes the children.
     for (WizardPage*& p : pages_) {
         delete p;
@@ -129,7 +129,7 @@ Form3::~Form3() {
     }
 }
 
-void Form3::startUp() {
+void WizardWindow::startUp() {
     // The window's size follows from the pages, which lie one pixel in from its corner.
     setFixedSize(twips(kPageWidthTwips) + 2 * kPageOffset,
                  twips(kPageHeightTwips) + 2 * kPageOffset);
@@ -176,7 +176,7 @@ void Form3::startUp() {
     }
 }
 
-void Form3::shutDown() {
+void WizardWindow::shutDown() {
     if (!ownsFolder_) {
         return;
     }
@@ -184,11 +184,11 @@ void Form3::shutDown() {
     ScratchFiles::cleanup(scratch_);
 }
 
-bool Form3::hasUnsavedChanges() const {
+bool WizardWindow::hasUnsavedChanges() const {
     return !undoStack_->isClean();
 }
 
-void Form3::closeEvent(QCloseEvent* event) {
+void WizardWindow::closeEvent(QCloseEvent* event) {
     if (hasUnsavedChanges() &&
         !dialogs_->askYesNo(QStringLiteral("The database has changes that \"Create!\" has not "
                                            "written yet.\nClose anyway and lose them?"),
@@ -200,37 +200,37 @@ void Form3::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-void Form3::showPage(Page target, Page current) {
+void WizardWindow::showPage(Page target, Page current) {
     page(target)->show();
     page(current)->hide();
     page(target)->focusFirstControl();
     showFocus();
 }
 
-void Form3::changeEvent(QEvent* event) {
+void WizardWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         showFocus();
     }
     QWidget::changeEvent(event);
 }
 
-void Form3::showFocus() {
+void WizardWindow::showFocus() {
     setAttribute(Qt::WA_KeyboardFocusChange);
     if (QWidget* focused = focusWidget()) {
         focused->update();
     }
 }
 
-bool Form3::undoAllowed() const {
+bool WizardWindow::undoAllowed() const {
     // The editor and setup pages hold typing of their own, which Ctrl+Z undoes there.
     return !summaryPage_->isHidden() || !explorerPage_->isHidden();
 }
 
-void Form3::record(const QString& text, std::function<void()> undo, std::function<void()> redo) {
+void WizardWindow::record(const QString& text, std::function<void()> undo, std::function<void()> redo) {
     undoStack_->push(new DatabaseCommand(text, std::move(undo), std::move(redo)));
 }
 
-void Form3::recordAppend(const QString& text, int countBefore, const std::string& nameBefore,
+void WizardWindow::recordAppend(const QString& text, int countBefore, const std::string& nameBefore,
                          TargetModel modelBefore) {
     const std::vector<IconEntry> appended(db_.entries().begin() + countBefore, db_.entries().end());
     const std::string nameAfter = db_.dbName;
@@ -253,7 +253,7 @@ void Form3::recordAppend(const QString& text, int countBefore, const std::string
         });
 }
 
-void Form3::replaceEntries(const std::vector<IconEntry>& entries) {
+void WizardWindow::replaceEntries(const std::vector<IconEntry>& entries) {
     const std::string name = db_.dbName;
     const TargetModel model = db_.targetModel;
     db_.reset();
@@ -262,13 +262,13 @@ void Form3::replaceEntries(const std::vector<IconEntry>& entries) {
     (void)db_.appendEntries(entries);
 }
 
-void Form3::showUndoneOrRedone(int k) {
+void WizardWindow::showUndoneOrRedone(int k) {
     setupPage_->setName(toQString(db_.dbName));
     showDatabaseSummary();
     explorerPage_->entriesReplaced(k);
 }
 
-void Form3::warnIfTooLarge(std::size_t bytesBefore) {
+void WizardWindow::warnIfTooLarge(std::size_t bytesBefore) {
     const std::size_t bytes = payloadSize(db_.entries());
     if (bytes <= calcfile::kMaxPayloadSize || bytesBefore > calcfile::kMaxPayloadSize) {
         return;
@@ -282,11 +282,11 @@ void Form3::warnIfTooLarge(std::size_t bytesBefore) {
         UserDialogs::Icon::Information);
 }
 
-void Form3::enterWorkingFolder() {
+void WizardWindow::enterWorkingFolder() {
     QDir::setCurrent(folder_);
 }
 
-void Form3::showDatabaseSummary() {
+void WizardWindow::showDatabaseSummary() {
     const TargetModelTraits& traits = traitsOf(db_.targetModel);
     setupPage_->setModel(db_.targetModel);
     editorPage_->setCommentCaption(toQString(traits.commentCaption));
@@ -294,26 +294,26 @@ void Form3::showDatabaseSummary() {
     summaryPage_->showDatabase(db_);
 }
 
-void Form3::newDatabase() {
+void WizardWindow::newDatabase() {
     // A new database is named like the variable the converter writes.
     setupPage_->setName(toQString(calcfile::kVariableName));
     db_.dbName = calcfile::kVariableName;
     showPage(Page::Setup, Page::Start);
 }
 
-void Form3::nextFromSetup() {
+void WizardWindow::nextFromSetup() {
     db_.dbName = toStdString(setupPage_->name());
     db_.targetModel = setupPage_->model();
     showDatabaseSummary();
     showPage(Page::Summary, Page::Setup);
 }
 
-bool Form3::openDatabaseFile(const QString& path) {
+bool WizardWindow::openDatabaseFile(const QString& path) {
     readDatabaseFile(path);
     return db_.entryCount() > 0 || !startPage_->isVisible();
 }
 
-void Form3::readDatabaseFile(const QString& path) {
+void WizardWindow::readDatabaseFile(const QString& path) {
     using Kind = DatabaseFileActions::ReadOutcome::Kind;
     const bool merging = startPage_->isHidden();
     const int countBefore = db_.entryCount();
@@ -340,7 +340,7 @@ void Form3::readDatabaseFile(const QString& path) {
     warnIfTooLarge(bytesBefore);
 }
 
-void Form3::createDatabaseFile() {
+void WizardWindow::createDatabaseFile() {
     if (actions_->createDatabaseFile(editorPage_->canvas()) ==
         DatabaseFileActions::CreateOutcome::Created) {
         undoStack_->setClean();
@@ -348,7 +348,7 @@ void Form3::createDatabaseFile() {
     editorPage_->refreshCanvas();
 }
 
-void Form3::dropOnSummary(const QStringList& paths) {
+void WizardWindow::dropOnSummary(const QStringList& paths) {
     QStringList pictures;
     for (const QString& path : paths) {
         if (StartPage::isCalculatorFile(path)) {
@@ -362,7 +362,7 @@ void Form3::dropOnSummary(const QStringList& paths) {
     }
 }
 
-void Form3::addPictures(const QStringList& paths) {
+void WizardWindow::addPictures(const QStringList& paths) {
     const int countBefore = db_.entryCount();
     const std::size_t bytesBefore = payloadSize(db_.entries());
     QStringList unread;
@@ -404,17 +404,17 @@ void Form3::addPictures(const QStringList& paths) {
     warnIfTooLarge(bytesBefore);
 }
 
-void Form3::addIcon() {
+void WizardWindow::addIcon() {
     editorPage_->openForNewIcon();
     showPage(Page::Editor, Page::Summary);
 }
 
-void Form3::explore() {
+void WizardWindow::explore() {
     explorerPage_->selectFirstEntry();
     showPage(Page::Explorer, Page::Summary);
 }
 
-void Form3::confirmEdit(const EditorPage::EditedIcon& icon) {
+void WizardWindow::confirmEdit(const EditorPage::EditedIcon& icon) {
     const std::size_t bytesBefore = payloadSize(db_.entries());
     if (editorPage_->isAddMode()) {
         const int countBefore = db_.entryCount();
@@ -453,16 +453,16 @@ void Form3::confirmEdit(const EditorPage::EditedIcon& icon) {
     warnIfTooLarge(bytesBefore);
 }
 
-void Form3::cancelEdit() {
+void WizardWindow::cancelEdit() {
     showPage(editorPage_->isAddMode() ? Page::Summary : Page::Explorer, Page::Editor);
 }
 
-void Form3::finishExploring() {
+void WizardWindow::finishExploring() {
     summaryPage_->showCount(db_.entryCount(), payloadSize(db_.entries()));
     showPage(Page::Summary, Page::Explorer);
 }
 
-void Form3::deleteEntry(int k) {
+void WizardWindow::deleteEntry(int k) {
     const IconEntry gone = db_.entry(k);
     db_.deleteEntry(k);
     // Recorded before the page is told: deleting the last entry presses "Done".
@@ -481,12 +481,12 @@ void Form3::deleteEntry(int k) {
     explorerPage_->entryDeleted(k);
 }
 
-void Form3::modifyEntry(int k) {
+void WizardWindow::modifyEntry(int k) {
     editorPage_->openForEntry(db_.entry(k));
     showPage(Page::Editor, Page::Explorer);
 }
 
-void Form3::sortEntries() {
+void WizardWindow::sortEntries() {
     const std::vector<int> order = db_.sortByName();
     explorerPage_->entriesSorted();
     record(
