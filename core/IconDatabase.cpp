@@ -28,6 +28,20 @@ void IconDatabase::modifyEntry(int k, std::string name, std::string comment, std
     e.iconFile = std::move(iconFile);
 }
 
+void IconDatabase::replaceEntry(int k, IconEntry entry) {
+    assert(k >= 1 && k <= entryCount());
+    entries_[static_cast<std::size_t>(k - 1)] = std::move(entry);
+}
+
+bool IconDatabase::insertEntry(int k, IconEntry entry) {
+    assert(k >= 1 && k <= entryCount() + 1);
+    if (entryCount() >= kMaxEntries) {
+        return false;
+    }
+    entries_.insert(entries_.begin() + (k - 1), std::move(entry));
+    return true;
+}
+
 void IconDatabase::deleteEntry(int k) {
     assert(k >= 1 && k <= entryCount());
     entries_.erase(entries_.begin() + (k - 1));

@@ -31,8 +31,15 @@ public:
     // Replaces name, comment and picture file of entry k and recomputes its record size.
     void modifyEntry(int k, std::string name, std::string comment, std::string iconFile);
 
+    // Puts a whole entry (its record size included) back as entry k, as it was.
+    void replaceEntry(int k, IconEntry entry);
+
     // Removes entry k; the entries after it move up one place.
     void deleteEntry(int k);
+
+    // Inserts a whole entry as entry k (1 to entryCount() + 1); the entries from k on move down
+    // one place. Refused, with nothing changed, when the database is full.
+    bool insertEntry(int k, IconEntry entry);
 
     // Stable ascending sort by name, compared byte by byte without case folding. Returns, for
     // each new place, the place (from 0) the entry had before: all that undoing the sort needs.

@@ -188,7 +188,27 @@ TEST(IconDatabase, RefusesToGrowPastTheLargestCountAndChangesNothing) {
     EXPECT_EQ(db.entryCount(), IconDatabase::kMaxEntries - 1);
     EXPECT_EQ(db.addEntry("last", "", "f"), IconDatabase::kMaxEntries);
     EXPECT_EQ(db.addEntry("over", "", "f"), std::nullopt);
+    EXPECT_FALSE(db.insertEntry(1, {"over", "", "f", 72}));
     EXPECT_EQ(db.entryCount(), IconDatabase::kMaxEntries);
+    EXPECT_EQ(db.entry(1).name, "n");
+}
+
+// What undo puts back is the entry as it was, its stored record size included, in its place.
+TEST(IconDatabase, InsertAndReplacePutWholeEntriesBackInTheirPlace) {
+    IconDatabase db;
+    ASSERT_EQ(db.appendEntries({{"a", "", "1", 72}, {"c", "", "3", 72}}), 1);
+    const IconEntry padded{"b", "xyz", "2", 80}; // a size other tools may write
+    ASSERT_TRUE(db.insertEntry(2, padded));
+    ASSERT_TRUE(db.insertEntry(4, {"d", "", "4", 72}));
+    std::vector<std::string> names;
+    for (const IconEntry& e : db.entries()) {
+        names.push_back(e.name);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"a", "b", "c", "d"}));
+    EXPECT_EQ(db.entry(2).recordSize, 80);
+    db.replaceEntry(3, padded);
+    EXPECT_EQ(db.entry(3).comment, "xyz");
+    EXPECT_EQ(db.entry(3).recordSize, 80);
 }
 
 TEST(TargetModel, TableHoldsEveryDifferenceBetweenTheFamilies) {

@@ -1,11 +1,10 @@
 #include "DatabaseCommand.h"
 
-DatabaseCommand::DatabaseCommand(const QString& text, std::function<void()> undo,
-                                 std::function<void()> redo)
-    : QUndoCommand(text), undo_(std::move(undo)), redo_(std::move(redo)) {}
+DatabaseCommand::DatabaseCommand(const QString& text, IconDatabase& db, Shown shown)
+    : QUndoCommand(text), db_(db), shown_(std::move(shown)) {}
 
 void DatabaseCommand::undo() {
-    undo_();
+    shown_(revert());
 }
 
 void DatabaseCommand::redo() {
@@ -13,5 +12,5 @@ void DatabaseCommand::redo() {
         done_ = false;
         return;
     }
-    redo_();
+    shown_(apply());
 }

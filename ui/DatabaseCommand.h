@@ -1,20 +1,31 @@
 #pragma once
 
+#include "IconDatabase.h"
+
 #include <QUndoCommand>
 
 #include <functional>
 
 // One change of the database on the undo stack. The window makes the change itself and then
-// records it, so the first redo, which QUndoStack runs on push, does nothing.
+// pushes the command, so the first redo, which QUndoStack runs on push, does nothing. After each
+// later undo or redo the window is told which entry to show.
 class DatabaseCommand : public QUndoCommand {
 public:
-    DatabaseCommand(const QString& text, std::function<void()> undo, std::function<void()> redo);
+    using Shown = std::function<void(int entry)>;
 
-    void undo() override;
-    void redo() override;
+    void undo() final;
+    void redo() final;
+
+protected:
+    DatabaseCommand(const QString& text, IconDatabase& db, Shown shown);
+
+    // Take the change back, or make it again; each returns the entry to show.
+    virtual int revert() = 0;
+    virtual int apply() = 0;
+
+    IconDatabase& db_;
 
 private:
-    std::function<void()> undo_;
-    std::function<void()> redo_;
+    Shown shown_;
     bool done_ = true; // the change is made already when the command is pushed
 };

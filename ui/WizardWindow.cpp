@@ -3,7 +3,11 @@
 #include "ApplicationIcon.h"
 #include "CalcCharset.h"
 #include "CalcFileLayout.h"
+#include "AppendEntriesCommand.h"
 #include "DatabaseCommand.h"
+#include "DeleteEntryCommand.h"
+#include "ModifyEntryCommand.h"
+#include "SortEntriesCommand.h"
 #include "DatabaseFileActions.h"
 #include "EditorPage.h"
 #include "ExplorerPage.h"
@@ -226,40 +230,12 @@ bool WizardWindow::undoAllowed() const {
     return !summaryPage_->isHidden() || !explorerPage_->isHidden();
 }
 
-void WizardWindow::record(const QString& text, std::function<void()> undo, std::function<void()> redo) {
-    undoStack_->push(new DatabaseCommand(text, std::move(undo), std::move(redo)));
+void WizardWindow::record(DatabaseCommand* command) {
+    undoStack_->push(command);
 }
 
-void WizardWindow::recordAppend(const QString& text, int countBefore, const std::string& nameBefore,
-                         TargetModel modelBefore) {
-    const std::vector<IconEntry> appended(db_.entries().begin() + countBefore, db_.entries().end());
-    const std::string nameAfter = db_.dbName;
-    const TargetModel modelAfter = db_.targetModel;
-    record(
-        text,
-        [=, this] {
-            while (db_.entryCount() > countBefore) {
-                db_.deleteEntry(db_.entryCount());
-            }
-            db_.dbName = nameBefore;
-            db_.targetModel = modelBefore;
-            showUndoneOrRedone(countBefore);
-        },
-        [=, this] {
-            (void)db_.appendEntries(appended);
-            db_.dbName = nameAfter;
-            db_.targetModel = modelAfter;
-            showUndoneOrRedone(countBefore + 1);
-        });
-}
-
-void WizardWindow::replaceEntries(const std::vector<IconEntry>& entries) {
-    const std::string name = db_.dbName;
-    const TargetModel model = db_.targetModel;
-    db_.reset();
-    db_.dbName = name;
-    db_.targetModel = model;
-    (void)db_.appendEntries(entries);
+DatabaseCommand::Shown WizardWindow::showUndoneOrRedone() {
+    return [this](int k) { showUndoneOrRedone(k); };
 }
 
 void WizardWindow::showUndoneOrRedone(int k) {
@@ -333,7 +309,8 @@ void WizardWindow::readDatabaseFile(const QString& path) {
     showDatabaseSummary();
     showPage(Page::Summary, Page::Start);
     if (merging) {
-        recordAppend(QStringLiteral("Merge"), countBefore, nameBefore, modelBefore);
+        record(new AppendEntriesCommand(QStringLiteral("Merge"), db_, showUndoneOrRedone(),
+                                        countBefore, nameBefore, modelBefore));
     } else {
         undoStack_->clear(); // what was opened is written already
     }
@@ -388,7 +365,8 @@ void WizardWindow::addPictures(const QStringList& paths) {
     if (db_.entryCount() > countBefore) {
         explorerPage_->appendEntries(countBefore + 1);
         summaryPage_->showDatabase(db_);
-        recordAppend(QStringLiteral("Add"), countBefore, db_.dbName, db_.targetModel);
+        record(new AppendEntriesCommand(QStringLiteral("Add"), db_, showUndoneOrRedone(),
+                                        countBefore, db_.dbName, db_.targetModel));
     }
     if (full) {
         dialogs_->message(QStringLiteral("The database holds %1 icons, as many as it can.")
@@ -428,7 +406,8 @@ void WizardWindow::confirmEdit(const EditorPage::EditedIcon& icon) {
         summaryPage_->showDatabase(db_);
         explorerPage_->appendEntries(*n);
         showPage(Page::Summary, Page::Editor);
-        recordAppend(QStringLiteral("Add"), countBefore, db_.dbName, db_.targetModel);
+        record(new AppendEntriesCommand(QStringLiteral("Add"), db_, showUndoneOrRedone(),
+                                        countBefore, db_.dbName, db_.targetModel));
         warnIfTooLarge(bytesBefore);
         return;
     }
@@ -436,20 +415,12 @@ void WizardWindow::confirmEdit(const EditorPage::EditedIcon& icon) {
     if (k < 1 || k > db_.entryCount()) {
         return;
     }
-    const IconEntry before = db_.entry(k);
+    IconEntry before = db_.entry(k);
     db_.modifyEntry(k, icon.name, icon.comment, icon.iconFile);
-    const IconEntry after = db_.entry(k);
     explorerPage_->renameEntry(k);
     showPage(Page::Explorer, Page::Editor);
     explorerPage_->showEntryByNumber();
-    auto put = [this, k](const IconEntry& e) {
-        std::vector<IconEntry> entries = db_.entries();
-        entries[static_cast<std::size_t>(k - 1)] = e;
-        replaceEntries(entries);
-        showUndoneOrRedone(k);
-    };
-    record(
-        QStringLiteral("Modify"), [=] { put(before); }, [=] { put(after); });
+    record(new ModifyEntryCommand(db_, showUndoneOrRedone(), k, std::move(before)));
     warnIfTooLarge(bytesBefore);
 }
 
@@ -463,21 +434,10 @@ void WizardWindow::finishExploring() {
 }
 
 void WizardWindow::deleteEntry(int k) {
-    const IconEntry gone = db_.entry(k);
+    IconEntry gone = db_.entry(k);
     db_.deleteEntry(k);
     // Recorded before the page is told: deleting the last entry presses "Done".
-    record(
-        QStringLiteral("Delete"),
-        [=, this] {
-            std::vector<IconEntry> entries = db_.entries();
-            entries.insert(entries.begin() + (k - 1), gone);
-            replaceEntries(entries);
-            showUndoneOrRedone(k);
-        },
-        [=, this] {
-            db_.deleteEntry(k);
-            showUndoneOrRedone(k);
-        });
+    record(new DeleteEntryCommand(db_, showUndoneOrRedone(), k, std::move(gone)));
     explorerPage_->entryDeleted(k);
 }
 
@@ -487,16 +447,7 @@ void WizardWindow::modifyEntry(int k) {
 }
 
 void WizardWindow::sortEntries() {
-    const std::vector<int> order = db_.sortByName();
+    std::vector<int> order = db_.sortByName();
     explorerPage_->entriesSorted();
-    record(
-        QStringLiteral("Sort"),
-        [this, order] {
-            db_.undoSort(order);
-            showUndoneOrRedone(1);
-        },
-        [this] {
-            db_.sortByName();
-            showUndoneOrRedone(1);
-        });
+    record(new SortEntriesCommand(db_, showUndoneOrRedone(), std::move(order)));
 }

@@ -2,6 +2,7 @@
 
 #include "EditorPage.h"
 #include "FolderLock.h"
+#include "DatabaseCommand.h"
 #include "IconDatabase.h"
 #include "LocalFileSystem.h"
 #include "QProcessConverterRunner.h"
@@ -91,16 +92,11 @@ private:
     void dropOnSummary(const QStringList& paths);
     void addPictures(const QStringList& paths);
 
-    // Puts a change already made on the undo stack.
-    void record(const QString& text, std::function<void()> undo, std::function<void()> redo);
-    // Records the entries appended behind the first countBefore, with the name and model the
-    // database had before.
-    void recordAppend(const QString& text, int countBefore, const std::string& nameBefore,
-                      TargetModel modelBefore);
-    // The entries replaced whole, name and model kept.
-    void replaceEntries(const std::vector<IconEntry>& entries);
+    // Puts a change already made on the undo stack, which owns the command from then on.
+    void record(DatabaseCommand* command);
     // Every page shown anew after an undo or a redo, entry k current on the explorer.
     void showUndoneOrRedone(int k);
+    DatabaseCommand::Shown showUndoneOrRedone();
     bool undoAllowed() const;
     // Qt draws the focus only once Tab was pressed, and forgets that on activation; the wizard
     // shows it always.
