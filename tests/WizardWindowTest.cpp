@@ -13,6 +13,7 @@ class WizardWindowTest : public WizardDriver {};
 } // namespace
 
 TEST_F(WizardWindowTest, StartsOnTheStartPageAfterCleaningUpScratchFiles) {
+    const QString startedIn = QDir::currentPath();
     for (const char* name :
          {"temp.bdd", "temp1.bmp", "temp12.bmp", "temperature.txt", "games.89y"}) {
         testfiles::write(at(name), "x");
@@ -38,7 +39,8 @@ TEST_F(WizardWindowTest, StartsOnTheStartPageAfterCleaningUpScratchFiles) {
     }
     EXPECT_EQ(form->database().entryCount(), 0);
     EXPECT_EQ(form->database().targetModel, TargetModel::Ti92PlusV200);
-    EXPECT_EQ(QDir::currentPath(), QDir(programDir.path()).canonicalPath());
+    // Every name resolves in the folder explicitly; the process's own folder is left alone.
+    EXPECT_EQ(QDir::currentPath(), startedIn);
 }
 
 TEST_F(WizardWindowTest, ControlsCarryTheirCaptionsAndPlaces) {

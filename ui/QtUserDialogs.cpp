@@ -141,6 +141,8 @@ QString QtUserDialogs::chooseFile(const FileChoice& choice) {
     }
     if (const QString folder = rememberedFolder(choice.folderKey); !folder.isEmpty()) {
         dialog.setDirectory(folder);
+    } else if (!startFolder_.isEmpty()) {
+        dialog.setDirectory(startFolder_);
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return {};

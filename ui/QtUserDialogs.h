@@ -11,7 +11,9 @@ class QWidget;
 // application (QSettings), under "folders/KEY".
 class QtUserDialogs : public UserDialogs {
 public:
-    explicit QtUserDialogs(QWidget* parent) : parent_(parent) {}
+    // The file dialogs open in startFolder until they have a folder of their own to remember.
+    explicit QtUserDialogs(QWidget* parent, QString startFolder = {})
+        : parent_(parent), startFolder_(std::move(startFolder)) {}
 
     void message(const QString& text, Icon icon) override;
     bool messageOffering(const QString& text, Icon icon, const QString& otherButton) override;
@@ -34,4 +36,5 @@ public:
 
 private:
     QWidget* parent_;
+    QString startFolder_;
 };

@@ -13,7 +13,9 @@
 #include "ExplorerPage.h"
 #include "IconStudio.h"
 #include "Payload.h"
+#include "LocalFileSystem.h"
 #include "PictureDrawer.h"
+#include "QProcessConverterRunner.h"
 #include "QImageIconCanvas.h"
 #include "QtStrings.h"
 #include "QtUserDialogs.h"
@@ -45,17 +47,26 @@ constexpr int kPageOffset = 1; // pixels from the client area's corner
 
 } // namespace
 
-WizardWindow::WizardWindow(QString folder, UserDialogs* dialogs, QString converter, QString scratch)
+WizardWindow::WizardWindow(QString folder, UserDialogs* dialogs, QString converter, QString scratch,
+                           FileSystem* files, ConverterRunner* runner)
     : folder_(std::move(folder)), scratch_(scratch.isEmpty() ? folder_ : std::move(scratch)),
-      folderLock_(scratch_), dialogs_(dialogs) {
+      folderLock_(scratch_), dialogs_(dialogs), files_(files), runner_(runner) {
     if (dialogs_ == nullptr) {
-        ownDialogs_ = std::make_unique<QtUserDialogs>(this);
+        ownDialogs_ = std::make_unique<QtUserDialogs>(this, folder_);
         dialogs_ = ownDialogs_.get();
+    }
+    if (files_ == nullptr) {
+        ownFiles_ = std::make_unique<LocalFileSystem>();
+        files_ = ownFiles_.get();
+    }
+    if (runner_ == nullptr) {
+        ownRunner_ = std::make_unique<QProcessConverterRunner>();
+        runner_ = ownRunner_.get();
     }
     if (converter.isEmpty()) {
         converter = QDir(folder_).filePath(QStringLiteral("ttbin2oth"));
     }
-    actions_ = std::make_unique<DatabaseFileActions>(db_, *dialogs_, files_, runner_, folder_,
+    actions_ = std::make_unique<DatabaseFileActions>(db_, *dialogs_, *files_, *runner_, folder_,
                                                      converter, scratch_);
     drawer_ = std::make_unique<PictureDrawer>(scratch_, *dialogs_);
     setObjectName(QStringLiteral("Form3"));
@@ -141,7 +152,6 @@ void WizardWindow::startUp() {
         const QRect area = screen->geometry();
         move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
     }
-    enterWorkingFolder();
     // Two wizards in one folder would delete and overwrite each other's scratch files.
     switch (folderLock_.acquire()) {
     case FolderLock::Outcome::Owned:
@@ -184,7 +194,6 @@ void WizardWindow::shutDown() {
     if (!ownsFolder_) {
         return;
     }
-    enterWorkingFolder();
     ScratchFiles::cleanup(scratch_);
 }
 
@@ -256,10 +265,6 @@ void WizardWindow::warnIfTooLarge(std::size_t bytesBefore) {
             .arg(english.toString(static_cast<qulonglong>(bytes)),
                  english.toString(static_cast<qulonglong>(calcfile::kMaxPayloadSize))),
         UserDialogs::Icon::Information);
-}
-
-void WizardWindow::enterWorkingFolder() {
-    QDir::setCurrent(folder_);
 }
 
 void WizardWindow::showDatabaseSummary() {

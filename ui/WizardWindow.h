@@ -4,8 +4,8 @@
 #include "FolderLock.h"
 #include "DatabaseCommand.h"
 #include "IconDatabase.h"
-#include "LocalFileSystem.h"
-#include "QProcessConverterRunner.h"
+#include "ConverterRunner.h"
+#include "FileSystem.h"
 
 #include <QString>
 #include <QWidget>
@@ -46,8 +46,10 @@ public:
     // the scratch files, the parked file and the folder's lock (the same folder when empty). The
     // converter is looked for in folder unless converter names it. dialogs answers the boxes
     // and file dialogs; without it the window uses Qt's.
+    // files and runner are the seams of "Create!"; without them the window uses the real ones.
     explicit WizardWindow(QString folder, UserDialogs* dialogs = nullptr, QString converter = {},
-                   QString scratch = {});
+                          QString scratch = {}, FileSystem* files = nullptr,
+                          ConverterRunner* runner = nullptr);
     ~WizardWindow() override;
 
     // Shows target, then hides current.
@@ -73,7 +75,6 @@ private:
     WizardPage* page(Page p) const { return pages_[static_cast<std::size_t>(p)]; }
     void startUp();
     void shutDown();
-    void enterWorkingFolder();
     // The model's marks on every page, then the summary fields, the count last.
     void showDatabaseSummary();
 
@@ -111,8 +112,10 @@ private:
     bool ownsFolder_ = false;
     std::unique_ptr<UserDialogs> ownDialogs_;
     UserDialogs* dialogs_;
-    LocalFileSystem files_;
-    QProcessConverterRunner runner_;
+    FileSystem* files_;
+    ConverterRunner* runner_;
+    std::unique_ptr<FileSystem> ownFiles_;
+    std::unique_ptr<ConverterRunner> ownRunner_;
     std::unique_ptr<DatabaseFileActions> actions_;
     std::unique_ptr<PictureDrawer> drawer_;
     StartPage* startPage_;
