@@ -69,7 +69,7 @@ void BM_EncodeIcon(benchmark::State& state) {
     IconBitmap pattern{};
     pattern.fill(0xA5);
     const std::string path = dir.filePath("icon.bmp").toStdString();
-    decodeIcon(canvas, pattern, path);
+    (void)decodeIcon(canvas, pattern, path);
     for (auto _ : state) {
         benchmark::DoNotOptimize(encodeIcon(canvas, path));
     }

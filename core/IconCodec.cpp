@@ -1,6 +1,5 @@
 #include "IconCodec.h"
 
-#include <cctype>
 
 IconBitmap sampleCanvas(const IconCanvas& canvas) {
     IconBitmap bytes{};
@@ -23,9 +22,9 @@ IconBitmap sampleCanvas(const IconCanvas& canvas) {
     return bytes;
 }
 
-std::optional<IconBitmap> encodeIcon(IconCanvas& canvas, const std::string& path) {
-    if (!canvas.drawPictureFile(path)) {
-        return std::nullopt;
+Result<IconBitmap> encodeIcon(IconCanvas& canvas, const std::string& path) {
+    if (const Status drawn = canvas.drawPictureFile(path); !drawn) {
+        return drawn.failure();
     }
     return sampleCanvas(canvas);
 }
@@ -45,38 +44,7 @@ void renderIcon(IconCanvas& canvas, const IconBitmap& bitmap) {
     }
 }
 
-bool decodeIcon(IconCanvas& canvas, const IconBitmap& bitmap, const std::string& path) {
+Status decodeIcon(IconCanvas& canvas, const IconBitmap& bitmap, const std::string& path) {
     renderIcon(canvas, bitmap);
     return canvas.saveBmp(path);
-}
-
-std::string scratchPictureName(int k, const std::set<std::string>& namesInUse) {
-    const std::string stem = "temp" + std::to_string(k);
-    std::string name = stem + ".bmp";
-    for (int m = 2; namesInUse.contains(name); ++m) {
-        name = stem + "-" + std::to_string(m) + ".bmp";
-    }
-    return name;
-}
-
-bool isScratchPictureName(const std::string& name) {
-    // temp<digits>.bmp or temp<digits>-<digits>.bmp
-    std::size_t i = 4;
-    auto digits = [&] {
-        const std::size_t start = i;
-        while (i < name.size() && std::isdigit(static_cast<unsigned char>(name[i]))) {
-            ++i;
-        }
-        return i > start;
-    };
-    if (name.compare(0, 4, "temp") != 0 || !digits()) {
-        return false;
-    }
-    if (i < name.size() && name[i] == '-') {
-        ++i;
-        if (!digits()) {
-            return false;
-        }
-    }
-    return name.compare(i, std::string::npos, ".bmp") == 0;
 }

@@ -93,10 +93,9 @@ Status DatabaseCreator::writePayload(std::span<const std::uint8_t> payloadBytes)
     return {};
 }
 
-Status DatabaseCreator::park(const Names& names, bool& parked) {
-    parked = false;
+Result<bool> DatabaseCreator::park(const Names& names) {
     if (!files_.exists(names.output) || names.targetIsOutput) {
-        return {};
+        return false;
     }
     if (files_.exists(names.parked)) {
         return failure(
@@ -108,8 +107,7 @@ Status DatabaseCreator::park(const Names& names, bool& parked) {
         return failure(toStdString(QStringLiteral("Cannot rename %1: ").arg(names.outputName)) +
                        moved.error());
     }
-    parked = true;
-    return {};
+    return true;
 }
 
 Status DatabaseCreator::convert(const IconDatabase& db, const Names& names) {
@@ -146,7 +144,7 @@ Status DatabaseCreator::install(const Names& names) {
     return {};
 }
 
-QString DatabaseCreator::restore(const Names& names) {
+std::optional<QString> DatabaseCreator::restore(const Names& names) {
     // The user is told when the file did not go back under its own name.
     const QString extension = names.outputName.mid(names.outputName.lastIndexOf(QLatin1Char('.')));
     const Result<ScratchFiles::Returned> returned =
@@ -156,7 +154,7 @@ QString DatabaseCreator::restore(const Names& names) {
             .arg(names.outputName, names.parked, toQString(returned.error()));
     }
     if (returned->refusal.empty()) {
-        return {};
+        return std::nullopt;
     }
     return QStringLiteral("The older %1 could not go back under its name (%2); it is now %3.")
         .arg(names.outputName, toQString(returned->refusal), returned->path);
@@ -178,8 +176,10 @@ Result<DatabaseCreator::Created> DatabaseCreator::convertAndInstall(const IconDa
         // Only a run of ours, cut short, leaves this file in the scratch folder; the user's
         // own files are elsewhere and need no parking.
         files_.remove(names.output);
-    } else if (Status step = park(names, parked); !step) {
-        return failure(step.error());
+    } else if (const Result<bool> step = park(names); !step) {
+        return step.failure();
+    } else {
+        parked = *step;
     }
     // The old target stays until the new file replaces it, so a converter that fails loses
     // nothing; the parked file goes back on every way out from here.
@@ -187,11 +187,11 @@ Result<DatabaseCreator::Created> DatabaseCreator::convertAndInstall(const IconDa
     if (step) {
         step = install(names);
     }
-    const QString parkedNote = parked ? restore(names) : QString();
+    const std::optional<QString> parkedNote = parked ? restore(names) : std::nullopt;
     if (!step) {
         std::string error = step.error();
-        if (!parkedNote.isEmpty()) {
-            error.append(1, '\n').append(toStdString(parkedNote));
+        if (parkedNote) {
+            error.append(1, '\n').append(toStdString(*parkedNote));
         }
         return failure(error);
     }

@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include <optional>
+
 #include <cstdint>
 #include <vector>
 
@@ -26,9 +28,9 @@ public:
     // What a successful run made.
     struct Created {
         QString target; // full path of the new calculator file
-        // Empty, or where an older "ksicons" file ended up when it could not go back under its
-        // own name, as a sentence for the user.
-        QString parkedFileNote;
+        // Where an older "ksicons" file ended up when it could not go back under its own name,
+        // as a sentence for the user.
+        std::optional<QString> parkedFileNote;
     };
 
     // folder receives the calculator file; converter is the converter's full path; scratch
@@ -58,10 +60,12 @@ public:
 
 private:
     struct Names; // the files of one run
-    Status park(const Names& names, bool& parked);
+    // Whether an older file had to be parked.
+    Result<bool> park(const Names& names);
     Status convert(const IconDatabase& db, const Names& names);
     Status install(const Names& names);
-    QString restore(const Names& names);
+    // A sentence for the user when the parked file did not go back under its own name.
+    std::optional<QString> restore(const Names& names);
     QString path(const QString& name) const;
     QString scratchPath(const QString& name) const;
 

@@ -3,6 +3,7 @@
 #include "CalcFile.h"
 #include "IconCodec.h"
 #include "QtStrings.h"
+#include "ScratchFiles.h"
 
 
 
@@ -51,7 +52,7 @@ std::vector<IconEntry> IconFileReader::entriesFor(const std::vector<PayloadRecor
     entries.reserve(records.size());
     for (const PayloadRecord& r : records) {
         const int k = firstNumber + static_cast<int>(entries.size());
-        std::string scratch = scratchPictureName(k, namesInUse);
+        std::string scratch = ScratchFiles::pictureName(k, namesInUse);
         namesInUse.insert(scratch);
         entries.push_back({r.name, r.comment, std::move(scratch), r.recordSize});
     }

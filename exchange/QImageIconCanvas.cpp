@@ -59,12 +59,16 @@ void QImageIconCanvas::clear() {
     image_.fill(Qt::white);
 }
 
-bool QImageIconCanvas::drawPictureFile(const std::string& path) {
+Status QImageIconCanvas::drawPictureFile(const std::string& path) {
     clear();
     const Result<std::vector<std::uint8_t>> bytes =
         fileio::readRegularFile(path, kMaxPictureFileSize);
-    if (!bytes || isTruncatedBmp(*bytes)) {
-        return false;
+    if (!bytes) {
+        return bytes.failure();
+    }
+    const Failure notAPicture = failure("is not a picture that can be read");
+    if (isTruncatedBmp(*bytes)) {
+        return notAPicture;
     }
     QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes->data()),
                                               static_cast<qsizetype>(bytes->size()));
@@ -74,11 +78,11 @@ bool QImageIconCanvas::drawPictureFile(const std::string& path) {
     // picture: drawing it over white keeps transparent pixels white instead of turning them black.
     const QImage picture = reader.read();
     if (picture.isNull()) {
-        return false;
+        return notAPicture;
     }
     QPainter painter(&image_);
     painter.drawImage(0, 0, picture);
-    return true;
+    return {};
 }
 
 bool QImageIconCanvas::isBlack(int x, int y) const {
@@ -97,12 +101,11 @@ QByteArray QImageIconCanvas::bmpBytes() const {
     return bytes;
 }
 
-bool QImageIconCanvas::saveBmp(const std::string& path) const {
+Status QImageIconCanvas::saveBmp(const std::string& path) const {
     const QByteArray bytes = bmpBytes();
     return fileio::writeFileAtomically(
-               path,
-               std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                         static_cast<std::size_t>(bytes.size())),
-               fileio::Existing::Replace, fileio::Durability::Scratch)
-        .ok();
+        path,
+        std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                  static_cast<std::size_t>(bytes.size())),
+        fileio::Existing::Replace, fileio::Durability::Scratch);
 }

@@ -24,12 +24,12 @@ public:
     void clear() override;
     // Reads regular files only, so a FIFO or a device cannot hang the program, and refuses a
     // BMP whose pixels are cut short rather than drawing whatever memory held.
-    bool drawPictureFile(const std::string& path) override;
+    Status drawPictureFile(const std::string& path) override;
     bool isBlack(int x, int y) const override;
     void setBlack(int x, int y) override;
     // Replaces the file whole; a symlink at path is replaced, never written through. Meant for
     // scratch pictures: the data is not synced to the disk.
-    bool saveBmp(const std::string& path) const override;
+    Status saveBmp(const std::string& path) const override;
 
     // The canvas as the bytes of a BMP file.
     QByteArray bmpBytes() const;

@@ -10,13 +10,15 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cctype>
+
 namespace {
 
 // A file of the program's own, or the temporary name one was being written under when a run
 // was cut short: the name, a dot and six characters.
 bool isOurs(const QString& name) {
     const auto isScratch = [](const QString& n) {
-        return n == QLatin1String(ScratchFiles::kPayload) || isScratchPictureName(n.toStdString());
+        return n == QLatin1String(ScratchFiles::kPayload) || ScratchFiles::isPictureName(n.toStdString());
     };
     if (isScratch(name)) {
         return true;
@@ -45,28 +47,28 @@ void ScratchFiles::cleanup(const QString& dir) {
     }
 }
 
-QString ScratchFiles::restoreParked(const QString& dir) {
+std::optional<QString> ScratchFiles::restoreParked(const QString& dir) {
     const QDir directory(dir);
     const QString parkedPath = directory.filePath(kParked);
     // Only a regular file of ours is moved: a FIFO would hang the start-up, a symlink is not a
     // parked file.
     if (QFileInfo(parkedPath).isSymLink()) {
-        return {};
+        return std::nullopt;
     }
     const Result<std::vector<std::uint8_t>> bytes = fileio::readRegularFile(
         QFile::encodeName(parkedPath).toStdString(), calcfile::kMaxFileSize);
     if (!bytes) {
-        return {};
+        return std::nullopt;
     }
     const Result<TargetModel> model = CalcFile::modelOfSignature(*bytes);
     if (!model) {
-        return {}; // not ours to move
+        return std::nullopt; // not ours to move
     }
     const QString extension = toQString(traitsOf(*model).extension);
     LocalFileSystem files;
     const Result<Returned> returned = returnParked(files, dir, extension);
     if (!returned || returned->refusal.empty()) {
-        return {};
+        return std::nullopt;
     }
     return QStringLiteral("An older %1 left parked by an interrupted run could not go back "
                           "under its name; it is now %2.")
@@ -104,7 +106,7 @@ std::set<std::string> ScratchFiles::namesInUse(const IconDatabase& db, const QSt
         if (name.compare(0, prefix.size(), prefix) == 0) {
             name.erase(0, prefix.size());
         }
-        if (name.find('/') == std::string::npos && isScratchPictureName(name)) {
+        if (name.find('/') == std::string::npos && ScratchFiles::isPictureName(name)) {
             names.insert(std::move(name));
         }
     }
@@ -127,4 +129,35 @@ Status ScratchFiles::savePictures(const QString& dir, const std::vector<IconEntr
         }
     }
     return {};
+}
+
+std::string ScratchFiles::pictureName(int k, const std::set<std::string>& namesInUse) {
+    const std::string stem = "temp" + std::to_string(k);
+    std::string name = stem + ".bmp";
+    for (int m = 2; namesInUse.contains(name); ++m) {
+        name = stem + "-" + std::to_string(m) + ".bmp";
+    }
+    return name;
+}
+
+bool ScratchFiles::isPictureName(const std::string& name) {
+    // temp<digits>.bmp or temp<digits>-<digits>.bmp
+    std::size_t i = 4;
+    auto digits = [&] {
+        const std::size_t start = i;
+        while (i < name.size() && std::isdigit(static_cast<unsigned char>(name[i]))) {
+            ++i;
+        }
+        return i > start;
+    };
+    if (name.compare(0, 4, "temp") != 0 || !digits()) {
+        return false;
+    }
+    if (i < name.size() && name[i] == '-') {
+        ++i;
+        if (!digits()) {
+            return false;
+        }
+    }
+    return name.compare(i, std::string::npos, ".bmp") == 0;
 }

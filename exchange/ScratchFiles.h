@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -24,8 +25,8 @@ public:
 
     // Moves a parked file left by an interrupted run back to "ksicons" plus the extension its
     // signature shows or, when that name is taken, to a free visible name beside it. Returns a
-    // sentence for the user when the file did not go back under its own name; empty otherwise.
-    static QString restoreParked(const QString& dir);
+    // sentence for the user when the file did not go back under its own name.
+    static std::optional<QString> restoreParked(const QString& dir);
 
     // Where a parked file went back to, and why not under its own name.
     struct Returned {
@@ -37,6 +38,12 @@ public:
     // + extension, ... beside it. Fails with the refusal when no name was free.
     static Result<Returned> returnParked(FileSystem& files, const QString& dir,
                                          const QString& extension);
+
+    // Name of the scratch picture of entry k: "temp" + k + ".bmp", or, when an entry already uses
+    // that name, "temp" + k + "-" + m + ".bmp" with the smallest m from 2 that no entry uses.
+    static std::string pictureName(int k, const std::set<std::string>& namesInUse);
+    // True for every name pictureName can return.
+    static bool isPictureName(const std::string& name);
 
     // The names of the scratch pictures in dir that entries of db use as their pictures.
     static std::set<std::string> namesInUse(const IconDatabase& db, const QString& dir);

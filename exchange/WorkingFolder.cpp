@@ -1,5 +1,7 @@
 #include "WorkingFolder.h"
 
+#include "QtStrings.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -80,21 +82,22 @@ QString WorkingFolder::scratchPath() const {
     return QDir(path_).filePath(QLatin1String(kScratchSubfolder));
 }
 
-QString WorkingFolder::makeReady() const {
+Status WorkingFolder::makeReady() const {
     if (!QDir().mkpath(path_)) {
-        return QStringLiteral("Cannot create the folder %1").arg(path_);
+        return failure(toStdString(QStringLiteral("Cannot create the folder %1").arg(path_)));
     }
     if (!QFileInfo(path_).isWritable()) {
-        return QStringLiteral("Cannot write in the folder %1").arg(path_);
+        return failure(toStdString(QStringLiteral("Cannot write in the folder %1").arg(path_)));
     }
     const QString scratch = scratchPath();
     if (scratch != path_ && !QFileInfo(scratch).isDir() &&
         ::mkdir(QFile::encodeName(scratch).constData(), 0700) != 0) {
         // A full disk or one without free inodes shows here first.
         const int error = errno;
-        return QStringLiteral("Cannot create the folder %1: %2")
-            .arg(scratch, error == EEXIST ? QStringLiteral("a file of that name is in the way")
-                                          : QString::fromLocal8Bit(std::strerror(error)));
+        return failure(toStdString(
+            QStringLiteral("Cannot create the folder %1: %2")
+                .arg(scratch, error == EEXIST ? QStringLiteral("a file of that name is in the way")
+                                              : QString::fromLocal8Bit(std::strerror(error)))));
     }
     return {};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Result.h"
+
 #include <QString>
 
 #include <utility>
@@ -52,9 +54,9 @@ public:
     // program in its build folder, as always; a private folder inside it anywhere else.
     QString scratchPath() const;
 
-    // Creates the folder and the scratch folder when missing; an empty result means both exist
-    // and the folder can be written.
-    QString makeReady() const;
+    // Creates the folder and the scratch folder when missing; fails, saying which folder and
+    // why, unless both exist and the folder can be written.
+    Status makeReady() const;
 
 private:
     WorkingFolder(QString path, Reason reason) : path_(std::move(path)), reason_(reason) {}

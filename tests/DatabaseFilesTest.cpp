@@ -160,8 +160,8 @@ TEST_F(DatabaseFilesTest, CreatesTheFileAndReadsItBackWithEverythingIntact) {
         EXPECT_EQ(back.entry(k).iconFile, "temp" + std::to_string(k) + ".bmp");
         QImageIconCanvas original;
         EXPECT_EQ(
-            encodeIcon(canvas, at(QString::fromStdString(back.entry(k).iconFile)).toStdString()),
-            encodeIcon(original, db.entry(k).iconFile))
+            testfiles::encoded(canvas, at(QString::fromStdString(back.entry(k).iconFile)).toStdString()),
+            testfiles::encoded(original, db.entry(k).iconFile))
             << "entry " << k;
     }
 
@@ -712,4 +712,21 @@ TEST_F(DatabaseFilesTest, OpenInAFolderThatRefusesPicturesAppendsNothing) {
     EXPECT_TRUE(lastMessage().startsWith("The icon pictures cannot be saved in"))
         << lastMessage().toStdString();
     EXPECT_EQ(dialogs.shown.back().icon, Icon::Critical);
+}
+
+TEST(ScratchPictureName, AvoidsNamesOtherEntriesUse) {
+    EXPECT_EQ(ScratchFiles::pictureName(12, {}), "temp12.bmp");
+    EXPECT_EQ(ScratchFiles::pictureName(3, {"temp1.bmp", "temp2.bmp"}), "temp3.bmp");
+    EXPECT_EQ(ScratchFiles::pictureName(3, {"temp3.bmp"}), "temp3-2.bmp");
+    EXPECT_EQ(ScratchFiles::pictureName(3, {"temp3.bmp", "temp3-2.bmp", "temp3-3.bmp"}), "temp3-4.bmp");
+}
+
+TEST(ScratchPictureName, RecognisesOnlyTheNamesItMakes) {
+    for (const char* name : {"temp1.bmp", "temp12.bmp", "temp3-2.bmp", "temp0.bmp"}) {
+        EXPECT_TRUE(ScratchFiles::isPictureName(name)) << name;
+    }
+    for (const char* name : {"temp.bmp", "temp.bdd", "temperature.txt", "temp1.bmpx", "temp1-.bmp",
+                             "tempa.bmp", "Temp1.bmp", "temp1-2-3.bmp", "xtemp1.bmp", ""}) {
+        EXPECT_FALSE(ScratchFiles::isPictureName(name)) << name;
+    }
 }

@@ -1,8 +1,11 @@
 #include "IconCodec.h"
+#include "TestFiles.h"
 #include "QImageIconCanvas.h"
 
 #include <QImage>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -55,7 +58,7 @@ TEST_F(IconCodecTest, EncodesEachPixelIntoItsBit) {
         {"rowExample", {{0, 5}, {7, 5}, {8, 5}, {21, 5}}, {{15, 0x81}, {16, 0x80}, {17, 0x04}}},
     };
     for (const Case& c : cases) {
-        const auto bitmap = encodeIcon(canvas, picture("case.bmp", {22, 22}, c.black));
+        const auto bitmap = testfiles::encoded(canvas, picture("case.bmp", {22, 22}, c.black));
         ASSERT_TRUE(bitmap) << c.label;
         IconBitmap expected{};
         for (auto [byte, value] : c.setBytes) {
@@ -66,13 +69,13 @@ TEST_F(IconCodecTest, EncodesEachPixelIntoItsBit) {
 }
 
 TEST_F(IconCodecTest, OnlyTheTopLeft22By22PixelsCount) {
-    const auto big = encodeIcon(canvas, picture("big.png", {40, 30}, {{22, 0}, {0, 22}, {1, 1}}));
+    const auto big = testfiles::encoded(canvas, picture("big.png", {40, 30}, {{22, 0}, {0, 22}, {1, 1}}));
     ASSERT_TRUE(big);
     IconBitmap expected{};
     expected[3] = 0x40;
     EXPECT_EQ(*big, expected);
 
-    const auto small = encodeIcon(canvas, picture("small.png", {5, 5}, {{4, 4}}));
+    const auto small = testfiles::encoded(canvas, picture("small.png", {5, 5}, {{4, 4}}));
     ASSERT_TRUE(small);
     IconBitmap expectedSmall{};
     expectedSmall[12] = 0x08;
@@ -87,7 +90,7 @@ TEST_F(IconCodecTest, OnlyPureBlackIsInk) {
     image.setPixel(2, 0, qRgb(0, 0, 0));
     image.setPixel(3, 0, qRgb(255, 0, 0));
     ASSERT_TRUE(image.save(QString::fromStdString(path("colour.png"))));
-    const auto bitmap = encodeIcon(canvas, path("colour.png"));
+    const auto bitmap = testfiles::encoded(canvas, path("colour.png"));
     ASSERT_TRUE(bitmap);
     IconBitmap expected{};
     expected[0] = 0x20;
@@ -99,7 +102,7 @@ TEST_F(IconCodecTest, TransparentPixelsAreBackground) {
     image.fill(Qt::transparent);
     image.setPixel(3, 0, qRgba(0, 0, 0, 255));
     ASSERT_TRUE(image.save(QString::fromStdString(path("alpha.png"))));
-    const auto bitmap = encodeIcon(canvas, path("alpha.png"));
+    const auto bitmap = testfiles::encoded(canvas, path("alpha.png"));
     ASSERT_TRUE(bitmap);
     IconBitmap expected{};
     expected[0] = 0x10;
@@ -108,17 +111,17 @@ TEST_F(IconCodecTest, TransparentPixelsAreBackground) {
 
 TEST_F(IconCodecTest, ReadsEveryCommonPictureFormat) {
     for (const char* name : {"p.bmp", "p.png", "p.pbm", "p.xpm"}) {
-        const auto bitmap = encodeIcon(canvas, picture(name, {22, 22}, {{21, 21}}));
+        const auto bitmap = testfiles::encoded(canvas, picture(name, {22, 22}, {{21, 21}}));
         ASSERT_TRUE(bitmap) << name;
         EXPECT_EQ((*bitmap)[65], 0x04) << name;
     }
     // Qt reads GIF but cannot write it: a fixture drawn the same way.
-    const auto gif = encodeIcon(canvas, KSICONS_TEST_DATA "/corner.gif");
+    const auto gif = testfiles::encoded(canvas, KSICONS_TEST_DATA "/corner.gif");
     ASSERT_TRUE(gif);
     EXPECT_EQ((*gif)[65], 0x04);
     // A one-bit picture, as black-and-white icon files often are.
     const auto mono =
-        encodeIcon(canvas, picture("mono.bmp", {22, 22}, {{0, 0}}, QImage::Format_Mono));
+        testfiles::encoded(canvas, picture("mono.bmp", {22, 22}, {{0, 0}}, QImage::Format_Mono));
     ASSERT_TRUE(mono);
     EXPECT_EQ((*mono)[0], 0x80);
 }
@@ -127,20 +130,30 @@ TEST_F(IconCodecTest, AllBlackAndAllWhite) {
     QImage black(22, 22, QImage::Format_RGB32);
     black.fill(Qt::black);
     ASSERT_TRUE(black.save(QString::fromStdString(path("black.bmp"))));
-    EXPECT_EQ(encodeIcon(canvas, path("black.bmp")), allRows(0xFF, 0xFF, 0xFC));
+    EXPECT_EQ(testfiles::encoded(canvas, path("black.bmp")), allRows(0xFF, 0xFF, 0xFC));
     canvas.clear();
     EXPECT_EQ(sampleCanvas(canvas), IconBitmap{});
 }
 
 TEST_F(IconCodecTest, APictureThatCannotBeDrawnIsReportedAndLeavesTheCanvasClear) {
-    ASSERT_TRUE(encodeIcon(canvas, picture("ink.bmp", {22, 22}, {{0, 0}})));
+    ASSERT_TRUE(testfiles::encoded(canvas, picture("ink.bmp", {22, 22}, {{0, 0}})));
     QFile notAPicture(QString::fromStdString(path("notes.bmp")));
     ASSERT_TRUE(notAPicture.open(QIODevice::WriteOnly));
     notAPicture.write("these are no pixels");
     notAPicture.close();
-    for (const std::string& bad :
-         {path("missing.bmp"), path("notes.bmp"), path(""), std::string()}) {
-        EXPECT_EQ(encodeIcon(canvas, bad), std::nullopt) << bad;
+    ASSERT_EQ(mkfifo(path("pipe.bmp").c_str(), 0600), 0);
+    // The reason is kept: a file that cannot be opened or is a FIFO is not "no picture".
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {path("missing.bmp"), "cannot be opened: No such file or directory"},
+        {path("notes.bmp"), "is not a picture that can be read"},
+        {path("pipe.bmp"), "is not a regular file"},
+        {path(""), "is not a regular file"},
+        {std::string(), "cannot be opened: No such file or directory"},
+    };
+    for (const auto& [bad, reason] : cases) {
+        const Result<IconBitmap> bitmap = encodeIcon(canvas, bad);
+        ASSERT_FALSE(bitmap.ok()) << bad;
+        EXPECT_EQ(bitmap.error(), reason) << bad;
         EXPECT_EQ(sampleCanvas(canvas), IconBitmap{}) << bad;
     }
 }
@@ -155,12 +168,12 @@ TEST_F(IconCodecTest, DecodeThenEncodeGivesTheBytesBackWithoutTheBitsPastTheEdge
         expected[3 * y + 2] &= 0xFC;
     }
     ASSERT_TRUE(decodeIcon(canvas, pattern, path("temp3.bmp")));
-    const auto once = encodeIcon(canvas, path("temp3.bmp"));
+    const auto once = testfiles::encoded(canvas, path("temp3.bmp"));
     ASSERT_TRUE(once);
     EXPECT_EQ(*once, expected);
 
     ASSERT_TRUE(decodeIcon(canvas, *once, path("temp3.bmp")));
-    EXPECT_EQ(encodeIcon(canvas, path("temp3.bmp")), once);
+    EXPECT_EQ(testfiles::encoded(canvas, path("temp3.bmp")), once);
 
     ASSERT_TRUE(decodeIcon(canvas, allRows(0xFF, 0xFF, 0xFF), path("full.bmp")));
     for (int y = 0; y < 22; ++y) {
@@ -176,23 +189,6 @@ TEST_F(IconCodecTest, DecodeReplacesAnOldFileAndStartsFromAClearCanvas) {
     IconBitmap one{};
     one[0] = 0x80;
     ASSERT_TRUE(decodeIcon(canvas, one, path("temp3.bmp")));
-    EXPECT_EQ(encodeIcon(canvas, path("temp3.bmp")), one);
+    EXPECT_EQ(testfiles::encoded(canvas, path("temp3.bmp")), one);
     EXPECT_FALSE(decodeIcon(canvas, one, path("no-such-dir/temp4.bmp")));
-}
-
-TEST(ScratchPictureName, AvoidsNamesOtherEntriesUse) {
-    EXPECT_EQ(scratchPictureName(12, {}), "temp12.bmp");
-    EXPECT_EQ(scratchPictureName(3, {"temp1.bmp", "temp2.bmp"}), "temp3.bmp");
-    EXPECT_EQ(scratchPictureName(3, {"temp3.bmp"}), "temp3-2.bmp");
-    EXPECT_EQ(scratchPictureName(3, {"temp3.bmp", "temp3-2.bmp", "temp3-3.bmp"}), "temp3-4.bmp");
-}
-
-TEST(ScratchPictureName, RecognisesOnlyTheNamesItMakes) {
-    for (const char* name : {"temp1.bmp", "temp12.bmp", "temp3-2.bmp", "temp0.bmp"}) {
-        EXPECT_TRUE(isScratchPictureName(name)) << name;
-    }
-    for (const char* name : {"temp.bmp", "temp.bdd", "temperature.txt", "temp1.bmpx", "temp1-.bmp",
-                             "tempa.bmp", "Temp1.bmp", "temp1-2-3.bmp", "xtemp1.bmp", ""}) {
-        EXPECT_FALSE(isScratchPictureName(name)) << name;
-    }
 }

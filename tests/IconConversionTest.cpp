@@ -324,14 +324,14 @@ TEST_F(IconConversionTest, PicturesThatAreIconsAlreadyConvertToThemselves) {
     };
     QImageIconCanvas canvas;
     for (const std::string& file : files) {
-        const std::optional<IconBitmap> before = encodeIcon(canvas, file);
+        const std::optional<IconBitmap> before = testfiles::encoded(canvas, file);
         ASSERT_TRUE(before) << file;
         ASSERT_EQ(isBlackAndWhiteIconFile(file).value(), true) << file;
         for (Framing framing : {Framing::Fit, Framing::Fill, Framing::AsIs}) {
             const QImage icon = convert(file, {framing, std::nullopt, Dither::None, false});
             EXPECT_EQ(rowsOf(icon), rowsOf(convert(file, {framing, 1, Dither::None, false})));
             const std::string again = save("again.bmp", icon);
-            EXPECT_EQ(encodeIcon(canvas, again), before) << file << "\n" << rowsOf(icon);
+            EXPECT_EQ(testfiles::encoded(canvas, again), before) << file << "\n" << rowsOf(icon);
         }
     }
     // A smaller picture: as-is with threshold 1 is the canvas rule.
@@ -339,7 +339,7 @@ TEST_F(IconConversionTest, PicturesThatAreIconsAlreadyConvertToThemselves) {
                                        return x == y ? grey(0) : x == 4 ? grey(1) : grey(255);
                                    }));
     const QImage asIs = convert(small, {Framing::AsIs, 1, Dither::None, false});
-    EXPECT_EQ(encodeIcon(canvas, save("small-again.bmp", asIs)), encodeIcon(canvas, small));
+    EXPECT_EQ(testfiles::encoded(canvas, save("small-again.bmp", asIs)), testfiles::encoded(canvas, small));
 }
 
 TEST_F(IconConversionTest, TellsPicturesThatAreIconsFromThoseThatAreNot) {

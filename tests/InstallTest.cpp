@@ -460,7 +460,7 @@ TEST_F(ReadOnlyCopy, TheInstalledWizardCreatesADatabaseInTheDocumentsFolder) {
     situation.documentsDir = home.filePath(QStringLiteral("Documents"));
     const WorkingFolder folder = WorkingFolder::choose(situation);
     ASSERT_EQ(folder.reason(), WorkingFolder::Reason::Installed);
-    ASSERT_EQ(folder.makeReady(), QString());
+    ASSERT_TRUE(folder.makeReady().ok());
     const QStringList treeBefore = filesUnder(tree);
 
     FakeDialogs dialogs;

@@ -2,6 +2,7 @@
 
 #include "CalcFile.h"
 #include "IconBitmap.h"
+#include "IconCodec.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -41,6 +42,12 @@ inline IconBitmap bitmapOf(const Pixels& black) {
         b[static_cast<std::size_t>(3 * y + x / 8)] |= static_cast<std::uint8_t>(0x80 >> (x % 8));
     }
     return b;
+}
+
+// The icon sampled from a picture file, or empty when it cannot be drawn: what tests compare.
+inline std::optional<IconBitmap> encoded(IconCanvas& canvas, const std::string& path) {
+    const Result<IconBitmap> bitmap = encodeIcon(canvas, path);
+    return bitmap ? std::optional<IconBitmap>(*bitmap) : std::nullopt;
 }
 
 // A 22 x 22 white picture with the given pixels black.

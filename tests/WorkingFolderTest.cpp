@@ -143,7 +143,7 @@ WorkingFolder chosenIn(const QString& documents) {
 TEST(WorkingFolderReady, CreatesTheDocumentsFolderAndItsParentsWhenMissing) {
     QTemporaryDir home;
     const WorkingFolder folder = chosenIn(home.filePath(QStringLiteral("Documents")));
-    EXPECT_EQ(folder.makeReady(), QString());
+    EXPECT_TRUE(folder.makeReady().ok());
     EXPECT_TRUE(QFileInfo(folder.path()).isDir());
     // The wizard's own files go to a private folder, not among the user's documents.
     const QFileInfo scratch(folder.scratchPath());
@@ -152,7 +152,7 @@ TEST(WorkingFolderReady, CreatesTheDocumentsFolderAndItsParentsWhenMissing) {
     EXPECT_EQ(scratch.permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup |
                                        QFile::WriteOther | QFile::ExeGroup | QFile::ExeOther),
               QFile::Permissions());
-    EXPECT_EQ(folder.makeReady(), QString()) << "an existing folder is ready as it is";
+    EXPECT_TRUE(folder.makeReady().ok()) << "an existing folder is ready as it is";
 }
 
 TEST(WorkingFolderReady, TellsWhichFolderCannotBeCreated) {
@@ -160,7 +160,8 @@ TEST(WorkingFolderReady, TellsWhichFolderCannotBeCreated) {
     // A file where the documents folder should be.
     testfiles::write(home.filePath(QStringLiteral("Documents")), "");
     const WorkingFolder folder = chosenIn(home.filePath(QStringLiteral("Documents")));
-    EXPECT_TRUE(folder.makeReady().contains(folder.path())) << folder.makeReady().toStdString();
+    EXPECT_NE(folder.makeReady().error().find(folder.path().toStdString()), std::string::npos)
+        << folder.makeReady().error();
 }
 
 TEST(WorkingFolderReady, TellsWhenTheScratchFolderCannotBeCreated) {
@@ -168,9 +169,9 @@ TEST(WorkingFolderReady, TellsWhenTheScratchFolderCannotBeCreated) {
     const WorkingFolder folder = chosenIn(home.filePath(QStringLiteral("Documents")));
     ASSERT_TRUE(QDir().mkpath(folder.path()));
     testfiles::write(folder.scratchPath(), "a file of the user's where the scratch folder goes");
-    EXPECT_EQ(folder.makeReady(), QStringLiteral("Cannot create the folder ") +
-                                      folder.scratchPath() +
-                                      QStringLiteral(": a file of that name is in the way"));
+    EXPECT_EQ(folder.makeReady().error(),
+              "Cannot create the folder " + folder.scratchPath().toStdString() +
+                  ": a file of that name is in the way");
     EXPECT_EQ(testfiles::read(folder.scratchPath()),
               "a file of the user's where the scratch folder goes");
 }

@@ -52,8 +52,8 @@ DatabaseFileActions::CreateOutcome DatabaseFileActions::createDatabaseFile(IconC
         return fail(created.error());
     }
     const QString where = QStringLiteral("Database created in ") + created->target;
-    if (!created->parkedFileNote.isEmpty()) {
-        dialogs_.message(where + kLineFeed + created->parkedFileNote, UserDialogs::Icon::Critical);
+    if (created->parkedFileNote) {
+        dialogs_.message(where + kLineFeed + *created->parkedFileNote, UserDialogs::Icon::Critical);
         return CreateOutcome::Created;
     }
     if (dialogs_.messageOffering(QStringLiteral("Done!") + kLineFeed + where,

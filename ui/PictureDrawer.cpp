@@ -17,12 +17,13 @@ QString PictureDrawer::picturePath(const std::string& iconFile) const {
 }
 
 bool PictureDrawer::draw(IconCanvasWidget* box, const std::string& iconFile) const {
-    const bool drawn = box->canvas().drawPictureFile(toStdString(picturePath(iconFile)));
+    const Status drawn = box->canvas().drawPictureFile(toStdString(picturePath(iconFile)));
     box->refresh();
     if (!drawn && !iconFile.empty()) {
-        dialogs_.message(toQString(iconFile) + QLatin1Char('\n') +
-                             QStringLiteral("is not a picture that can be read."),
+        // The reason is kept: a file that cannot be opened is not "no picture".
+        dialogs_.message(toQString(iconFile) + QLatin1Char('\n') + toQString(drawn.error()) +
+                             QLatin1Char('.'),
                          UserDialogs::Icon::Critical);
     }
-    return drawn;
+    return drawn.ok();
 }

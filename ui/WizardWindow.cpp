@@ -156,8 +156,8 @@ void WizardWindow::startUp() {
     switch (folderLock_.acquire()) {
     case FolderLock::Outcome::Owned:
         ownsFolder_ = true;
-        if (const QString note = ScratchFiles::restoreParked(scratch_); !note.isEmpty()) {
-            dialogs_->message(note, UserDialogs::Icon::Information);
+        if (const std::optional<QString> note = ScratchFiles::restoreParked(scratch_)) {
+            dialogs_->message(*note, UserDialogs::Icon::Information);
         }
         ScratchFiles::cleanup(scratch_);
         break;

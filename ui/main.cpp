@@ -215,7 +215,8 @@ int main(int argc, char** argv) {
 
     const WorkingFolder folder =
         WorkingFolder::choose(WorkingFolder::situationOfThisProgram(options.folder));
-    if (const QString problem = folder.makeReady(); !problem.isEmpty()) {
+    if (const Status ready = folder.makeReady(); !ready) {
+        const QString problem = toQString(ready.error());
         QMessageBox::critical(nullptr, QStringLiteral("Database Wizard for Kestrane"), problem);
         return 1;
     }

@@ -6,6 +6,7 @@
 #include "IconDatabase.h"
 #include "IconFileReader.h"
 #include "QImageIconCanvas.h"
+#include "ScratchFiles.h"
 
 #include <cstdlib>
 #include <set>
@@ -26,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::set<std::string> names = {"temp2.bmp"};
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const IconEntry& e = entries[i];
-        if (!names.insert(e.iconFile).second || !isScratchPictureName(e.iconFile)) {
+        if (!names.insert(e.iconFile).second || !ScratchFiles::isPictureName(e.iconFile)) {
             std::abort(); // a scratch picture name given twice, or one cleanup would miss
         }
         // What the fields show must give back the very bytes, or a file opened and created
