@@ -8,10 +8,8 @@ enum class TargetModel { Ti89, Ti92PlusV200 };
 // Everything that differs between the two families, kept in one table so that no caller
 // branches on the model itself.
 struct TargetModelTraits {
-    int commentLimit;                // characters the editor lets the user type
-    std::string_view commentCaption; // caption of the comment labels
-    std::string_view typeText;       // text of the summary's type field
-    int optionIndex;                 // index of the setup page's option button
+    int commentLimit;          // characters a comment holds
+    std::string_view typeText; // the family's name, as the summary's type field shows it
     std::string_view converterSwitch;
     std::string_view extension; // of the calculator file, with its dot
 };

@@ -216,12 +216,8 @@ TEST(TargetModel, TableHoldsEveryDifferenceBetweenTheFamilies) {
     const TargetModelTraits& ti92 = traitsOf(TargetModel::Ti92PlusV200);
     EXPECT_EQ(ti89.commentLimit, 20);
     EXPECT_EQ(ti92.commentLimit, 32);
-    EXPECT_EQ(ti89.commentCaption, "Comment (20):");
-    EXPECT_EQ(ti92.commentCaption, "Comment (32):");
     EXPECT_EQ(ti89.typeText, "TI-89");
     EXPECT_EQ(ti92.typeText, "TI-92+/V200");
-    EXPECT_EQ(ti89.optionIndex, 1);
-    EXPECT_EQ(ti92.optionIndex, 0);
     EXPECT_EQ(ti89.converterSwitch, "-89");
     EXPECT_EQ(ti92.converterSwitch, "-92");
     EXPECT_EQ(ti89.extension, ".89y");

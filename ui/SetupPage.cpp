@@ -8,6 +8,15 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+namespace {
+
+// The option buttons stand TI-92 Plus / Voyage 200 first, then TI-89.
+int optionOf(TargetModel model) {
+    return model == TargetModel::Ti89 ? 1 : 0;
+}
+
+} // namespace
+
 SetupPage::SetupPage(QWidget* parent) : WizardPage(parent) {
     using namespace pagewidgets;
     headingLabel_ = heading(this, "Label2", "Enter the name and the type of your database:", 120,
@@ -38,11 +47,11 @@ void SetupPage::setName(const QString& name) {
 }
 
 TargetModel SetupPage::model() const {
-    return modelButtons_[traitsOf(TargetModel::Ti89).optionIndex]->isChecked()
+    return modelButtons_[optionOf(TargetModel::Ti89)]->isChecked()
                ? TargetModel::Ti89
                : TargetModel::Ti92PlusV200;
 }
 
 void SetupPage::setModel(TargetModel model) {
-    modelButtons_[traitsOf(model).optionIndex]->setChecked(true);
+    modelButtons_[optionOf(model)]->setChecked(true);
 }

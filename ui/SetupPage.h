@@ -30,6 +30,6 @@ private:
     QLabel* headingLabel_;
     QLabel* nameLabel_;
     QLineEdit* nameField_;
-    QRadioButton* modelButtons_[2]; // indexed by TargetModelTraits::optionIndex
+    QRadioButton* modelButtons_[2]; // indexed by optionOf()
     QPushButton* nextButton_;
 };

@@ -6,6 +6,7 @@
 #include "AppendEntriesCommand.h"
 #include "DatabaseCommand.h"
 #include "DeleteEntryCommand.h"
+#include "ModelTexts.h"
 #include "ModifyEntryCommand.h"
 #include "SortEntriesCommand.h"
 #include "DatabaseFileActions.h"
@@ -268,10 +269,9 @@ void WizardWindow::warnIfTooLarge(std::size_t bytesBefore) {
 }
 
 void WizardWindow::showDatabaseSummary() {
-    const TargetModelTraits& traits = traitsOf(db_.targetModel);
     setupPage_->setModel(db_.targetModel);
-    editorPage_->setCommentCaption(toQString(traits.commentCaption));
-    explorerPage_->setCommentCaption(toQString(traits.commentCaption));
+    editorPage_->setCommentCaption(ModelTexts::commentCaption(db_.targetModel));
+    explorerPage_->setCommentCaption(ModelTexts::commentCaption(db_.targetModel));
     summaryPage_->showDatabase(db_);
 }
 
