@@ -10,8 +10,11 @@
 // the program; every size of the hicolor theme must arrive, drawn at that size.
 TEST(ApplicationIcon, HasEveryThemeSize) {
     const QIcon icon = applicationIcon();
-    const QList<QSize> expected = {QSize(16, 16), QSize(22, 22), QSize(24, 24),   QSize(32, 32),
-                                   QSize(48, 48), QSize(64, 64), QSize(128, 128), QSize(256, 256)};
+    QList<QSize> expected;
+    for (const QString& side : QStringLiteral(KSICONS_ICON_SIZES).split(QLatin1Char(' '))) {
+        expected << QSize(side.toInt(), side.toInt());
+    }
+    ASSERT_FALSE(expected.isEmpty());
     QList<QSize> sizes = icon.availableSizes();
     std::sort(sizes.begin(), sizes.end(),
               [](const QSize& a, const QSize& b) { return a.width() < b.width(); });

@@ -26,9 +26,7 @@
 namespace {
 
 const QString kAppId = QStringLiteral(KSICONS_APP_ID);
-const QStringList kIconSizes = {QStringLiteral("16"),  QStringLiteral("22"), QStringLiteral("24"),
-                                QStringLiteral("32"),  QStringLiteral("48"), QStringLiteral("64"),
-                                QStringLiteral("128"), QStringLiteral("256")};
+const QStringList kIconSizes = QStringLiteral(KSICONS_ICON_SIZES).split(QLatin1Char(' '));
 const QString kTi89Type = QStringLiteral("application/x-ti89-other-variable");
 const QString kTi92Type = QStringLiteral("application/x-ti92plus-other-variable");
 
