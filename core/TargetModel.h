@@ -14,6 +14,8 @@ struct TargetModelTraits {
     int optionIndex;                 // index of the setup page's option button
     std::string_view converterSwitch;
     std::string_view extension; // of the calculator file, with its dot
+    // Another extension read as this family's (the Voyage 200's own ".v2y"); never written.
+    std::string_view otherExtension;
 };
 
 const TargetModelTraits& traitsOf(TargetModel model);

@@ -173,7 +173,7 @@ TEST_F(WizardWindowTest, OpenAndMergeReachTheReader) {
     EXPECT_EQ(text("Text2_2"), "4");
     EXPECT_EQ(items("list0"), (QStringList{"1", "2", "3", "4"}));
     EXPECT_TRUE(QFileInfo::exists(at("temp4.bmp")));
-    EXPECT_EQ(dialogs.filters.last(), "TI data (*.89y;*,9xy)|*.89y;*.9xy|");
+    EXPECT_EQ(dialogs.filters.last(), "TI data (*.89y;*,9xy)|*.89y;*.9xy;*.v2y|");
 }
 
 TEST_F(WizardWindowTest, EveryWayOfClosingCleansUp) {
@@ -213,8 +213,8 @@ TEST_F(WizardWindowTest, EveryWayOfClosingCleansUp) {
 }
 
 TEST(QtUserDialogs, PipeSeparatedFiltersShowTheirDescriptionAsWritten) {
-    EXPECT_EQ(QtUserDialogs::nameFilters("TI data (*.89y;*,9xy)|*.89y;*.9xy|"),
-              QStringList{"TI data (*.89y;*,9xy) (*.89y *.9xy)"});
+    EXPECT_EQ(QtUserDialogs::nameFilters("TI data (*.89y;*,9xy)|*.89y;*.9xy;*.v2y|"),
+              QStringList{"TI data (*.89y;*,9xy) (*.89y *.9xy *.v2y)"});
     EXPECT_EQ(QtUserDialogs::nameFilters("Tous les fichiers (*.*)|*.*|Bitmap (*.bmp)|*.bmp|"),
               (QStringList{"Tous les fichiers (*.*) (*.*)", "Bitmap (*.bmp) (*.bmp)"}));
 }
