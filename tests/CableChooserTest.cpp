@@ -1,0 +1,71 @@
+// The cable, port and calculator the link dialogs share, without a calculator.
+#include "CableChooser.h"
+#include "UserSettings.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QSettings>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class CableChooserTest : public testing::Test {
+protected:
+    void SetUp() override {
+        if (const std::unique_ptr<QSettings> settings = usersettings::open()) {
+            settings->remove(QStringLiteral("link"));
+        }
+    }
+};
+
+} // namespace
+
+TEST_F(CableChooserTest, ThePortIsOfferedForSerialCablesOnly) {
+    QWidget dialog;
+    auto* form = new QFormLayout(&dialog);
+    CableChooser chooser(&dialog, form, false);
+    auto* cable = dialog.findChild<QComboBox*>("cable");
+    auto* port = dialog.findChild<QComboBox*>("port");
+    ASSERT_NE(port, nullptr);
+    EXPECT_EQ(dialog.findChild<QComboBox*>("model"), nullptr);
+    EXPECT_EQ(port->count(), 4);
+    EXPECT_FALSE(port->accessibleName().isEmpty());
+    struct Case {
+        const char* cable;
+        bool takesPort;
+    };
+    for (const Case& c : {Case{"usb", false}, Case{"silverlink", false}, Case{"directlink", false},
+                          Case{"graylink", true}, Case{"blacklink", true}, Case{"tiemu", false}}) {
+        cable->setCurrentIndex(cable->findData(QString::fromLatin1(c.cable)));
+        port->setCurrentIndex(2);
+        EXPECT_EQ(port->isEnabled(), c.takesPort) << c.cable;
+        EXPECT_EQ(chooser.port(), c.takesPort ? 3 : 0) << c.cable << ": 0 finds it as today";
+    }
+    cable->setCurrentIndex(cable->findData(QStringLiteral("blacklink")));
+    chooser.setEnabled(false);
+    EXPECT_FALSE(port->isEnabled()) << "fixed while a transfer runs";
+    chooser.setEnabled(true);
+    EXPECT_TRUE(port->isEnabled());
+}
+
+TEST_F(CableChooserTest, RemembersTheCableThePortAndTheCalculator) {
+    {
+        QWidget dialog;
+        CableChooser chooser(&dialog, new QFormLayout(&dialog), true, CalculatorModel::Ti92Plus);
+        EXPECT_EQ(chooser.model(), CalculatorModel::Ti92Plus) << "the fallback, with none kept";
+        EXPECT_EQ(chooser.kind(), CableKind::Usb);
+        auto* cable = dialog.findChild<QComboBox*>("cable");
+        cable->setCurrentIndex(cable->findData(QStringLiteral("graylink")));
+        dialog.findChild<QComboBox*>("port")->setCurrentIndex(1);
+        auto* model = dialog.findChild<QComboBox*>("model");
+        model->setCurrentIndex(model->findData(QStringLiteral("v200")));
+        chooser.remember();
+    }
+    QWidget dialog;
+    CableChooser chooser(&dialog, new QFormLayout(&dialog), true, CalculatorModel::Ti89);
+    EXPECT_EQ(chooser.kind(), CableKind::GrayLink);
+    EXPECT_EQ(chooser.port(), 2);
+    EXPECT_EQ(chooser.model(), CalculatorModel::V200);
+}
