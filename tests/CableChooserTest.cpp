@@ -1,10 +1,14 @@
-// The cable, port and calculator the link dialogs share, without a calculator.
+// The cable, port and calculator the Send and Receive dialogs share, and what the Receive
+// dialog offers and where it writes, without a calculator.
 #include "CableChooser.h"
+#include "ReceiveDialog.h"
+#include "TestFiles.h"
 #include "UserSettings.h"
 
 #include <QComboBox>
 #include <QFormLayout>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -68,4 +72,28 @@ TEST_F(CableChooserTest, RemembersTheCableThePortAndTheCalculator) {
     EXPECT_EQ(chooser.kind(), CableKind::GrayLink);
     EXPECT_EQ(chooser.port(), 2);
     EXPECT_EQ(chooser.model(), CalculatorModel::V200);
+}
+
+TEST(ReceiveDialog, OffersTheOtherVariablesOursFirst) {
+    const std::vector<RemoteVariable> listed = {
+        {"main", "zeta", 0x1C, 10},      {"main", "prog", 0x12, 50},
+        {"games", "ksicons", 0x1C, 900}, {"main", "alpha", 0x1C, 20},
+        {"main", "ksicons", 0x1C, 800},
+    };
+    std::vector<std::string> names;
+    for (const RemoteVariable& v : ReceiveDialog::offered(listed)) {
+        names.push_back(v.folder + "\\" + v.name);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"games\\ksicons", "main\\ksicons", "main\\alpha",
+                                               "main\\zeta"}));
+}
+
+TEST(ReceiveDialog, ReceivesUnderAFreeName) {
+    QTemporaryDir dir;
+    EXPECT_EQ(ReceiveDialog::freePath(dir.path(), "ksicons", ".89y"), dir.filePath("ksicons.89y"));
+    testfiles::write(dir.filePath("ksicons.89y"), "mine");
+    testfiles::write(dir.filePath("ksicons-2.89y"), "mine too");
+    EXPECT_EQ(ReceiveDialog::freePath(dir.path(), "ksicons", ".89y"),
+              dir.filePath("ksicons-3.89y"));
+    EXPECT_EQ(ReceiveDialog::freePath(dir.path(), "ksicons", ".9xy"), dir.filePath("ksicons.9xy"));
 }

@@ -33,7 +33,13 @@ public:
 
     void setTimeoutMs(int timeoutMs) { creator_.setTimeoutMs(timeoutMs); }
 
-    CreateOutcome createDatabaseFile(IconCanvas& canvas);
+    // What follows a "Create!" that worked: the "Done!" box offering to send the file, or
+    // nothing, when the file is to be sent at once.
+    enum class AfterCreating { OfferSending, Nothing };
+    CreateOutcome createDatabaseFile(IconCanvas& canvas,
+                                     AfterCreating after = AfterCreating::OfferSending);
+    // The file "Create!" writes for the database as it is named now.
+    QString targetPath() const { return creator_.targetPath(db_); }
 
     // Asks for a file, then reads it as readDatabaseFile(path, ...) does.
     ReadOutcome readDatabaseFile(IconCanvas& canvas);
