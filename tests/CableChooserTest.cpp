@@ -74,6 +74,37 @@ TEST_F(CableChooserTest, RemembersTheCableThePortAndTheCalculator) {
     EXPECT_EQ(chooser.model(), CalculatorModel::V200);
 }
 
+TEST_F(CableChooserTest, TheCalculatorIsAskedOnlyWhenTheCableCannotTell) {
+    // A TI-89 Titanium's own USB cable names it; nothing else does.
+    CableChooser::setCableProbe([](CableKind kind) -> std::optional<CalculatorModel> {
+        if (kind == CableKind::DirectLink) {
+            return CalculatorModel::Ti89;
+        }
+        return std::nullopt;
+    });
+    {
+        QWidget dialog;
+        CableChooser chooser(&dialog, new QFormLayout(&dialog), true, CalculatorModel::V200);
+        auto* cable = dialog.findChild<QComboBox*>("cable");
+        auto* model = dialog.findChild<QComboBox*>("model");
+        EXPECT_TRUE(model->isEnabled());
+        EXPECT_EQ(chooser.model(), CalculatorModel::V200);
+        cable->setCurrentIndex(cable->findData(QStringLiteral("directlink")));
+        EXPECT_FALSE(model->isEnabled());
+        EXPECT_EQ(chooser.model(), CalculatorModel::Ti89);
+        chooser.setEnabled(false);
+        chooser.setEnabled(true);
+        EXPECT_FALSE(model->isEnabled()) << "still the cable's";
+        chooser.remember();
+        cable->setCurrentIndex(cable->findData(QStringLiteral("silverlink")));
+        EXPECT_TRUE(model->isEnabled());
+    }
+    CableChooser::setCableProbe({});
+    QWidget dialog;
+    CableChooser chooser(&dialog, new QFormLayout(&dialog), true, CalculatorModel::V200);
+    EXPECT_EQ(chooser.model(), CalculatorModel::V200) << "what a cable named is not remembered";
+}
+
 TEST(ReceiveDialog, OffersTheOtherVariablesOursFirst) {
     const std::vector<RemoteVariable> listed = {
         {"main", "zeta", 0x1C, 10},      {"main", "prog", 0x12, 50},

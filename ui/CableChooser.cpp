@@ -1,5 +1,6 @@
 #include "CableChooser.h"
 
+#include "CalculatorLink.h"
 #include "QtStrings.h"
 #include "UserSettings.h"
 
@@ -13,6 +14,11 @@ namespace {
 
 constexpr CalculatorModel kModels[] = {CalculatorModel::Ti89, CalculatorModel::Ti92Plus,
                                        CalculatorModel::V200};
+
+CableChooser::CableProbe& cableProbe() {
+    static CableChooser::CableProbe probe = &CalculatorLink::modelOfCable;
+    return probe;
+}
 
 QString modelLabel(CalculatorModel model) {
     switch (model) {
@@ -71,7 +77,27 @@ CableChooser::CableChooser(QWidget* parent, QFormLayout* form, bool withModel,
         form->addRow(tr("Calculato&r:"), model_);
     }
     connect(cable_, &QComboBox::currentIndexChanged, this, &CableChooser::updatePort);
+    connect(cable_, &QComboBox::currentIndexChanged, this, &CableChooser::updateModel);
     updatePort();
+    updateModel();
+}
+
+void CableChooser::setCableProbe(CableProbe probe) {
+    cableProbe() = probe ? std::move(probe) : CableProbe(&CalculatorLink::modelOfCable);
+}
+
+void CableChooser::updateModel() {
+    if (model_ == nullptr) {
+        return;
+    }
+    const std::optional<CalculatorModel> named = cableProbe()(kind());
+    modelFromCable_ = named.has_value();
+    if (named) {
+        model_->setCurrentIndex(model_->findData(toQString(calculatorModelName(*named))));
+    }
+    model_->setEnabled(cable_->isEnabled() && !modelFromCable_);
+    model_->setToolTip(modelFromCable_ ? tr("The cable tells which calculator it reaches.")
+                                       : QString());
 }
 
 bool CableChooser::takesPort(CableKind kind) {
@@ -99,7 +125,8 @@ void CableChooser::remember() const {
     if (const std::unique_ptr<QSettings> settings = usersettings::open()) {
         settings->setValue(kCableSetting, cable_->currentData().toString());
         settings->setValue(kPortSetting, port_->currentData().toInt());
-        if (model_ != nullptr) {
+        // What a cable named is no choice of the user's.
+        if (model_ != nullptr && !modelFromCable_) {
             settings->setValue(kModelSetting, model_->currentData().toString());
         }
     }
@@ -108,7 +135,7 @@ void CableChooser::remember() const {
 void CableChooser::setEnabled(bool enabled) {
     cable_->setEnabled(enabled);
     if (model_ != nullptr) {
-        model_->setEnabled(enabled);
+        model_->setEnabled(enabled && !modelFromCable_);
     }
     port_->setEnabled(enabled && takesPort(kind()));
 }

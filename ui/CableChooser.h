@@ -5,6 +5,7 @@
 
 #include <QObject>
 
+#include <functional>
 #include <optional>
 
 class QComboBox;
@@ -13,7 +14,8 @@ class QFormLayout;
 // The cable, its port and the calculator, as the Send and Receive dialogs ask for them, each
 // remembered from one time to the next. The port (1 to 4) only means something for the serial
 // cables; USB cables and the emulator are found as they always are. The model is the user's
-// to say: asking the calculator leaves PedroM stuck.
+// to say (asking the calculator leaves PedroM stuck) unless the cable names it: then the
+// choice is made and fixed.
 class CableChooser : public QObject {
     Q_OBJECT
 public:
@@ -39,11 +41,18 @@ public:
 
     static bool takesPort(CableKind kind);
 
+    // What tells the calculator a cable names; CalculatorLink::modelOfCable unless a test
+    // stands in.
+    using CableProbe = std::function<std::optional<CalculatorModel>(CableKind)>;
+    static void setCableProbe(CableProbe probe);
+
 private:
     void updatePort();
+    void updateModel();
 
     QComboBox* cable_;
     QComboBox* port_;
     QComboBox* model_ = nullptr;
     CalculatorModel fallbackModel_;
+    bool modelFromCable_ = false;
 };
