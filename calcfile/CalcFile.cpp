@@ -149,11 +149,13 @@ Result<CalcFile> CalcFile::read(const std::string& path) {
 }
 
 std::optional<TargetModel> CalcFile::modelOfName(std::string_view path) {
+    const auto endsWith = [path](std::string_view extension) {
+        return !extension.empty() && path.size() >= extension.size() &&
+               std::equal(extension.begin(), extension.end(), path.end() - extension.size(),
+                          [](char a, char b) { return std::tolower(a) == std::tolower(b); });
+    };
     for (TargetModel model : {TargetModel::Ti89, TargetModel::Ti92PlusV200}) {
-        const std::string_view extension = traitsOf(model).extension;
-        if (path.size() >= extension.size() &&
-            std::equal(extension.begin(), extension.end(), path.end() - extension.size(),
-                       [](char a, char b) { return std::tolower(a) == std::tolower(b); })) {
+        if (endsWith(traitsOf(model).extension) || endsWith(traitsOf(model).otherExtension)) {
             return model;
         }
     }

@@ -33,7 +33,8 @@ public:
     // data is too short to have both.
     std::span<const std::uint8_t> content() const;
 
-    // The model a file's name promises by its extension (.89y, .9xy, in any case); empty when
+    // The model a file's name promises by its extension (.89y; .9xy or the Voyage 200's
+    // .v2y; in any case); empty when
     // it names none.
     static std::optional<TargetModel> modelOfName(std::string_view path);
 

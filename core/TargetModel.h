@@ -12,6 +12,8 @@ struct TargetModelTraits {
     std::string_view typeText; // the family's name, as the summary's type field shows it
     std::string_view converterSwitch;
     std::string_view extension; // of the calculator file, with its dot
+    // Another extension read as this family's (the Voyage 200's own ".v2y"); never written.
+    std::string_view otherExtension;
 };
 
 const TargetModelTraits& traitsOf(TargetModel model);

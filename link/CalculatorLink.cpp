@@ -352,6 +352,18 @@ bool CalculatorLink::discardPending() {
     return discarded > 0;
 }
 
+std::optional<CalculatorModel> CalculatorLink::modelOfCable(CableKind kind) {
+    if (kind != CableKind::Usb && kind != CableKind::DirectLink) {
+        return std::nullopt;
+    }
+    initLibraries();
+    const std::optional<UsbCable> usb = firstUsbCable();
+    if (usb && usb->model == CABLE_USB) {
+        return CalculatorModel::Ti89;
+    }
+    return std::nullopt;
+}
+
 Result<CalculatorModel> CalculatorLink::modelOfFile(const std::string& path) {
     initLibraries();
     // A regular file of a calculator file's size, read without blocking: the library's own

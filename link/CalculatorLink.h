@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,10 @@ public:
     void cancel() { cancelled_ = true; }
 
     CalculatorModel model() const { return model_; }
+
+    // The calculator a cable itself names: a TI-89 Titanium's own USB port (DirectLink) is one;
+    // a SilverLink, a serial cable or the emulator name none. Only the USB bus is looked at.
+    static std::optional<CalculatorModel> modelOfCable(CableKind kind);
 
     // The calculator a file is for, from what libtifiles reads in it.
     static Result<CalculatorModel> modelOfFile(const std::string& path);

@@ -313,10 +313,35 @@ TEST_F(CliTest, APaddedRecordMergesIntoASoundFile) {
 
 // `create --model ti92p --output good.89y` used to replace a good database with a file every
 // reader then refused as damaged.
+TEST_F(CliTest, AVoyage200FileIsReadAndMergedAsATi92PlusOne) {
+    IconDatabase other;
+    other.addEntry("voyage", "from a V200", "");
+    ASSERT_TRUE(testfiles::calcFile(at("other.9xy"), TargetModel::Ti92PlusV200,
+                                    writePayload(other, {IconBitmap{}})));
+    ASSERT_EQ(run({"list", at("other.9xy")}), 0) << err.toStdString();
+    const QString listed = out;
+    ASSERT_TRUE(listed.startsWith("1\tvoyage\tfrom a V200\t")) << listed.toStdString();
+    ASSERT_TRUE(QFile::copy(at("other.9xy"), at("other.V2Y")));
+    ASSERT_EQ(run({"list", at("other.V2Y")}), 0) << err.toStdString();
+    EXPECT_EQ(out, listed);
+    ASSERT_EQ(run({"create", "--model", "ti92p", "--output", at("out.v2y"), at("other.V2Y")}), 0)
+        << err.toStdString();
+    ASSERT_EQ(run({"list", at("out.v2y")}), 0) << err.toStdString();
+    EXPECT_EQ(out, listed);
+    // A TI-89 file named for the Voyage 200 is refused as any misnamed file is.
+    ASSERT_TRUE(testfiles::calcFile(at("wrong.v2y"), TargetModel::Ti89,
+                                    writePayload(other, {IconBitmap{}})));
+    EXPECT_EQ(run({"list", at("wrong.v2y")}), 1);
+    EXPECT_TRUE(err.contains("its name says TI-92+/V200")) << err.toStdString();
+}
+
 TEST_F(CliTest, AnOutputNamedForTheOtherCalculatorIsRefusedAndNeverWritten) {
     picture("a.png", {{0, 0}});
-    const std::vector<std::pair<QString, QString>> cases = {
-        {"ti92p", "good.89y"}, {"ti89", "good.9xy"}, {"ti89", "GOOD.9XY"}, {"ti92p", "new.89Y"}};
+    const std::vector<std::pair<QString, QString>> cases = {{"ti92p", "good.89y"},
+                                                            {"ti89", "good.9xy"},
+                                                            {"ti89", "GOOD.9XY"},
+                                                            {"ti92p", "new.89Y"},
+                                                            {"ti89", "good.v2y"}};
     for (const auto& [model, output] : cases) {
         testfiles::write(at(output), "a good database");
         EXPECT_EQ(run({"create", "--model", model, "--force", "--output", at(output), at("a.png")}),

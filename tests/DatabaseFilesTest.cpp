@@ -372,7 +372,7 @@ TEST_F(DatabaseFilesTest, ACancelledDialogChangesNothing) {
     const auto outcome = actions.readDatabaseFile(canvas);
     EXPECT_EQ(outcome.kind, Kind::Cancelled);
     EXPECT_FALSE(outcome.nameTaken);
-    EXPECT_EQ(dialogs.filters, QStringList{"TI data (*.89y;*,9xy)|*.89y;*.9xy|"});
+    EXPECT_EQ(dialogs.filters, QStringList{"TI data (*.89y;*,9xy)|*.89y;*.9xy;*.v2y|"});
     EXPECT_EQ(db.dbName, "");
     EXPECT_TRUE(dialogs.shown.empty());
 }
@@ -416,6 +416,9 @@ TEST_F(DatabaseFilesTest, DamagedOrUnreadableFilesAppendNothing) {
     wrongSizeWord[87] = static_cast<char>(wrongSizeWord[87] + 2);
     QByteArray payloadTooLong = good;
     payloadTooLong[93] = 3; // three records announced, two there
+    const QString ti89Path = elsewhere.filePath("sound.89y");
+    ASSERT_TRUE(testfiles::calcFile(ti89Path, TargetModel::Ti89, payloadBytes));
+    const QByteArray ti89 = testfiles::read(ti89Path);
     const std::vector<Case> cases = {
         {"badChecksum", badChecksum, "a.9xy", "is damaged: its checksum does not match"},
         {"noSignature", noSignature, "b.9xy", "is damaged"},
@@ -423,6 +426,7 @@ TEST_F(DatabaseFilesTest, DamagedOrUnreadableFilesAppendNothing) {
         {"sizeWordContradictsTheFile", wrongSizeWord, "d.9xy", "is damaged"},
         {"truncated", good.left(good.size() - 5), "e.9xy", "is damaged"},
         {"ti92SignatureNamedTi89", good, "f.89y", "is damaged: its name says TI-89"},
+        {"ti89SignatureNamedV200", ti89, "h.v2y", "is damaged: its name says TI-92+/V200"},
         {"payloadPastItsVariable", payloadTooLong, "g.9xy", "is damaged"},
     };
     for (const Case& c : cases) {
@@ -440,6 +444,25 @@ TEST_F(DatabaseFilesTest, DamagedOrUnreadableFilesAppendNothing) {
     EXPECT_EQ(db.entryCount(), 1);
     EXPECT_EQ(db.dbName, "kept");
     EXPECT_EQ(filesInProgramDir(), QStringList{}) << "no scratch picture made";
+}
+
+TEST_F(DatabaseFilesTest, AVoyage200FileOpensAsATi92PlusOne) {
+    IconDatabase two;
+    two.addEntry("x", "", "");
+    two.addEntry("y", "", "");
+    const QString sound = elsewhere.filePath("sound.9xy");
+    ASSERT_TRUE(testfiles::calcFile(sound, TargetModel::Ti92PlusV200,
+                                    writePayload(two, {IconBitmap{}, IconBitmap{}})));
+    for (const char* name : {"games.v2y", "GAMES.V2Y"}) {
+        IconDatabase target;
+        target.targetModel = TargetModel::Ti89;
+        const QString path = elsewhere.filePath(QString::fromLatin1(name));
+        ASSERT_TRUE(QFile::copy(sound, path)) << name;
+        ASSERT_EQ(open(target, path).kind, Kind::Appended) << name;
+        EXPECT_EQ(target.entryCount(), 2) << name;
+        EXPECT_EQ(target.dbName, QString::fromLatin1(name).left(5).toStdString()) << name;
+        EXPECT_EQ(target.targetModel, TargetModel::Ti89) << "only \"89y\" names change the model";
+    }
 }
 
 TEST_F(DatabaseFilesTest, MergeAppendsBehindTheEntriesAndFollowsTheFileName) {

@@ -21,6 +21,8 @@ public:
     std::deque<bool> offersTaken; // for messageOffering; an empty queue answers OK
     QStringList offeredButtons;
     QStringList sent;          // the files sendToCalculator was given
+    std::deque<QString> received; // for receiveFromCalculator; an empty queue receives nothing
+    QStringList receivedInto;     // the folders receiveFromCalculator was given
     std::deque<QString> files; // for openFile; an empty queue cancels
     QStringList filters;
     std::vector<int> preselected;
@@ -38,6 +40,15 @@ public:
         return taken;
     }
     void sendToCalculator(const QString& filePath) override { sent << filePath; }
+    QString receiveFromCalculator(const QString& folder) override {
+        receivedInto << folder;
+        if (received.empty()) {
+            return {};
+        }
+        QString file = received.front();
+        received.pop_front();
+        return file;
+    }
     bool askYesNo(const QString& text, Icon icon) override {
         shown.push_back({text, icon, true});
         if (answers.empty()) {

@@ -2,9 +2,9 @@
 // file, by the freedesktop validators, and by running the installed programs from a read-only
 // copy of the tree.
 #include "FakeDialogs.h"
-#include "WizardWindow.h"
 #include "TestFiles.h"
 #include "Version.h"
+#include "WizardWindow.h"
 #include "WorkingFolder.h"
 
 #include <QDeadlineTimer>
@@ -29,6 +29,9 @@ const QString kAppId = QStringLiteral(KSICONS_APP_ID);
 const QStringList kIconSizes = QStringLiteral(KSICONS_ICON_SIZES).split(QLatin1Char(' '));
 const QString kTi89Type = QStringLiteral("application/x-ti89-other-variable");
 const QString kTi92Type = QStringLiteral("application/x-ti92plus-other-variable");
+// What TiLP2's package calls every ".89y", ".9xy" and ".v2y" file.
+const QString kTilpType = QStringLiteral("application/x-tilp-zip");
+const QString kTilpMimePackage = QStringLiteral("/usr/share/mime/packages/tilp.xml");
 
 struct Ran {
     bool finished = false;
@@ -234,11 +237,43 @@ const Validation kValidations[] = {
 INSTANTIATE_TEST_SUITE_P(Installed, Validators, testing::ValuesIn(kValidations),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// In home, a data folder as the package's install leaves /usr/share: the system's MIME packages
+// and ours in one database, our desktop entry in the applications' cache; empty on failure.
+QString sharedData(QTemporaryDir& home) {
+    const QString share = home.filePath(QStringLiteral("share"));
+    const QString packages = share + QStringLiteral("/mime/packages");
+    const QString applications = share + QStringLiteral("/applications");
+    if (!QDir().mkpath(packages) || !QDir().mkpath(applications)) {
+        return {};
+    }
+    const QDir system(QStringLiteral("/usr/share/mime/packages"));
+    for (const QString& name : system.entryList({QStringLiteral("*.xml")}, QDir::Files)) {
+        QFile::copy(system.filePath(name), packages + QLatin1Char('/') + name);
+    }
+    const QString ourPackage = QStringLiteral("/%1.xml").arg(kAppId);
+    const QString ourEntry = QStringLiteral("/%1.desktop").arg(kAppId);
+    if (!QFile::copy(Staged::at(QStringLiteral("share/mime/packages") + ourPackage),
+                     packages + ourPackage) ||
+        !QFile::copy(Staged::at(QStringLiteral("share/applications") + ourEntry),
+                     applications + ourEntry) ||
+        run(QStringLiteral("update-mime-database"), {share + QStringLiteral("/mime")}).exitCode !=
+            0 ||
+        run(QStringLiteral("update-desktop-database"), {applications}).exitCode != 0) {
+        return {};
+    }
+    return share;
+}
+
 // The file types, as a desktop finds them once the package is installed: by extension, and by
 // content whatever the name.
 TEST_F(InstallTree, FileTypesAreFoundByExtensionAndBySignature) {
-    // The MIME database is read on first use, which is this one.
-    qputenv("XDG_DATA_DIRS", (stage() + QStringLiteral("/share:/usr/share")).toLocal8Bit());
+    // The MIME database is read on first use, which is this one. Ours and the system's
+    // packages make one database, as a package install makes it: Qt 6.4 lets a magic match of
+    // a later folder win over a stronger one of an earlier folder.
+    QTemporaryDir data;
+    const QString share = sharedData(data);
+    ASSERT_FALSE(share.isEmpty());
+    qputenv("XDG_DATA_DIRS", share.toLocal8Bit());
     const QMimeDatabase db;
     EXPECT_EQ(
         db.mimeTypeForFile(QStringLiteral("x/MYDB.89y"), QMimeDatabase::MatchExtension).name(),
@@ -246,6 +281,15 @@ TEST_F(InstallTree, FileTypesAreFoundByExtensionAndBySignature) {
     EXPECT_EQ(
         db.mimeTypeForFile(QStringLiteral("x/mydb.9xy"), QMimeDatabase::MatchExtension).name(),
         kTi92Type);
+    EXPECT_EQ(
+        db.mimeTypeForFile(QStringLiteral("x/voyage.V2Y"), QMimeDatabase::MatchExtension).name(),
+        kTi92Type);
+    // Beside TiLP's package, which claims the same patterns, ours are the more precise types.
+    if (QFileInfo::exists(kTilpMimePackage)) {
+        for (const QString& type : {kTi89Type, kTi92Type}) {
+            EXPECT_TRUE(db.mimeTypeForName(type).inherits(kTilpType)) << type.toStdString();
+        }
+    }
 
     QTemporaryDir dir;
     const QByteArray ti89 = testfiles::read(QStringLiteral(KSICONS_TEST_DATA "/games.89y"));
@@ -267,6 +311,62 @@ TEST_F(InstallTree, FileTypesAreFoundByExtensionAndBySignature) {
         db.mimeTypeForFile(dir.filePath(QStringLiteral("program")), QMimeDatabase::MatchContent)
             .name(),
         kTi89Type);
+}
+
+// With TiLP2 installed too, a desktop offers both programs for our files, ours first, and TiLP
+// alone for its other files; our types are still found by content.
+TEST_F(InstallTree, FileTypesLiveBesideTiLPs) {
+    if (!QFileInfo::exists(kTilpMimePackage)) {
+        GTEST_SKIP() << "tilp2 is not installed (tools/install-deps installs it)";
+    }
+    QTemporaryDir home;
+    const QString share = sharedData(home);
+    ASSERT_FALSE(share.isEmpty());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_DATA_DIRS"), share + QStringLiteral(":/usr/share"));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("XDG_CONFIG_DIRS"), home.filePath(QStringLiteral("config-dirs")));
+    // The desktop entry's TryExec looks for the wizard on the PATH.
+    env.insert(QStringLiteral("PATH"),
+               at(QStringLiteral("bin")) + QLatin1Char(':') + env.value(QStringLiteral("PATH")));
+
+    const QString ours = QStringLiteral("%1.desktop").arg(kAppId);
+    for (const QString& type : {kTi89Type, kTi92Type}) {
+        const Ran r = run(QStringLiteral("gio"), {QStringLiteral("mime"), type}, env);
+        ASSERT_TRUE(r.finished && r.exitCode == 0) << r.err.toStdString();
+        EXPECT_TRUE(r.out.contains(QStringLiteral(": %1\n").arg(ours))) << "ours is the default\n"
+                                                                        << r.out.toStdString();
+        EXPECT_TRUE(r.out.contains(QStringLiteral("\ttilp.desktop\n"))) << r.out.toStdString();
+    }
+    const Ran tilp = run(QStringLiteral("gio"), {QStringLiteral("mime"), kTilpType}, env);
+    EXPECT_FALSE(tilp.out.contains(ours)) << tilp.out.toStdString();
+
+    // By content and by name, as a file manager sees them.
+    QTemporaryDir files;
+    struct Case {
+        const char* name;
+        const char* source;
+        QString type;
+    };
+    const Case cases[] = {
+        {"games.89y", "games.89y", kTi89Type},
+        {"mixed.9xy", "mixed.9xy", kTi92Type},
+        {"mixed.v2y", "mixed.9xy", kTi92Type},
+        {"games", "games.89y", kTi89Type},
+    };
+    for (const Case& c : cases) {
+        const QString path = files.filePath(QString::fromLatin1(c.name));
+        ASSERT_TRUE(QFile::copy(
+            QStringLiteral(KSICONS_TEST_DATA "/") + QString::fromLatin1(c.source), path));
+        const Ran r = run(QStringLiteral("gio"),
+                          {QStringLiteral("info"), QStringLiteral("-a"),
+                           QStringLiteral("standard::content-type"), path},
+                          env);
+        EXPECT_TRUE(r.out.contains(QStringLiteral("content-type: %1\n").arg(c.type)))
+            << c.name << "\n"
+            << r.out.toStdString() << r.err.toStdString();
+    }
 }
 
 // A read-only copy of the staged tree, so that anything the programs write beside themselves
@@ -464,8 +564,8 @@ TEST_F(ReadOnlyCopy, TheInstalledWizardCreatesADatabaseInTheDocumentsFolder) {
     FakeDialogs dialogs;
     {
         WizardWindow wizard(folder.path(), &dialogs,
-                     WorkingFolder::converterPath(situation.programDir, QString()),
-                     folder.scratchPath());
+                            WorkingFolder::converterPath(situation.programDir, QString()),
+                            folder.scratchPath());
         auto click = [&](const char* name) {
             wizard.findChild<QPushButton*>(QLatin1String(name))->click();
         };

@@ -26,18 +26,18 @@ protected:
     void SetUp() override {
         QStandardPaths::setTestModeEnabled(true);
         if (const std::unique_ptr<QSettings> settings = usersettings::open()) {
-            settings->remove(SendDialog::kCableSetting);
+            settings->remove(QStringLiteral("link"));
         }
     }
 
-    QString databaseFile() {
+    QString databaseFile(bool ti89 = true) {
         testfiles::write(dir.filePath("temp.bdd"), QByteArray("kvrm\0\0", 6));
         QProcess converter;
         converter.setWorkingDirectory(dir.path());
         converter.start(QStringLiteral(KSICONS_CONVERTER),
-                        {"-89", "icon", dir.filePath("temp.bdd"), "ksicons"});
+                        {ti89 ? "-89" : "-92", "icon", dir.filePath("temp.bdd"), "ksicons"});
         converter.waitForFinished();
-        return dir.filePath("ksicons.89y");
+        return dir.filePath(ti89 ? "ksicons.89y" : "ksicons.9xy");
     }
 
     static void pick(SendDialog& dialog, const QString& cable) {
@@ -89,4 +89,35 @@ TEST_F(SendDialogTest, SendsToTheEmulatedCalculator) {
     EXPECT_EQ(message, "The calculator has received ksicons.89y.");
     const auto* progress = dialog.findChild<QProgressBar*>("progress");
     EXPECT_EQ(progress->value(), progress->maximum());
+}
+
+// Refused before the cable is opened: no emulator runs, and the message is not about the cable.
+TEST_F(SendDialogTest, AFileForTheOtherFamilyIsRefusedBeforeTheCableOpens) {
+    struct Case {
+        bool ti89File;
+        const char* calculator;
+        const char* message;
+    };
+    const Case cases[] = {
+        {false, "TI-89 or TI-89 Titanium",
+         "Not sent: the file is for the TI-92 Plus and Voyage 200, and the calculator is a "
+         "TI-89: create the database for it first."},
+        {true, "Voyage 200",
+         "Not sent: the file is for the TI-89, and the calculator is a Voyage 200: create the "
+         "database for it first."},
+    };
+    for (const Case& c : cases) {
+        SendDialog dialog(databaseFile(c.ti89File));
+        pick(dialog, "tiemu");
+        auto* model = dialog.findChild<QComboBox*>("model");
+        ASSERT_NE(model, nullptr);
+        EXPECT_EQ(model->currentIndex(), c.ti89File ? 0 : 1) << "the file's own, by default";
+        model->setCurrentIndex(model->findText(c.calculator));
+        const auto [sent, message] = send(dialog);
+        EXPECT_FALSE(sent);
+        EXPECT_EQ(message, c.message);
+        if (const std::unique_ptr<QSettings> settings = usersettings::open()) {
+            settings->remove(QStringLiteral("link"));
+        }
+    }
 }

@@ -15,6 +15,7 @@
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
+#include <QUndoStack>
 
 #include <functional>
 
@@ -227,6 +228,10 @@ TEST_F(WizardKeyboard, PagesAcceptOnlyTheFilesTheyTake) {
     const std::vector<DropCase> cases = {
         {"start: a calculator file", "Frame1_0",
          [](WizardKeyboard& t) { return QStringList{t.pictures.filePath("x.89y")}; }, true},
+        {"start: a Voyage 200 file", "Frame1_0",
+         [](WizardKeyboard& t) { return QStringList{t.pictures.filePath("x.v2y")}; }, true},
+        {"editor: a Voyage 200 file", "Frame1_3",
+         [](WizardKeyboard& t) { return QStringList{t.pictures.filePath("x.V2Y")}; }, false},
         {"start: a picture", "Frame1_0",
          [](WizardKeyboard& t) { return QStringList{t.pictures.filePath("x.png")}; }, false},
         {"summary: a picture", "Frame1_2",
@@ -261,6 +266,10 @@ TEST_F(WizardKeyboard, DroppedFilesAreOpenedMergedAddedOrTaken) {
     EXPECT_FALSE(form->hasUnsavedChanges()) << "opened, not changed";
 
     drop("Frame1_2", {calcFileOf("two.89y", 2, TargetModel::Ti89)});
+    EXPECT_EQ(text("Text2_2"), "5");
+    drop("Frame1_2", {calcFileOf("voyage.v2y", 1, TargetModel::Ti92PlusV200)});
+    EXPECT_EQ(text("Text2_2"), "6") << "merged, not taken for a picture";
+    form->undoStack().undo();
     EXPECT_EQ(text("Text2_2"), "5");
 
     const QString unreadable = pictures.filePath("notes.png");

@@ -1,8 +1,11 @@
 // The window, its start-up and shut-down, and the setup and summary pages.
+#include "IconFileReader.h"
 #include "QtUserDialogs.h"
 #include "TestFiles.h"
 #include "WizardDriver.h"
 
+#include <QAction>
+#include <QUndoStack>
 #include <QApplication>
 #include <QCloseEvent>
 
@@ -175,7 +178,7 @@ TEST_F(WizardWindowTest, OpenAndMergeReachTheReader) {
     EXPECT_EQ(text("Text2_2"), "4");
     EXPECT_EQ(items("list0"), (QStringList{"1", "2", "3", "4"}));
     EXPECT_TRUE(QFileInfo::exists(at("temp4.bmp")));
-    EXPECT_EQ(dialogs.filters.last(), "TI data (*.89y;*,9xy)|*.89y;*.9xy|");
+    EXPECT_EQ(dialogs.filters.last(), "TI data (*.89y;*,9xy)|*.89y;*.9xy;*.v2y|");
 }
 
 TEST_F(WizardWindowTest, EveryWayOfClosingCleansUp) {
@@ -215,8 +218,8 @@ TEST_F(WizardWindowTest, EveryWayOfClosingCleansUp) {
 }
 
 TEST(QtUserDialogs, PipeSeparatedFiltersShowTheirDescriptionAsWritten) {
-    EXPECT_EQ(QtUserDialogs::nameFilters("TI data (*.89y;*,9xy)|*.89y;*.9xy|"),
-              QStringList{"TI data (*.89y;*,9xy) (*.89y *.9xy)"});
+    EXPECT_EQ(QtUserDialogs::nameFilters("TI data (*.89y;*,9xy)|*.89y;*.9xy;*.v2y|"),
+              QStringList{"TI data (*.89y;*,9xy) (*.89y *.9xy *.v2y)"});
     EXPECT_EQ(QtUserDialogs::nameFilters("Tous les fichiers (*.*)|*.*|Bitmap (*.bmp)|*.bmp|"),
               (QStringList{"Tous les fichiers (*.*) (*.*)", "Bitmap (*.bmp) (*.bmp)"}));
 }
@@ -233,4 +236,88 @@ TEST_F(WizardWindowTest, TheDoneMessageOffersToSendTheNewFile) {
     dialogs.offersTaken.push_back(true);
     click("Command3_0");
     EXPECT_EQ(dialogs.sent, QStringList{at("games.89y")});
+}
+
+namespace {
+
+QAction* pageAction(WizardWindow& form, const char* page, const char* action) {
+    QWidget* p = form.findChild<QWidget*>(QString::fromLatin1(page));
+    return p == nullptr ? nullptr : p->findChild<QAction*>(QString::fromLatin1(action));
+}
+
+} // namespace
+
+TEST_F(WizardWindowTest, CalculatorActionsSitInThePagesContextMenusWithTheirKeys) {
+    start();
+    struct Case {
+        const char* page;
+        const char* action;
+        QKeySequence key;
+    };
+    const Case cases[] = {
+        {"Frame1_0", "receiveAction", QKeySequence(Qt::CTRL | Qt::Key_R)},
+        {"Frame1_2", "receiveAction", QKeySequence(Qt::CTRL | Qt::Key_R)},
+        {"Frame1_2", "sendAction", QKeySequence(Qt::CTRL | Qt::Key_T)},
+    };
+    for (const Case& c : cases) {
+        QAction* action = pageAction(*form, c.page, c.action);
+        ASSERT_NE(action, nullptr) << c.page << " " << c.action;
+        EXPECT_EQ(action->shortcut(), c.key) << c.action;
+        EXPECT_TRUE(action->text().endsWith(QChar(0x2026))) << c.action << ": it opens a dialog";
+        EXPECT_EQ(widget(c.page)->contextMenuPolicy(), Qt::ActionsContextMenu) << c.page;
+    }
+    EXPECT_EQ(pageAction(*form, "Frame1_0", "sendAction"), nullptr) << "nothing to send yet";
+}
+
+TEST_F(WizardWindowTest, AReceivedDatabaseIsOpenedOnTheStartPageAndMergedOnTheSummary) {
+    start();
+    pageAction(*form, "Frame1_0", "receiveAction")->trigger(); // the dialog is cancelled
+    EXPECT_EQ(dialogs.receivedInto, QStringList{programDir.path()});
+    EXPECT_EQ(visiblePage(), 0);
+
+    dialogs.received.push_back(calcFileOf("ksicons.89y", 2, TargetModel::Ti89));
+    pageAction(*form, "Frame1_0", "receiveAction")->trigger();
+    EXPECT_EQ(visiblePage(), 2);
+    EXPECT_EQ(text("Text2_0"), "ksicons");
+    EXPECT_EQ(text("Text2_1"), "TI-89");
+    EXPECT_EQ(text("Text2_2"), "2");
+    EXPECT_FALSE(form->hasUnsavedChanges()) << "opened as Open Database does";
+
+    dialogs.received.push_back(calcFileOf("ksicons-2.89y", 3, TargetModel::Ti89));
+    pageAction(*form, "Frame1_2", "receiveAction")->trigger();
+    EXPECT_EQ(text("Text2_2"), "5");
+    EXPECT_TRUE(form->hasUnsavedChanges()) << "merged as Merge does";
+    form->undoStack().undo();
+    EXPECT_EQ(text("Text2_2"), "2");
+}
+
+TEST_F(WizardWindowTest, SendingFromTheSummaryCreatesTheFileFirstWhenChangesAreNotWritten) {
+    start();
+    newDatabase("games", true);
+    pageAction(*form, "Frame1_2", "sendAction")->trigger();
+    EXPECT_EQ(dialogs.texts().last(), "Empty database");
+    EXPECT_TRUE(dialogs.sent.isEmpty()) << "nothing made, nothing sent";
+
+    addIcon(picture("a.png", {{0, 0}}), "a", "x");
+    const std::size_t shown = dialogs.shown.size();
+    pageAction(*form, "Frame1_2", "sendAction")->trigger();
+    EXPECT_EQ(dialogs.sent, QStringList{at("games.89y")});
+    EXPECT_TRUE(testfiles::readCalcFile(at("games.89y")));
+    EXPECT_EQ(dialogs.shown.size(), shown) << "no Done box: the Send dialog follows at once";
+    EXPECT_FALSE(form->hasUnsavedChanges());
+
+    // Written already: sent as it is, without asking to overwrite it.
+    pageAction(*form, "Frame1_2", "sendAction")->trigger();
+    EXPECT_EQ(dialogs.sent.size(), 2);
+    EXPECT_EQ(dialogs.shown.size(), shown);
+
+    // A change, and an existing file the user keeps: nothing is sent.
+    addIcon(picture("b.png", {{1, 1}}), "b", "y");
+    pageAction(*form, "Frame1_2", "sendAction")->trigger(); // "Overwrite?" answered No
+    EXPECT_EQ(dialogs.texts().last(), "games.89y already exists.\nOverwrite existing file?");
+    EXPECT_EQ(dialogs.sent.size(), 2);
+    dialogs.answers.push_back(true);
+    pageAction(*form, "Frame1_2", "sendAction")->trigger();
+    EXPECT_EQ(dialogs.sent.size(), 3);
+    EXPECT_EQ(IconFileReader::read(at("games.89y"))->records.size(), 2u);
 }

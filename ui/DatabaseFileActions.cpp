@@ -25,7 +25,8 @@ DatabaseFileActions::CreateOutcome DatabaseFileActions::fail(const std::string& 
     return CreateOutcome::Failed;
 }
 
-DatabaseFileActions::CreateOutcome DatabaseFileActions::createDatabaseFile(IconCanvas& canvas) {
+DatabaseFileActions::CreateOutcome DatabaseFileActions::createDatabaseFile(IconCanvas& canvas,
+                                                                           AfterCreating after) {
     if (db_.entryCount() == 0) {
         dialogs_.message(QStringLiteral("Empty database"), UserDialogs::Icon::Information);
         return CreateOutcome::Refused;
@@ -54,6 +55,9 @@ DatabaseFileActions::CreateOutcome DatabaseFileActions::createDatabaseFile(IconC
     const QString where = QStringLiteral("Database created in ") + created->target;
     if (created->parkedFileNote) {
         dialogs_.message(where + kLineFeed + *created->parkedFileNote, UserDialogs::Icon::Critical);
+        return CreateOutcome::Created;
+    }
+    if (after == AfterCreating::Nothing) {
         return CreateOutcome::Created;
     }
     if (dialogs_.messageOffering(QStringLiteral("Done!") + kLineFeed + where,

@@ -14,7 +14,7 @@ class IconCanvas;
 // work, this class asks the questions and turns every result into its message.
 class DatabaseFileActions {
 public:
-    static constexpr const char* kDatabaseFilter = "TI data (*.89y;*,9xy)|*.89y;*.9xy|";
+    static constexpr const char* kDatabaseFilter = "TI data (*.89y;*,9xy)|*.89y;*.9xy;*.v2y|";
 
     enum class CreateOutcome { Created, Refused, Declined, Failed };
 
@@ -33,7 +33,13 @@ public:
 
     void setTimeoutMs(int timeoutMs) { creator_.setTimeoutMs(timeoutMs); }
 
-    CreateOutcome createDatabaseFile(IconCanvas& canvas);
+    // What follows a "Create!" that worked: the "Done!" box offering to send the file, or
+    // nothing, when the file is to be sent at once.
+    enum class AfterCreating { OfferSending, Nothing };
+    CreateOutcome createDatabaseFile(IconCanvas& canvas,
+                                     AfterCreating after = AfterCreating::OfferSending);
+    // The file "Create!" writes for the database as it is named now.
+    QString targetPath() const { return creator_.targetPath(db_); }
 
     // Asks for a file, then reads it as readDatabaseFile(path, ...) does.
     ReadOutcome readDatabaseFile(IconCanvas& canvas);

@@ -2,6 +2,7 @@
 
 #include "IconMakerDialog.h"
 #include "PixelEditor.h"
+#include "ReceiveDialog.h"
 #include "SendDialog.h"
 #include "UserSettings.h"
 
@@ -62,6 +63,11 @@ bool QtUserDialogs::messageOffering(const QString& text, Icon icon, const QStrin
 void QtUserDialogs::sendToCalculator(const QString& filePath) {
     SendDialog dialog(filePath, parent_);
     dialog.exec();
+}
+
+QString QtUserDialogs::receiveFromCalculator(const QString& folder) {
+    ReceiveDialog dialog(folder, parent_);
+    return dialog.exec() == QDialog::Accepted ? dialog.receivedPath() : QString();
 }
 
 bool QtUserDialogs::askYesNo(const QString& text, Icon icon) {

@@ -18,6 +18,7 @@ public:
     void message(const QString& text, Icon icon) override;
     bool messageOffering(const QString& text, Icon icon, const QString& otherButton) override;
     void sendToCalculator(const QString& filePath) override;
+    QString receiveFromCalculator(const QString& folder) override;
     bool askYesNo(const QString& text, Icon icon) override;
     QString openFile(const QString& filter, int preselected) override;
     QString chooseFile(const FileChoice& choice) override;

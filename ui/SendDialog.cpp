@@ -1,11 +1,11 @@
 #include "SendDialog.h"
 
+#include "CableChooser.h"
 #include "CableKind.h"
 #include "CalculatorLink.h"
 #include "QtStrings.h"
 #include "UserSettings.h"
 
-#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -42,27 +42,20 @@ struct SendDialog::Transfer {
 };
 
 SendDialog::SendDialog(const QString& filePath, QWidget* parent)
-    : QDialog(parent), filePath_(filePath), cable_(new QComboBox(this)),
-      progress_(new QProgressBar(this)), status_(new QLabel(this)),
-      send_(new QPushButton(tr("Send"), this)), cancel_(new QPushButton(tr("Cancel"), this)) {
+    : QDialog(parent), filePath_(filePath), progress_(new QProgressBar(this)),
+      status_(new QLabel(this)), send_(new QPushButton(tr("Send"), this)),
+      cancel_(new QPushButton(tr("Cancel"), this)) {
     setWindowTitle(tr("Send to calculator"));
     setObjectName(QStringLiteral("SendDialog"));
-    cable_->setObjectName(QStringLiteral("cable"));
     progress_->setObjectName(QStringLiteral("progress"));
     status_->setObjectName(QStringLiteral("status"));
     send_->setObjectName(QStringLiteral("send"));
     cancel_->setObjectName(QStringLiteral("cancel"));
 
-    QString remembered;
-    if (const std::unique_ptr<QSettings> settings = usersettings::open()) {
-        remembered = settings->value(kCableSetting).toString();
-    }
-    for (CableKind kind : allCableKinds()) {
-        cable_->addItem(toQString(cableKindLabel(kind)), toQString(cableKindName(kind)));
-        if (toQString(cableKindName(kind)) == remembered) {
-            cable_->setCurrentIndex(cable_->count() - 1);
-        }
-    }
+    progress_->setAccessibleName(tr("Progress"));
+    status_->setAccessibleName(tr("Status"));
+    send_->setAccessibleName(tr("Send"));
+    cancel_->setAccessibleName(tr("Cancel"));
     progress_->setRange(0, 1);
     progress_->setValue(0);
     status_->setWordWrap(true);
@@ -70,7 +63,9 @@ SendDialog::SendDialog(const QString& filePath, QWidget* parent)
 
     auto* form = new QFormLayout;
     form->addRow(tr("File:"), new QLabel(QFileInfo(filePath).fileName(), this));
-    form->addRow(tr("Cable:"), cable_);
+    // With no calculator remembered, the one the file is for.
+    const Result<CalculatorModel> fileModel = CalculatorLink::modelOfFile(toStdString(filePath));
+    chooser_ = new CableChooser(this, form, true, fileModel ? *fileModel : CalculatorModel::Ti89);
     auto* buttons = new QDialogButtonBox(this);
     buttons->addButton(send_, QDialogButtonBox::AcceptRole);
     buttons->addButton(cancel_, QDialogButtonBox::RejectRole);
@@ -88,15 +83,36 @@ SendDialog::SendDialog(const QString& filePath, QWidget* parent)
 
 SendDialog::~SendDialog() = default;
 
+QString SendDialog::mismatch(CalculatorModel file, CalculatorModel calculator) {
+    const auto family = [](CalculatorModel model) {
+        return model == CalculatorModel::Ti89 ? tr("the TI-89")
+                                              : tr("the TI-92 Plus and Voyage 200");
+    };
+    const auto one = [](CalculatorModel model) {
+        switch (model) {
+        case CalculatorModel::Ti89:
+            return tr("a TI-89");
+        case CalculatorModel::Ti92Plus:
+            return tr("a TI-92 Plus");
+        case CalculatorModel::V200:
+            return tr("a Voyage 200");
+        }
+        return QString();
+    };
+    return tr("the file is for %1, and the calculator is %2: create the database for it "
+              "first.")
+        .arg(family(file), one(calculator));
+}
+
 void SendDialog::start() {
     if (transfer_ && transfer_->thread.joinable()) {
         return;
     }
-    const auto kind = cableKindFromName(toStdString(cable_->currentData().toString()));
-    if (const std::unique_ptr<QSettings> settings = usersettings::open()) {
-        settings->setValue(kCableSetting, cable_->currentData().toString());
-    }
-    cable_->setEnabled(false);
+    const CableKind kind = chooser_->kind();
+    const int port = chooser_->port();
+    const CalculatorModel calculator = chooser_->model();
+    chooser_->remember();
+    chooser_->setEnabled(false);
     send_->setEnabled(false);
     cancel_->setText(tr("Cancel"));
     progress_->setRange(0, 0); // busy until the calculator answers
@@ -106,7 +122,7 @@ void SendDialog::start() {
     Transfer* transfer = transfer_.get();
     const std::string path = toStdString(filePath_);
     // The thread reports through queued calls: they are dropped if the dialog is gone.
-    transfer->thread = std::thread([this, transfer, path, kind = kind.value_or(CableKind::Usb)] {
+    transfer->thread = std::thread([this, transfer, path, kind, port, calculator] {
         auto report = [this](bool sent, const std::string& message) {
             QMetaObject::invokeMethod(
                 this, [this, sent, text = toQString(message)] { onDone(sent, text); },
@@ -116,7 +132,11 @@ void SendDialog::start() {
         if (!model) {
             return report(false, model.error());
         }
-        Result<std::unique_ptr<CalculatorLink>> opened = CalculatorLink::open(kind, 0, *model);
+        if (targetModelOf(*model) != targetModelOf(calculator)) {
+            return report(false, toStdString(mismatch(*model, calculator)));
+        }
+        Result<std::unique_ptr<CalculatorLink>> opened =
+            CalculatorLink::open(kind, port, calculator);
         if (!opened) {
             return report(false, opened.error());
         }
@@ -167,7 +187,7 @@ void SendDialog::onDone(bool sent, const QString& error) {
         sent ? tr("The calculator has received %1.").arg(QFileInfo(filePath_).fileName())
              : tr("Not sent: %1").arg(error);
     status_->setText(message);
-    cable_->setEnabled(true);
+    chooser_->setEnabled(true);
     send_->setEnabled(true);
     send_->setText(sent ? tr("Send again") : tr("Try again"));
     cancel_->setText(tr("Close"));

@@ -1,16 +1,19 @@
 #pragma once
 
+#include "CalculatorModel.h"
+
 #include <QDialog>
 
 #include <memory>
 
-class QComboBox;
+class CableChooser;
 class QLabel;
 class QProgressBar;
 class QPushButton;
 
-// "Send to calculator…": sends one calculator file over the cable the user picks (remembered
-// from one time to the next), with a progress bar and Cancel. The transfer runs on a thread of
+// "Send to calculator…": sends one calculator file over the cable, port and calculator the user
+// picks (remembered from one time to the next), with a progress bar and Cancel. A file for the
+// other calculator family is refused before the cable is opened. The transfer runs on a thread of
 // its own, so the window stays alive while the calculator takes its seconds.
 class SendDialog : public QDialog {
     Q_OBJECT
@@ -22,10 +25,14 @@ public:
 
     // The settings key holding the cable kind's name.
     static constexpr const char* kCableSetting = "link/cable";
+    static constexpr const char* kModelSetting = "link/model";
 
     // Escape, the window's close button and Cancel stop a transfer under way, and the dialog
     // stays to say so; with nothing under way they close it.
     void reject() override;
+
+    // Why a file for one calculator family is not sent to a calculator of the other.
+    static QString mismatch(CalculatorModel file, CalculatorModel calculator);
 
 signals:
     // After each attempt; message is the line the dialog shows.
@@ -38,7 +45,7 @@ private:
 
     struct Transfer;
     QString filePath_;
-    QComboBox* cable_;
+    CableChooser* chooser_;
     QProgressBar* progress_;
     QLabel* status_;
     QPushButton* send_;

@@ -11,7 +11,7 @@ class StartPage : public WizardPage {
 public:
     explicit StartPage(QWidget* parent);
 
-    // A ".89y" or ".9xy" file, by its name.
+    // A ".89y", ".9xy" or ".v2y" file, by its name.
     static bool isCalculatorFile(const QString& path);
 
 signals:

@@ -31,6 +31,12 @@ public:
     virtual bool messageOffering(const QString& text, Icon icon, const QString& otherButton) = 0;
     // Sends a calculator file to a calculator, asking the user for the cable.
     virtual void sendToCalculator(const QString& filePath) = 0;
+    // Receives a database from a calculator into folder, asking the user for the cable and the
+    // variable; the file written, or empty when nothing was received.
+    virtual QString receiveFromCalculator(const QString& folder) {
+        (void)folder;
+        return {};
+    }
     // A box with Yes and No, No being the default; true for Yes.
     virtual bool askYesNo(const QString& text, Icon icon) = 0;
     // A file-open dialog. filter is in the pipe-separated "description|pattern|..." form and

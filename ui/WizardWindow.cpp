@@ -4,6 +4,7 @@
 #include "CalcCharset.h"
 #include "CalcFileLayout.h"
 #include "AppendEntriesCommand.h"
+#include "CalculatorActions.h"
 #include "DatabaseCommand.h"
 #include "DeleteEntryCommand.h"
 #include "ModelTexts.h"
@@ -131,6 +132,13 @@ WizardWindow::WizardWindow(QString folder, UserDialogs* dialogs, QString convert
     connect(startPage_, &WizardPage::filesDropped, this,
             [this](const QStringList& paths) { readDatabaseFile(paths.constFirst()); });
     connect(summaryPage_, &WizardPage::filesDropped, this, &WizardWindow::dropOnSummary);
+    for (WizardPage* p :
+         {static_cast<WizardPage*>(startPage_), static_cast<WizardPage*>(summaryPage_)}) {
+        connect(calculatoractions::addReceive(p), &QAction::triggered, this,
+                &WizardWindow::receiveFromCalculator);
+    }
+    connect(calculatoractions::addSend(summaryPage_), &QAction::triggered, this,
+            &WizardWindow::sendToCalculator);
 
     startUp();
     startPage_->focusFirstControl();
@@ -328,6 +336,25 @@ void WizardWindow::createDatabaseFile() {
         undoStack_->setClean();
     }
     editorPage_->refreshCanvas();
+}
+
+void WizardWindow::receiveFromCalculator() {
+    if (const QString path = dialogs_->receiveFromCalculator(folder_); !path.isEmpty()) {
+        readDatabaseFile(path);
+    }
+}
+
+void WizardWindow::sendToCalculator() {
+    if (hasUnsavedChanges() || !QFileInfo::exists(actions_->targetPath())) {
+        const auto outcome = actions_->createDatabaseFile(
+            editorPage_->canvas(), DatabaseFileActions::AfterCreating::Nothing);
+        editorPage_->refreshCanvas();
+        if (outcome != DatabaseFileActions::CreateOutcome::Created) {
+            return;
+        }
+        undoStack_->setClean();
+    }
+    dialogs_->sendToCalculator(actions_->targetPath());
 }
 
 void WizardWindow::dropOnSummary(const QStringList& paths) {

@@ -91,6 +91,10 @@ private:
     void modifyEntry(int k);
     void sortEntries();
     void dropOnSummary(const QStringList& paths);
+    // Receives a database and opens it (start page) or merges it (summary page).
+    void receiveFromCalculator();
+    // Sends the database's file, made first by "Create!" when changes are not written yet.
+    void sendToCalculator();
     void addPictures(const QStringList& paths);
 
     // Puts a change already made on the undo stack, which owns the command from then on.

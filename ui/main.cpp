@@ -146,7 +146,7 @@ int parseCommandLine(int& argc, char** argv, Options& options) {
         QStringLiteral("dir"));
     parser.addOptions({help, version, folder});
     parser.addPositionalArgument(QStringLiteral("file"),
-                                 QStringLiteral("A database (.89y or .9xy) to open."),
+                                 QStringLiteral("A database (.89y, .9xy or .v2y) to open."),
                                  QStringLiteral("[file]"));
     acceptQtOptions(parser);
 

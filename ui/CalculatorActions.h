@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+class QAction;
+class QWidget;
+
+// "Receive from calculator…" and "Send to calculator…" on a page: the pages' fixed layouts
+// have no room left for a button, so they are entries of the page's context menu with a
+// keyboard shortcut (Ctrl+R, Ctrl+T) that works while the page is shown.
+namespace calculatoractions {
+
+QAction* addReceive(QWidget* page);
+QAction* addSend(QWidget* page);
+
+} // namespace calculatoractions
