@@ -137,13 +137,13 @@ QString QtUserDialogs::chooseFile(const FileChoice& choice) {
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    const QStringList classic = nameFilters(filter);
+    const QStringList piped = nameFilters(filter);
     const QStringList pictures = choice.pictureFormats ? pictureFilters() : QStringList{};
-    dialog.setNameFilters(classic + pictures);
+    dialog.setNameFilters(piped + pictures);
     if (!pictures.isEmpty()) {
         dialog.selectNameFilter(pictures.constFirst());
-    } else if (preselected >= 1 && preselected <= classic.size()) {
-        dialog.selectNameFilter(classic[preselected - 1]);
+    } else if (preselected >= 1 && preselected <= piped.size()) {
+        dialog.selectNameFilter(piped[preselected - 1]);
     }
     if (const QString folder = rememberedFolder(choice.folderKey); !folder.isEmpty()) {
         dialog.setDirectory(folder);

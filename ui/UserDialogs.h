@@ -13,12 +13,12 @@ public:
 
     // A file to open, as a page asks for it.
     struct FileChoice {
-        QString filter;      // classic "description|pattern|..." form
-        int preselected = 1; // counts the classic filters from 1
+        QString filter;      // the pipe-separated "description|pattern|..." form
+        int preselected = 1; // counts the pipe-separated filters from 1
         // The dialog opens in the folder it was left in last time under this name, on this run
         // or an earlier one; empty for the working folder.
         QString folderKey;
-        // Behind the classic filters, one for every picture Qt reads and one per format; the
+        // Behind the pipe-separated filters, one for every picture Qt reads and one per format; the
         // first of them opens selected, so that no picture the program reads is hidden.
         bool pictureFormats = false;
     };
@@ -58,7 +58,7 @@ public:
         QImage icon;
     };
     // The dialog that makes an icon of a picture: the file at path, or, when path is empty, the
-    // picture given (as pasted). Taken as it is by default, as before there was a dialog.
+    // picture given (as pasted). A seam without such a dialog takes the picture as it is.
     virtual IconMaking makeIcon(const QString& path, const QImage& picture) {
         (void)path;
         (void)picture;
