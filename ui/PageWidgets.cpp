@@ -2,10 +2,12 @@
 
 #include "Twips.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 
 namespace pagewidgets {
 
@@ -49,6 +51,24 @@ QLineEdit* field(QWidget* page, const QString& objectName, bool readOnly, int le
         f->setFocusPolicy(Qt::ClickFocus); // no Tab stop, but its text can still be copied
     }
     return f;
+}
+
+void nameAfter(QWidget* control, const QLabel* label) {
+    QString caption = label->text();
+    caption.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    caption = caption.trimmed();
+    if (caption.endsWith(QLatin1Char(':'))) {
+        caption.chop(1);
+    }
+    control->setAccessibleName(caption.trimmed());
+}
+
+QString translatedCommentCaption(const QString& caption) {
+    // The captions of the models, for the catalogues.
+    [[maybe_unused]] static const char* const captions[] = {
+        QT_TRANSLATE_NOOP("PageWidgets", "Comment (20):"),
+        QT_TRANSLATE_NOOP("PageWidgets", "Comment (32):")};
+    return QCoreApplication::translate("PageWidgets", caption.toUtf8().constData());
 }
 
 QFrame* pictureFrame(QWidget* page, const QString& objectName, int left, int top) {

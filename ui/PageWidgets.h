@@ -21,6 +21,10 @@ QLabel* heading(QWidget* page, const QString& objectName, const QString& caption
                 int width, int height);
 QLineEdit* field(QWidget* page, const QString& objectName, bool readOnly, int left, int top,
                  int width, int height);
+// The caption of the comment labels the calculator model gives ("Comment (20):"), translated.
+QString translatedCommentCaption(const QString& caption);
+// Names control for screen readers after its label's caption, without mnemonic or colon.
+void nameAfter(QWidget* control, const QLabel* label);
 // The sunken box that holds a 22 x 22 picture.
 QFrame* pictureFrame(QWidget* page, const QString& objectName, int left, int top);
 

@@ -1,6 +1,7 @@
 #include "PictureDrawer.h"
 
 #include "IconCanvasWidget.h"
+#include "Messages.h"
 #include "QtStrings.h"
 #include "UserDialogs.h"
 
@@ -20,9 +21,7 @@ bool PictureDrawer::draw(IconCanvasWidget* box, const std::string& iconFile) con
     const bool drawn = box->canvas().drawPictureFile(toStdString(picturePath(iconFile)));
     box->refresh();
     if (!drawn && !iconFile.empty()) {
-        dialogs_.message(toQString(iconFile) + QLatin1Char('\n') +
-                             QStringLiteral("is not a picture that can be read."),
-                         UserDialogs::Icon::Critical);
+        dialogs_.message(Messages::notAPicture(toQString(iconFile)), UserDialogs::Icon::Critical);
     }
     return drawn;
 }

@@ -1,9 +1,11 @@
 // The wizard: one window that builds and edits icon databases for the calculator.
 //   ksicons-wizard [--folder DIR] [FILE]
 #include "ApplicationIcon.h"
-#include "WizardWindow.h"
+#include "Messages.h"
 #include "QtStrings.h"
+#include "Translations.h"
 #include "Version.h"
+#include "WizardWindow.h"
 #include "WorkingFolder.h"
 
 #include <QApplication>
@@ -127,26 +129,21 @@ void acceptQtOptions(QCommandLineParser& parser) {
 // --version and mistakes are answered without a window. Returns kContinue to go on.
 int parseCommandLine(int& argc, char** argv, Options& options) {
     QCoreApplication core(argc, argv);
+    translations::install();
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(
-        QStringLiteral("Builds and edits icon databases for Kestrane, the desktop shell of the "
-                       "TI-89, TI-92 Plus and Voyage 200."));
+    parser.setApplicationDescription(Messages::description());
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Shows this help."));
+                                  Messages::helpOption());
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Shows the version."));
+                                     Messages::versionOption());
     const QCommandLineOption folder(
         QStringLiteral("folder"),
-        QStringLiteral("Writes the databases in <dir>, created when missing, and keeps the "
-                       "scratch files in <dir>/%2. Without it: beside the program in its build "
-                       "folder, else \"%1\" in the documents folder.")
-            .arg(QLatin1String(WorkingFolder::kDocumentsSubfolder),
-                 QLatin1String(WorkingFolder::kScratchSubfolder)),
+        Messages::folderOption(QLatin1String(WorkingFolder::kDocumentsSubfolder),
+                               QLatin1String(WorkingFolder::kScratchSubfolder)),
         QStringLiteral("dir"));
     parser.addOptions({help, version, folder});
-    parser.addPositionalArgument(QStringLiteral("file"),
-                                 QStringLiteral("A database (.89y or .9xy) to open."),
+    parser.addPositionalArgument(QStringLiteral("file"), Messages::fileArgument(),
                                  QStringLiteral("[file]"));
     acceptQtOptions(parser);
 
@@ -174,15 +171,13 @@ int parseCommandLine(int& argc, char** argv, Options& options) {
     }
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) {
-        return usageError(QStringLiteral("one file at most"));
+        return usageError(Messages::oneFileAtMost());
     }
     // Relative paths are taken from where the program was started: the window changes the
     // current folder to its working folder.
     if (parser.isSet(folder)) {
         if (folderNameIsNotUtf8(parser.value(folder), argc, argv)) {
-            std::fputs("ksicons-wizard: the --folder name is not valid UTF-8; rename the folder "
-                       "or choose another one\n",
-                       stderr);
+            std::fprintf(stderr, "ksicons-wizard: %s\n", qPrintable(Messages::folderNotUtf8()));
             return kUsage;
         }
         options.folder = QDir::current().absoluteFilePath(parser.value(folder));
@@ -203,6 +198,7 @@ int main(int argc, char** argv) {
     }
 
     QApplication app(argc, argv);
+    translations::install();
     quitOnSignalsFromNowOn(app);
     // The title of every message box, and where the settings are kept.
     QApplication::setApplicationName(QStringLiteral("ksicons"));
@@ -216,14 +212,14 @@ int main(int argc, char** argv) {
     const WorkingFolder folder =
         WorkingFolder::choose(WorkingFolder::situationOfThisProgram(options.folder));
     if (const QString problem = folder.makeReady(); !problem.isEmpty()) {
-        QMessageBox::critical(nullptr, QStringLiteral("Database Wizard for Kestrane"), problem);
+        QMessageBox::critical(nullptr, Messages::windowTitle(), problem);
         return 1;
     }
     if (quitRequested) {
         return 1;
     }
     WizardWindow window(folder.path(), nullptr, WorkingFolder::converterOfThisProgram(),
-                 folder.scratchPath());
+                        folder.scratchPath());
     if (!window.ownsFolder()) {
         return 1; // another wizard works there, or the lock failed; the window has said so
     }
