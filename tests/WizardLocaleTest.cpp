@@ -35,8 +35,8 @@ const Language kLanguages[] = {
      "0 icons, 6 of 65,511 bytes"},
     {"en_US", "", "Database Wizard for Kestrane", "New Database", "Create!",
      "0 icons, 6 of 65,511 bytes"},
-    {"fr_FR", "fr", "Assistant de base de données pour Kestrane", "Nouvelle base de données",
-     "Créer !", "0 icône, 6 octets sur 65\u202f511"},
+    {"fr_FR", "fr", "Assistant de base de données Kestrane", "Nouvelle base de données", "Créer !",
+     "0 icône, 6 octets sur 65\u202f511"},
     {"de_DE", "de", "Datenbank-Assistent für Kestrane", "Neue Datenbank", "Erstellen!",
      "0 Icons, 6 von 65.511 Bytes"},
 };

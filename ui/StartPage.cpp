@@ -35,6 +35,8 @@ StartPage::StartPage(QWidget* parent) : WizardPage(parent) {
     recentButton_->setPopupMode(QToolButton::InstantPopup);
     recentButton_->setMenu(recentMenu_);
     recentButton_->setAutoRaise(true);
+    // The arrow is the indicator: no second, smaller one in the corner.
+    recentButton_->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));
     recentButton_->setAccessibleName(tr("Recent databases"));
     recentButton_->setToolTip(tr("Recent databases (1 to 8)"));
     const QRect open = openButton_->geometry();

@@ -290,7 +290,7 @@
     <name>Messages</name>
     <message>
         <source>Database Wizard for Kestrane</source>
-        <translation>Assistant de base de données pour Kestrane</translation>
+        <translation>Assistant de base de données Kestrane</translation>
     </message>
     <message>
         <source>Another Database Wizard (process %1)</source>
