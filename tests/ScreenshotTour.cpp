@@ -8,9 +8,11 @@
 #include "IconMagnifier.h"
 #include "IconMakerDialog.h"
 #include "Messages.h"
+#include "PageWidgets.h"
 #include "PixelEditor.h"
 #include "QtUserDialogs.h"
 #include "Translations.h"
+#include "Twips.h"
 #include "WizardWindow.h"
 
 #include <QAbstractItemView>
@@ -50,9 +52,15 @@ int main(int argc, char** argv) {
     QApplication::setFont(QFont(QStringLiteral("Nimbus Sans"), 8));
     // In the language LANG asks for, as the wizard starts.
     translations::install();
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: screenshot_tour CONVERTER OUTPUT-DIR\n");
+    if (argc != 3 && argc != 5) {
+        std::fprintf(stderr, "usage: screenshot_tour CONVERTER OUTPUT-DIR [FAMILY POINTS]\n");
         return 2;
+    }
+    if (argc == 5) {
+        // As a desktop that sets this font shows the window.
+        const QFont font(QString::fromLocal8Bit(argv[3]), QByteArray(argv[4]).toInt());
+        QApplication::setFont(font);
+        setTwipsScale(pagewidgets::scaleForFont(font));
     }
     const QString output = QDir(QString::fromLocal8Bit(argv[2])).absolutePath();
     QDir().mkpath(output);

@@ -1,6 +1,7 @@
 // The window in the user's language, for screen readers, with its help and its recent
 // databases.
 #include "HelpWindow.h"
+#include "PageWidgets.h"
 #include "StartPage.h"
 #include "Translations.h"
 #include "Twips.h"
@@ -10,12 +11,14 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QComboBox>
 #include <QFile>
 #include <QMenu>
 #include <QTest>
 #include <QTextBrowser>
 #include <QToolButton>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -41,7 +44,52 @@ const Language kLanguages[] = {
      "0 Icons, 6 von 65.511 Bytes"},
 };
 
-class WizardLanguage : public WizardDriver, public testing::WithParamInterface<Language> {
+// The captions and field texts of a page wider or taller than their controls.
+QStringList clipped(QWidget* frame) {
+    QStringList problems;
+    for (QWidget* w : frame->findChildren<QWidget*>()) {
+        if (w->isHidden() || qobject_cast<QToolButton*>(w) != nullptr) {
+            continue;
+        }
+        QString caption;
+        int needed = 0;
+        int room = w->width();
+        if (auto* label = qobject_cast<QLabel*>(w); label != nullptr && label->pixmap().isNull()) {
+            caption = WizardDriver::readable(label->text());
+            needed = label->fontMetrics().horizontalAdvance(caption);
+        } else if (auto* push = qobject_cast<QPushButton*>(w)) {
+            caption = WizardDriver::readable(push->text());
+            needed = push->fontMetrics().horizontalAdvance(caption) + 4; // its frame
+        } else if (auto* other = qobject_cast<QAbstractButton*>(w)) {
+            caption = WizardDriver::readable(other->text());
+            needed = other->sizeHint().width(); // with its indicator
+        } else if (auto* edit = qobject_cast<QLineEdit*>(w);
+                   edit != nullptr && edit->objectName() != "Text3_0") { // a path scrolls
+            caption = edit->text();
+            needed = edit->fontMetrics().horizontalAdvance(caption);
+            room = edit->width() - 6; // frame and margins
+        } else if (auto* box = qobject_cast<QComboBox*>(w)) {
+            caption = box->currentText();
+            needed = box->fontMetrics().horizontalAdvance(caption);
+            room = box->width() - box->height(); // the arrow takes about a square
+        }
+        if (caption.isEmpty()) {
+            continue;
+        }
+        if (needed > room || w->fontMetrics().height() > w->height()) {
+            problems << QStringLiteral("%1 \"%2\" needs %3 x %4, has %5 x %6")
+                            .arg(w->objectName(), caption)
+                            .arg(needed)
+                            .arg(w->fontMetrics().height())
+                            .arg(room)
+                            .arg(w->height());
+        }
+    }
+    return problems;
+}
+
+// The pages, at the program's font, in a language.
+class WizardPages : public WizardDriver {
 public:
     QFont appFont;
 
@@ -50,13 +98,12 @@ public:
         // The font the program sets: the captions are measured at it.
         appFont = QApplication::font();
         QApplication::setFont(QFont(QStringLiteral("Nimbus Sans"), 8));
-        EXPECT_EQ(translations::install(QLocale(QString::fromLatin1(GetParam().locale))),
-                  QString::fromUtf8(GetParam().loaded));
     }
     void TearDown() override {
         WizardDriver::TearDown();
         translations::uninstall();
         QApplication::setFont(appFont);
+        setTwipsScale(1.0);
     }
 
     // Calls check on each of the five pages, shown as the user reaches it.
@@ -78,6 +125,15 @@ public:
         click("Command4_2");
         click("Command3_3");
         page(4);
+    }
+};
+
+class WizardLanguage : public WizardPages, public testing::WithParamInterface<Language> {
+public:
+    void SetUp() override {
+        WizardPages::SetUp();
+        EXPECT_EQ(translations::install(QLocale(QString::fromLatin1(GetParam().locale))),
+                  QString::fromUtf8(GetParam().loaded));
     }
 };
 
@@ -104,32 +160,9 @@ TEST_P(WizardLanguage, TheWindowSpeaksTheLanguageOfTheLocale) {
 
 TEST_P(WizardLanguage, EveryCaptionFitsItsControl) {
     visitEveryPage([&](int page, QWidget* frame) {
-        for (QWidget* w : frame->findChildren<QWidget*>()) {
-            if (w->isHidden() || qobject_cast<QToolButton*>(w) != nullptr) {
-                continue;
-            }
-            QString caption;
-            int room = w->width();
-            int needed = 0;
-            if (auto* label = qobject_cast<QLabel*>(w);
-                label != nullptr && label->pixmap().isNull()) {
-                caption = readable(label->text());
-                needed = label->fontMetrics().horizontalAdvance(caption);
-            } else if (auto* push = qobject_cast<QPushButton*>(w)) {
-                caption = readable(push->text());
-                needed = push->fontMetrics().horizontalAdvance(caption) + 4; // its frame
-            } else if (auto* other = qobject_cast<QAbstractButton*>(w)) {
-                caption = readable(other->text());
-                needed = other->sizeHint().width(); // with its indicator
-            }
-            if (caption.isEmpty()) {
-                continue;
-            }
-            EXPECT_LE(needed, room) << "page " << page << ": " << w->objectName().toStdString()
-                                    << " \"" << caption.toStdString() << "\"";
-            EXPECT_LE(w->fontMetrics().height(), w->height())
-                << "page " << page << ": " << w->objectName().toStdString();
-        }
+        const QStringList problems = clipped(frame);
+        EXPECT_TRUE(problems.isEmpty())
+            << "page " << page << ": " << problems.join("; ").toStdString();
     });
 }
 
@@ -368,3 +401,64 @@ TEST_F(WizardRecent, TheEditorsPictureExplainsTheRuleBehindPleaseChooseAnIcon) {
     click("Command4_0");
     EXPECT_EQ(dialogs.texts().last(), "Please choose an icon");
 }
+
+namespace {
+
+// A font the desktop may set, in a language.
+struct DesktopFont {
+    const char* family;
+    int points;
+    const char* locale;
+};
+
+std::vector<DesktopFont> desktopFonts() {
+    std::vector<DesktopFont> fonts;
+    for (const char* family : {"Nimbus Sans", "DejaVu Sans"}) {
+        for (int points : {6, 8, 10, 12, 16, 20, 24}) {
+            for (const char* locale : {"C", "fr_FR", "de_DE"}) {
+                fonts.push_back({family, points, locale});
+            }
+        }
+    }
+    return fonts;
+}
+
+class WizardFonts : public WizardPages, public testing::WithParamInterface<DesktopFont> {
+public:
+    void SetUp() override {
+        WizardPages::SetUp();
+        translations::install(QLocale(QString::fromLatin1(GetParam().locale)));
+    }
+};
+
+} // namespace
+
+// The same pages grow with the font; run once more with QT_SCALE_FACTOR=2 by ctest.
+TEST_P(WizardFonts, NothingIsClippedAtTheDesktopsFont) {
+    const DesktopFont& f = GetParam();
+    const QFont font(QString::fromLatin1(f.family), f.points);
+    QApplication::setFont(font);
+    setTwipsScale(pagewidgets::scaleForFont(font));
+    visitEveryPage([&](int page, QWidget* frame) {
+        const QStringList problems = clipped(frame);
+        EXPECT_TRUE(problems.isEmpty())
+            << f.family << " " << f.points << " pt, " << f.locale << ", page " << page << ": "
+            << problems.join("; ").toStdString();
+    });
+    // In proportion: a larger font, a larger window.
+    const QSize own(363, 163);
+    if (twipsScale() > 1.0) {
+        EXPECT_GT(form->width(), own.width());
+        EXPECT_GT(form->height(), own.height());
+    }
+    EXPECT_NEAR(form->width() / twipsScale(), own.width(), 3.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, WizardFonts, testing::ValuesIn(desktopFonts()),
+                         [](const testing::TestParamInfo<DesktopFont>& info) {
+                             std::string name = std::string(info.param.family) + "_" +
+                                                std::to_string(info.param.points) + "pt_" +
+                                                info.param.locale;
+                             std::replace(name.begin(), name.end(), ' ', '_');
+                             return name;
+                         });

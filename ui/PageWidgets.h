@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QFont;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -12,6 +13,10 @@ class QWidget;
 // look every control of its kind has. Captions may carry a mnemonic ("&Add"); read-only fields
 // are no Tab stops.
 namespace pagewidgets {
+
+// How much larger than the wizard's own font (Nimbus Sans, 8 pt) font shows the pages' longest
+// captions, in the language loaded, across and down: the factor for setTwipsScale().
+double scaleForFont(const QFont& font);
 
 QPushButton* button(QWidget* page, const QString& objectName, const QString& caption, int left,
                     int top, int width, int height);

@@ -2,8 +2,10 @@
 //   ksicons-wizard [--folder DIR] [FILE]
 #include "ApplicationIcon.h"
 #include "Messages.h"
+#include "PageWidgets.h"
 #include "QtStrings.h"
 #include "Translations.h"
+#include "Twips.h"
 #include "Version.h"
 #include "WizardWindow.h"
 #include "WorkingFolder.h"
@@ -188,6 +190,17 @@ int parseCommandLine(int& argc, char** argv, Options& options) {
     return kContinue;
 }
 
+// Qt takes the desktop's font from a platform theme it chooses by these variables; without
+// them the font is Qt's own fallback, which no user chose.
+bool desktopSetsFont() {
+    for (const char* name : {"QT_QPA_PLATFORMTHEME", "XDG_CURRENT_DESKTOP", "KDE_FULL_SESSION"}) {
+        if (!qEnvironmentVariableIsEmpty(name)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -206,8 +219,14 @@ int main(int argc, char** argv) {
     QApplication::setApplicationVersion(QStringLiteral(KSICONS_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral(KSICONS_APP_ID));
     QApplication::setWindowIcon(applicationIcon());
-    // Small enough that every caption fits its label.
-    QApplication::setFont(QFont(QStringLiteral("Nimbus Sans"), 8));
+    // The wizard's own font, small enough that every caption fits its label, unless the desktop
+    // sets one; the pages then grow or shrink with it.
+    QFont font(QStringLiteral("Nimbus Sans"), 8);
+    if (desktopSetsFont()) {
+        font = QApplication::font();
+    }
+    QApplication::setFont(font);
+    setTwipsScale(pagewidgets::scaleForFont(font));
 
     const WorkingFolder folder =
         WorkingFolder::choose(WorkingFolder::situationOfThisProgram(options.folder));
