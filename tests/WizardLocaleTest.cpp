@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QMenu>
+#include <QProcess>
 #include <QTest>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -462,3 +463,28 @@ INSTANTIATE_TEST_SUITE_P(Table, WizardFonts, testing::ValuesIn(desktopFonts()),
                              std::replace(name.begin(), name.end(), ' ', '_');
                              return name;
                          });
+
+// The program itself chooses its catalogue from LANG, as its --help shows without a display.
+TEST(WizardProgram, TakesItsLanguageFromTheSystemLocale) {
+    struct Case {
+        const char* lang;
+        const char* description;
+    };
+    for (const Case& c : {Case{"C", "Builds and edits icon databases for Kestrane"},
+                          Case{"fr_FR.UTF-8", "Construit et modifie des bases de données"},
+                          Case{"de_DE.UTF-8", "Erstellt und bearbeitet Icon-Datenbanken"}}) {
+        QProcess wizard;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"LANG", "LC_ALL", "LC_MESSAGES", "LANGUAGE"}) {
+            env.remove(QString::fromLatin1(name));
+        }
+        env.insert("LANG", QString::fromLatin1(c.lang));
+        wizard.setProcessEnvironment(env);
+        wizard.start(QStringLiteral(KSICONS_WIZARD), {"--help"});
+        ASSERT_TRUE(wizard.waitForFinished(30000)) << c.lang;
+        EXPECT_EQ(wizard.exitCode(), 0) << c.lang;
+        EXPECT_TRUE(QString::fromUtf8(wizard.readAllStandardOutput())
+                        .contains(QString::fromUtf8(c.description)))
+            << c.lang;
+    }
+}
