@@ -17,6 +17,7 @@ enum class FailureKind {
     Unreadable,   // a file that cannot be opened or read
     TooLarge,     // a file larger than what was asked for can be
     NotADatabase, // bytes without the payload's magic
+    NotAPicture,  // a file no image reader can draw
 };
 
 struct Failure {

@@ -66,7 +66,8 @@ Status QImageIconCanvas::drawPictureFile(const std::string& path) {
     if (!bytes) {
         return bytes.failure();
     }
-    const Failure notAPicture = failure("is not a picture that can be read");
+    const Failure notAPicture =
+        failure("is not a picture that can be read", FailureKind::NotAPicture);
     if (isTruncatedBmp(*bytes)) {
         return notAPicture;
     }

@@ -3,16 +3,22 @@
 #include "EditorPage.h"
 #include "ExplorerPage.h"
 #include "FakeDialogs.h"
-#include "WizardWindow.h"
+#include "HelpWindow.h"
 #include "IconCanvasWidget.h"
 #include "IconMagnifier.h"
 #include "IconMakerDialog.h"
+#include "Messages.h"
+#include "PageWidgets.h"
 #include "PixelEditor.h"
 #include "QtUserDialogs.h"
+#include "Translations.h"
+#include "Twips.h"
+#include "WizardWindow.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -44,9 +50,17 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ksicons"));
     QApplication::setFont(QFont(QStringLiteral("Nimbus Sans"), 8));
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: screenshot_tour CONVERTER OUTPUT-DIR\n");
+    // In the language LANG asks for, as the wizard starts.
+    translations::install();
+    if (argc != 3 && argc != 5) {
+        std::fprintf(stderr, "usage: screenshot_tour CONVERTER OUTPUT-DIR [FAMILY POINTS]\n");
         return 2;
+    }
+    if (argc == 5) {
+        // As a desktop that sets this font shows the window.
+        const QFont font(QString::fromLocal8Bit(argv[3]), QByteArray(argv[4]).toInt());
+        QApplication::setFont(font);
+        setTwipsScale(pagewidgets::scaleForFont(font));
     }
     const QString output = QDir(QString::fromLocal8Bit(argv[2])).absolutePath();
     QDir().mkpath(output);
@@ -93,6 +107,11 @@ int main(int argc, char** argv) {
     auto shoot = [&](const char* name) { capture(&form, name); };
 
     shoot("1-start");
+    // The help, as F1 opens it on the start page.
+    if (HelpWindow* help = HelpWindow::showTopic(QStringLiteral("start"), &form)) {
+        capture(help, "13-help");
+        help->close();
+    }
     click("Command1_0");
     type("Text1", "games");
     shoot("2-setup");
@@ -205,14 +224,13 @@ int main(int argc, char** argv) {
         });
     };
     shootModalSoon("6-message");
-    real.messageOffering(
-        "Done!\nDatabase created in " + QDir::home().filePath("Kestrane icons/games.9xy"),
-        UserDialogs::Icon::Information, QStringLiteral("Send to calculator\u2026"));
+    real.messageOffering(Messages::done(QDir::home().filePath("Kestrane icons/games.9xy")),
+                         UserDialogs::Icon::Information, Messages::sendToCalculator());
     shootModalSoon("7-browse");
     QDir::setCurrent(programDir.path());
     // As "Browse" asks: every picture format offered, the folder remembered (never written here:
     // the dialog is closed, not accepted).
-    real.chooseFile(
-        {QLatin1String(EditorPage::kPictureFilter), 2, QStringLiteral("pictures"), true});
+    real.chooseFile({QCoreApplication::translate("EditorPage", EditorPage::kPictureFilter), 2,
+                     QStringLiteral("pictures"), true});
     return failures == 0 ? 0 : 1;
 }

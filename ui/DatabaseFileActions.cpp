@@ -1,15 +1,16 @@
 #include "DatabaseFileActions.h"
 
 #include "IconFileReader.h"
+#include "Messages.h"
 #include "QtStrings.h"
 #include "ScratchFiles.h"
+#include "UserSettings.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 namespace {
 
-const QString kUnable = QStringLiteral("Unable to create database.");
 constexpr char kLineFeed = '\n';
 
 } // namespace
@@ -21,14 +22,14 @@ DatabaseFileActions::DatabaseFileActions(IconDatabase& db, UserDialogs& dialogs,
       creator_(std::move(folder), std::move(converter), files, runner, std::move(scratch)) {}
 
 DatabaseFileActions::CreateOutcome DatabaseFileActions::fail(const std::string& firstLines) {
-    dialogs_.message(toQString(firstLines) + kLineFeed + kUnable, UserDialogs::Icon::Critical);
+    dialogs_.message(Messages::unableToCreate(toQString(firstLines)), UserDialogs::Icon::Critical);
     return CreateOutcome::Failed;
 }
 
 DatabaseFileActions::CreateOutcome DatabaseFileActions::createDatabaseFile(IconCanvas& canvas,
                                                                            AfterCreating after) {
     if (db_.entryCount() == 0) {
-        dialogs_.message(QStringLiteral("Empty database"), UserDialogs::Icon::Information);
+        dialogs_.message(Messages::emptyDatabase(), UserDialogs::Icon::Information);
         return CreateOutcome::Refused;
     }
     if (const Status valid = creator_.validate(db_); !valid) {
@@ -43,8 +44,7 @@ DatabaseFileActions::CreateOutcome DatabaseFileActions::createDatabaseFile(IconC
         return fail(written.error());
     }
     if (QFileInfo::exists(creator_.targetPath(db_)) &&
-        !dialogs_.askYesNo(creator_.targetName(db_) + QStringLiteral(" already exists.") +
-                               kLineFeed + QStringLiteral("Overwrite existing file?"),
+        !dialogs_.askYesNo(Messages::overwrite(creator_.targetName(db_)),
                            UserDialogs::Icon::Question)) {
         return CreateOutcome::Declined;
     }
@@ -52,17 +52,18 @@ DatabaseFileActions::CreateOutcome DatabaseFileActions::createDatabaseFile(IconC
     if (!created) {
         return fail(created.error());
     }
-    const QString where = QStringLiteral("Database created in ") + created->target;
+    usersettings::rememberDatabase(created->target);
     if (created->parkedFileNote) {
-        dialogs_.message(where + kLineFeed + *created->parkedFileNote, UserDialogs::Icon::Critical);
+        dialogs_.message(Messages::createdIn(created->target) + kLineFeed +
+                             *created->parkedFileNote,
+                         UserDialogs::Icon::Critical);
         return CreateOutcome::Created;
     }
     if (after == AfterCreating::Nothing) {
         return CreateOutcome::Created;
     }
-    if (dialogs_.messageOffering(QStringLiteral("Done!") + kLineFeed + where,
-                                 UserDialogs::Icon::Information,
-                                 QStringLiteral("Send to calculator\u2026"))) {
+    if (dialogs_.messageOffering(Messages::done(created->target), UserDialogs::Icon::Information,
+                                 Messages::sendToCalculator())) {
         dialogs_.sendToCalculator(created->target);
     }
     return CreateOutcome::Created;
@@ -70,7 +71,7 @@ DatabaseFileActions::CreateOutcome DatabaseFileActions::createDatabaseFile(IconC
 
 DatabaseFileActions::ReadOutcome DatabaseFileActions::readDatabaseFile(IconCanvas& canvas) {
     UserDialogs::FileChoice choice;
-    choice.filter = QLatin1String(kDatabaseFilter);
+    choice.filter = QCoreApplication::translate("DatabaseFileActions", kDatabaseFilter);
     choice.preselected = 1;
     choice.folderKey = QStringLiteral("databases");
     const QString path = dialogs_.chooseFile(choice);
@@ -95,15 +96,17 @@ DatabaseFileActions::ReadOutcome DatabaseFileActions::readDatabaseFile(const QSt
     };
     const Result<IconFile> file = IconFileReader::read(path);
     if (!file) {
+        // A remembered database that is gone leaves the list.
+        if (!QFileInfo::exists(path) && usersettings::forgetDatabase(path)) {
+            return reject(Messages::droppedFromRecent(toQString(file.error())),
+                          UserDialogs::Icon::None);
+        }
         return reject(toQString(file.error()), UserDialogs::Icon::None);
     }
     const int first = db_.entryCount() + 1;
     if (file->records.size() >
         static_cast<std::size_t>(IconDatabase::kMaxEntries - db_.entryCount())) {
-        return reject(QStringLiteral("holds %1 icons: with them the database would have more "
-                                     "than %2.")
-                          .arg(file->records.size())
-                          .arg(IconDatabase::kMaxEntries),
+        return reject(Messages::tooManyIcons(file->records.size(), IconDatabase::kMaxEntries),
                       UserDialogs::Icon::None);
     }
     std::set<std::string> inUse = ScratchFiles::namesInUse(db_, scratch_);
@@ -116,8 +119,7 @@ DatabaseFileActions::ReadOutcome DatabaseFileActions::readDatabaseFile(const QSt
     // The pictures first: icons whose pictures could not be saved are not added at all.
     if (const Status saved = ScratchFiles::savePictures(scratch_, entries, bitmaps, canvas);
         !saved) {
-        dialogs_.message(toQString(saved.error()) + kLineFeed +
-                             QStringLiteral("No icon of %1 was added.").arg(path),
+        dialogs_.message(Messages::noIconAdded(toQString(saved.error()), path),
                          UserDialogs::Icon::Critical);
         return outcome;
     }
@@ -127,6 +129,7 @@ DatabaseFileActions::ReadOutcome DatabaseFileActions::readDatabaseFile(const QSt
     if (path.endsWith(QLatin1String("89y"))) {
         db_.targetModel = TargetModel::Ti89;
     }
+    usersettings::rememberDatabase(path);
     outcome.kind = ReadOutcome::Kind::Appended;
     outcome.firstNew = first;
     return outcome;

@@ -14,7 +14,9 @@ class IconCanvas;
 // work, this class asks the questions and turns every result into its message.
 class DatabaseFileActions {
 public:
-    static constexpr const char* kDatabaseFilter = "TI data (*.89y;*,9xy)|*.89y;*.9xy;*.v2y|";
+    // Translated where it is used, in the context "DatabaseFileActions".
+    static constexpr const char* kDatabaseFilter =
+        QT_TRANSLATE_NOOP("DatabaseFileActions", "TI data (*.89y;*,9xy)|*.89y;*.9xy;*.v2y|");
 
     enum class CreateOutcome { Created, Refused, Declined, Failed };
 

@@ -1,7 +1,7 @@
 #include "DeleteEntryCommand.h"
 
-DeleteEntryCommand::DeleteEntryCommand(IconDatabase& db, Shown shown, int k, IconEntry gone)
-    : DatabaseCommand(QStringLiteral("Delete"), db, std::move(shown)), k_(k),
+DeleteEntryCommand::DeleteEntryCommand(const QString& text, IconDatabase& db, Shown shown, int k, IconEntry gone)
+    : DatabaseCommand(text, db, std::move(shown)), k_(k),
       gone_(std::move(gone)) {}
 
 int DeleteEntryCommand::revert() {

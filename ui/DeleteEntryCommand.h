@@ -6,7 +6,7 @@
 class DeleteEntryCommand : public DatabaseCommand {
 public:
     // db no longer holds gone, which was entry k.
-    DeleteEntryCommand(IconDatabase& db, Shown shown, int k, IconEntry gone);
+    DeleteEntryCommand(const QString& text, IconDatabase& db, Shown shown, int k, IconEntry gone);
 
 protected:
     int revert() override;

@@ -1,12 +1,13 @@
 #include "EditorPage.h"
 
-#include "CalcFile.h"
 #include "CalcCharset.h"
+#include "CalcFile.h"
 #include "CalcTextValidator.h"
 #include "IconCanvasWidget.h"
 #include "IconDatabase.h"
 #include "IconMagnifier.h"
 #include "IconPictureFile.h"
+#include "Messages.h"
 #include "PageWidgets.h"
 #include "Payload.h"
 #include "PictureDrawer.h"
@@ -35,30 +36,41 @@ EditorPage::EditorPage(QWidget* parent, const IconDatabase& db, UserDialogs& dia
     : WizardPage(parent), db_(db), dialogs_(dialogs), drawer_(drawer),
       studio_(drawer.folder(), dialogs) {
     using namespace pagewidgets;
-    headingLabel_ = heading(this, "Label10", "Add Icon:", 120, 240, 4815, 375);
+    headingLabel_ = heading(this, "Label10", tr("Add Icon:"), 120, 240, 4815, 375);
     headingLabel_->hide();
-    pathLabel_ = label(this, "Label9", "Path:", 240, 600, 1335, 255);
-    nameLabel_ = label(this, "Label8", "&Name (8 max):", 240, 960, 1335, 255);
-    commentLabel_ = label(this, "Label7", "Comment (32):", 240, 1320, 1335, 255);
+    pathLabel_ = label(this, "Label9", tr("Path:"), 240, 600, 1335, 255);
+    nameLabel_ = label(this, "Label8", tr("&Name (8 max):"), 240, 960, 1335, 255);
+    commentLabel_ = label(this, "Label7", tr("Comment (32):"), 240, 1320, 1335, 255);
     pathField_ = field(this, "Text3_0", true, 1680, 600, 2655, 285);
     nameField_ = field(this, "Text3_1", false, 1680, 960, 2655, 285);
     commentField_ = field(this, "Text3_2", false, 1680, 1320, 2655, 285);
     nameLabel_->setBuddy(nameField_);
     commentLabel_->setBuddy(commentField_);
+    nameAfter(pathField_, pathLabel_);
+    nameAfter(nameField_, nameLabel_);
     setCommentCaption(commentLabel_->text());
+    setAccessibleName(tr("Icon editor"));
     for (QLineEdit* f : {nameField_, commentField_}) {
         f->setValidator(new CalcTextValidator(f));
         connect(f, &QLineEdit::textChanged, this, [this, f] { enforceLimit(f); });
     }
-    cancelButton_ = button(this, "Command4_2", "&Cancel", 4440, 240, 855, 255);
-    browseButton_ = button(this, "Command4_1", "&Browse", 4440, 600, 855, 255);
+    cancelButton_ = button(this, "Command4_2", tr("&Cancel"), 4440, 240, 855, 255);
+    browseButton_ = button(this, "Command4_1", tr("&Browse"), 4440, 600, 855, 255);
     pictureFrame_ = pictureFrame(this, "Picture1", 4560, 960);
     pictureBox_ = new IconCanvasWidget(pictureFrame_);
     pictureBox_->setObjectName(QStringLiteral("Picture2"));
     pictureBox_->move(8, 8);
-    confirmButton_ = button(this, "Command4_0", "&Add", 120, 1680, 5175, 615);
+    pictureFrame_->setAccessibleName(tr("Icon"));
+    // The rule behind "Please choose an icon", where the user looks for the icon.
+    pictureBox_->setToolTip(
+        tr("Choose a picture of 22 x 22 pixels with Browse (any other is made into one) or "
+           "draw it with Draw; only its pure black pixels reach the calculator. Click or press "
+           "Space to magnify."));
+    connect(nameField_, &QLineEdit::textChanged, pictureBox_, &IconCanvasWidget::setIconName);
+    confirmButton_ = button(this, "Command4_0", tr("&Add"), 120, 1680, 5175, 615);
     magnifier_ = new IconMagnifier(this);
     addStudioControls();
+    setHelpTopic(QStringLiteral("editor"));
     setMainButton(confirmButton_);
     setBackButton(cancelButton_);
     setFirstControls({nameField_});
@@ -119,9 +131,10 @@ void EditorPage::refreshCanvas() {
 
 void EditorPage::setCommentCaption(const QString& caption) {
     // Alt+O: the C belongs to "Cancel".
-    QString withMnemonic = caption;
+    QString withMnemonic = pagewidgets::translatedCommentCaption(caption);
     withMnemonic.remove(QLatin1Char('&'));
     commentLabel_->setText(withMnemonic.left(1) + QLatin1Char('&') + withMnemonic.mid(1));
+    pagewidgets::nameAfter(commentField_, commentLabel_);
 }
 
 QString EditorPage::commentCaption() const {
@@ -145,7 +158,7 @@ void EditorPage::openForNewIcon() {
     pictureBox_->canvas().clear();
     pictureBox_->refresh();
     noteLabel_->hide();
-    confirmButton_->setText(QStringLiteral("&Add"));
+    confirmButton_->setText(tr("&Add"));
     addMode_ = true;
 }
 
@@ -155,7 +168,7 @@ void EditorPage::openForEntry(const IconEntry& entry) {
     setFieldText(commentField_, CalcCharset::toText(entry.comment));
     drawer_.draw(pictureBox_, entry.iconFile);
     noteLabel_->hide();
-    confirmButton_->setText(QStringLiteral("&Modify"));
+    confirmButton_->setText(tr("&Modify"));
     addMode_ = false;
 }
 
@@ -179,7 +192,7 @@ void EditorPage::enforceLimit(QLineEdit* field) {
 
 void EditorPage::browse() {
     UserDialogs::FileChoice choice;
-    choice.filter = QLatin1String(kPictureFilter);
+    choice.filter = tr(kPictureFilter);
     choice.preselected = 2;
     choice.folderKey = QStringLiteral("pictures");
     choice.pictureFormats = true;
@@ -195,7 +208,7 @@ void EditorPage::choosePicture(const QString& path) {
     case IconStudio::Taken::Kind::Cancelled:
         return; // the icon stays as it was
     case IconStudio::Taken::Kind::Unreadable:
-        dialogs_.message(path + QLatin1Char('\n') + taken.error + QLatin1Char('.'),
+        dialogs_.message(Messages::unreadablePicture(path, taken.error),
                          UserDialogs::Icon::Critical);
         pathField_->setText(QString()); // not kept, so that confirming asks for an icon
         pictureBox_->canvas().clear();
@@ -248,7 +261,7 @@ void EditorPage::magnify() {
 
 void EditorPage::confirm() {
     if (pathField_->text().isEmpty()) {
-        dialogs_.message(QStringLiteral("Please choose an icon"), UserDialogs::Icon::None);
+        dialogs_.message(Messages::chooseAnIcon(), UserDialogs::Icon::None);
         return;
     }
     emit confirmed({calcBytes(nameField_->text()), calcBytes(commentField_->text()),

@@ -28,7 +28,7 @@ class EditorPage : public WizardPage {
     Q_OBJECT
 public:
     static constexpr const char* kPictureFilter =
-        "Tous les fichiers (*.*)|*.*|Bitmap (*.bmp)|*.bmp|";
+        QT_TR_NOOP("Tous les fichiers (*.*)|*.*|Bitmap (*.bmp)|*.bmp|");
 
     // What the user confirmed: calculator bytes for name and comment.
     struct EditedIcon {

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 
+#include <QAccessibleWidget>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,20 +21,53 @@
 #include <QPushButton>
 #include <QStyleFactory>
 
+namespace {
+
+// On Linux Qt names a combo box after the entry it shows, and leaves its label to a relation
+// that not every screen reader follows; the page's boxes keep their labels as names, the entry
+// being their value.
+class LabelledComboBox : public QAccessibleWidget {
+public:
+    explicit LabelledComboBox(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
+
+    QString text(QAccessible::Text t) const override {
+        auto* box = static_cast<QComboBox*>(widget());
+        if (t == QAccessible::Name && !box->accessibleName().isEmpty()) {
+            return box->accessibleName();
+        }
+        if (t == QAccessible::Value || t == QAccessible::Name) {
+            return box->currentText();
+        }
+        return QAccessibleWidget::text(t);
+    }
+};
+
+const char* const kKeepsLabelName = "ksicons-keeps-label-name";
+
+QAccessibleInterface* labelledComboBoxes(const QString&, QObject* object) {
+    auto* box = qobject_cast<QComboBox*>(object);
+    if (box != nullptr && box->property(kKeepsLabelName).toBool()) {
+        return new LabelledComboBox(box);
+    }
+    return nullptr;
+}
+
+} // namespace
+
 ExplorerPage::ExplorerPage(QWidget* parent, const IconDatabase& db, const PictureDrawer& drawer)
     : WizardPage(parent), db_(db), drawer_(drawer) {
     using namespace pagewidgets;
-    headingLabel_ = heading(this, "Label11", "Icon  Explorer:", 120, 240, 2415, 375);
-    numberLabel_ = label(this, "Label14", "&Index:", 240, 600, 1095, 255);
-    nameLabel_ = label(this, "Label12", "&Name (8 max):", 240, 960, 1095, 255);
-    commentLabel_ = label(this, "Label13", "Comment (32):", 240, 1320, 1095, 255);
+    headingLabel_ = heading(this, "Label11", tr("Icon  Explorer:"), 120, 240, 2415, 375);
+    numberLabel_ = label(this, "Label14", tr("&Index:"), 240, 600, 1095, 255);
+    nameLabel_ = label(this, "Label12", tr("&Name (8 max):"), 240, 960, 1095, 255);
+    commentLabel_ = label(this, "Label13", tr("Comment (32):"), 240, 1320, 1095, 255);
 
     numberBox_ = new QComboBox(this);
     numberBox_->setObjectName(QStringLiteral("list0"));
     numberBox_->setGeometry(twipsRect(1440, 600, 975, 315));
-    sortButton_ = button(this, "Command5_3", "&Sort", 2520, 600, 855, 255);
-    deleteButton_ = button(this, "Command5_1", "&Delete", 3480, 600, 855, 255);
-    modifyButton_ = button(this, "Command5_2", "&Modify", 4440, 600, 855, 255);
+    sortButton_ = button(this, "Command5_3", tr("&Sort"), 2520, 600, 855, 255);
+    deleteButton_ = button(this, "Command5_1", tr("&Delete"), 3480, 600, 855, 255);
+    modifyButton_ = button(this, "Command5_2", tr("&Modify"), 4440, 600, 855, 255);
     nameBox_ = new QComboBox(this);
     nameBox_->setObjectName(QStringLiteral("Combo1"));
     nameBox_->setGeometry(twipsRect(1440, 960, 2895, 315));
@@ -42,9 +76,24 @@ ExplorerPage::ExplorerPage(QWidget* parent, const IconDatabase& db, const Pictur
     previewBox_ = new IconCanvasWidget(pictureFrame_);
     previewBox_->setObjectName(QStringLiteral("Picture4_0"));
     previewBox_->move(8, 8);
-    doneButton_ = button(this, "Command5_0", "D&one", 120, 1680, 5175, 615);
+    doneButton_ = button(this, "Command5_0", tr("D&one"), 120, 1680, 5175, 615);
     numberLabel_->setBuddy(numberBox_);
     nameLabel_->setBuddy(nameBox_);
+    // The boxes keep their labels' names, whatever entry they show.
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(&labelledComboBoxes);
+        return true;
+    }();
+    (void)factoryInstalled;
+    for (QComboBox* box : {numberBox_, nameBox_}) {
+        box->setProperty(kKeepsLabelName, true);
+    }
+    nameAfter(numberBox_, numberLabel_);
+    nameAfter(nameBox_, nameLabel_);
+    nameAfter(commentField_, commentLabel_);
+    pictureFrame_->setAccessibleName(tr("Icon"));
+    setAccessibleName(tr("Icon explorer"));
+    setHelpTopic(QStringLiteral("explorer"));
     setMainButton(doneButton_);
     setBackButton(doneButton_);
     setFirstControls({numberBox_});
@@ -91,7 +140,8 @@ bool ExplorerPage::isEntry(int k) const {
 }
 
 void ExplorerPage::setCommentCaption(const QString& caption) {
-    commentLabel_->setText(caption);
+    commentLabel_->setText(pagewidgets::translatedCommentCaption(caption));
+    pagewidgets::nameAfter(commentField_, commentLabel_);
 }
 
 void ExplorerPage::appendEntries(int first) {
@@ -143,6 +193,7 @@ void ExplorerPage::showEntry(int k) {
     const IconEntry& entry = db_.entry(k);
     commentField_->setText(CalcCharset::toText(entry.comment));
     drawer_.draw(previewBox_, entry.iconFile);
+    previewBox_->setIconName(CalcCharset::toText(entry.name));
 }
 
 void ExplorerPage::entryDeleted(int k) {

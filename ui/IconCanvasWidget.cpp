@@ -12,7 +12,13 @@ IconCanvasWidget::IconCanvasWidget(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
-    setToolTip(QStringLiteral("Click or press Space to magnify"));
+    setToolTip(tr("Click or press Space to magnify"));
+    setIconName({});
+}
+
+void IconCanvasWidget::setIconName(const QString& name) {
+    const QString what = tr("Icon picture, 22 x 22");
+    setAccessibleName(name.isEmpty() ? what : tr("%1: %2").arg(what, name));
 }
 
 // What the calculator will show: its pure black pixels as ink, every other one as the screen.

@@ -2,6 +2,7 @@
 
 #include "QImageIconCanvas.h"
 
+#include <QString>
 #include <QWidget>
 
 // Shows a 22 x 22 icon canvas at its top-left corner, pixel for pixel, scaled without smoothing
@@ -16,6 +17,8 @@ public:
     const QImageIconCanvas& canvas() const { return canvas_; }
     // Call after drawing on the canvas.
     void refresh() { update(); }
+    // Names the picture for screen readers after the icon it shows (none: empty).
+    void setIconName(const QString& name);
 
 signals:
     void magnifyRequested();

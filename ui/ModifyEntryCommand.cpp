@@ -1,7 +1,7 @@
 #include "ModifyEntryCommand.h"
 
-ModifyEntryCommand::ModifyEntryCommand(IconDatabase& db, Shown shown, int k, IconEntry before)
-    : DatabaseCommand(QStringLiteral("Modify"), db, std::move(shown)), k_(k),
+ModifyEntryCommand::ModifyEntryCommand(const QString& text, IconDatabase& db, Shown shown, int k, IconEntry before)
+    : DatabaseCommand(text, db, std::move(shown)), k_(k),
       before_(std::move(before)), after_(db.entry(k)) {}
 
 int ModifyEntryCommand::revert() {

@@ -6,7 +6,7 @@
 class ModifyEntryCommand : public DatabaseCommand {
 public:
     // db holds the changed entry already; before is the entry as it was.
-    ModifyEntryCommand(IconDatabase& db, Shown shown, int k, IconEntry before);
+    ModifyEntryCommand(const QString& text, IconDatabase& db, Shown shown, int k, IconEntry before);
 
 protected:
     int revert() override;

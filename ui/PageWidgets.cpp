@@ -2,12 +2,64 @@
 
 #include "Twips.h"
 
+#include <algorithm>
+
+#include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 
 namespace pagewidgets {
+
+double scaleForFont(const QFont& font) {
+    const QFont own(QStringLiteral("Nimbus Sans"), 8);
+    if (font == own) {
+        return 1.0; // exactly, so that the pages keep their pixels
+    }
+    auto headingOf = [](QFont f) {
+        f.setPointSizeF(f.pointSizeF() * 9.75 / 8);
+        f.setBold(true);
+        return f;
+    };
+    // The captions with the least room to spare, as the pages show them.
+    struct Sample {
+        const char* context;
+        const char* text;
+        bool heading;
+    };
+    static const Sample samples[] = {
+        {"SetupPage", "Enter the name and the type of your database:", true},
+        {"SummaryPage", "Database:", true},
+        {"ExplorerPage", "Icon  Explorer:", true},
+        {"ExplorerPage", "&Name (8 max):", false},
+        {"ExplorerPage", "&Index:", false},
+        {"PageWidgets", "Comment (32):", false},
+        {"PageWidgets", "Comment (20):", false},
+        {"SummaryPage", "Number of icons:", false},
+        {"SummaryPage", "&Explore", false},
+        {"SummaryPage", "C&hange", false},
+        {"SummaryPage", "&Merge", false},
+        {"SummaryPage", "&Add", false},
+        {"EditorPage", "&Cancel", false},
+        {"EditorPage", "&Browse", false},
+        {"ExplorerPage", "&Sort", false},
+        {"ExplorerPage", "&Delete", false},
+        {"ExplorerPage", "&Modify", false},
+        {"SetupPage", "TI-&92+/V200", false},
+    };
+    double scale = QFontMetricsF(font).height() / QFontMetricsF(own).height();
+    for (const Sample& s : samples) {
+        QString text = QCoreApplication::translate(s.context, s.text);
+        text.remove(QLatin1Char('&'));
+        const QFontMetricsF given(s.heading ? headingOf(font) : font);
+        const QFontMetricsF reference(s.heading ? headingOf(own) : own);
+        scale = std::max(scale, given.horizontalAdvance(text) / reference.horizontalAdvance(text));
+    }
+    return scale;
+}
 
 QPushButton* button(QWidget* page, const QString& objectName, const QString& caption, int left,
                     int top, int width, int height) {
@@ -32,7 +84,8 @@ QLabel* heading(QWidget* page, const QString& objectName, const QString& caption
                 int width, int height) {
     QLabel* l = label(page, objectName, caption, left, top, width, height);
     QFont font = l->font();
-    font.setPointSizeF(9.75);
+    // 9.75 pt beside the wizard's own font, in proportion beside another.
+    font.setPointSizeF(twipsScale() == 1.0 ? 9.75 : font.pointSizeF() * 9.75 / 8);
     font.setBold(true);
     l->setFont(font);
     return l;
@@ -49,6 +102,24 @@ QLineEdit* field(QWidget* page, const QString& objectName, bool readOnly, int le
         f->setFocusPolicy(Qt::ClickFocus); // no Tab stop, but its text can still be copied
     }
     return f;
+}
+
+void nameAfter(QWidget* control, const QLabel* label) {
+    QString caption = label->text();
+    caption.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    caption = caption.trimmed();
+    if (caption.endsWith(QLatin1Char(':'))) {
+        caption.chop(1);
+    }
+    control->setAccessibleName(caption.trimmed());
+}
+
+QString translatedCommentCaption(const QString& caption) {
+    // The captions of the models, for the catalogues.
+    [[maybe_unused]] static const char* const captions[] = {
+        QT_TRANSLATE_NOOP("PageWidgets", "Comment (20):"),
+        QT_TRANSLATE_NOOP("PageWidgets", "Comment (32):")};
+    return QCoreApplication::translate("PageWidgets", caption.toUtf8().constData());
 }
 
 QFrame* pictureFrame(QWidget* page, const QString& objectName, int left, int top) {

@@ -1,6 +1,7 @@
 #include "PictureDrawer.h"
 
 #include "IconCanvasWidget.h"
+#include "Messages.h"
 #include "QtStrings.h"
 #include "UserDialogs.h"
 
@@ -21,8 +22,10 @@ bool PictureDrawer::draw(IconCanvasWidget* box, const std::string& iconFile) con
     box->refresh();
     if (!drawn && !iconFile.empty()) {
         // The reason is kept: a file that cannot be opened is not "no picture".
-        dialogs_.message(toQString(iconFile) + QLatin1Char('\n') + toQString(drawn.error()) +
-                             QLatin1Char('.'),
+        dialogs_.message(drawn.kind() == FailureKind::NotAPicture
+                             ? Messages::notAPicture(toQString(iconFile))
+                             : Messages::unreadablePicture(toQString(iconFile),
+                                                           toQString(drawn.error())),
                          UserDialogs::Icon::Critical);
     }
     return drawn.ok();

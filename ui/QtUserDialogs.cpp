@@ -99,8 +99,8 @@ QStringList QtUserDialogs::pictureFilters() {
         patterns << pattern;
         perFormat << suffix.toUpper() + QStringLiteral(" (") + pattern + QLatin1Char(')');
     }
-    return QStringList{QStringLiteral("All pictures (") + patterns.join(QLatin1Char(' ')) +
-                       QLatin1Char(')')} +
+    return QStringList{QCoreApplication::translate("QtUserDialogs", "All pictures (%1)")
+                           .arg(patterns.join(QLatin1Char(' ')))} +
            perFormat;
 }
 

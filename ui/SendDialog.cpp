@@ -58,7 +58,12 @@ SendDialog::SendDialog(const QString& filePath, QWidget* parent)
     cancel_->setAccessibleName(tr("Cancel"));
     progress_->setRange(0, 1);
     progress_->setValue(0);
+    // The whole message shows, however long the link's error: wrapped, selectable, and the
+    // dialog grows to it and can be resized.
     status_->setWordWrap(true);
+    status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    status_->setMinimumWidth(status_->fontMetrics().averageCharWidth() * 45);
+    setSizeGripEnabled(true);
     status_->setText(tr("The calculator must be on and at its home screen."));
 
     auto* form = new QFormLayout;
@@ -187,6 +192,9 @@ void SendDialog::onDone(bool sent, const QString& error) {
         sent ? tr("The calculator has received %1.").arg(QFileInfo(filePath_).fileName())
              : tr("Not sent: %1").arg(error);
     status_->setText(message);
+    if (const int needed = layout()->totalHeightForWidth(width()); needed > height()) {
+        resize(width(), needed);
+    }
     chooser_->setEnabled(true);
     send_->setEnabled(true);
     send_->setText(sent ? tr("Send again") : tr("Try again"));

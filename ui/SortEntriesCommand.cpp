@@ -1,7 +1,7 @@
 #include "SortEntriesCommand.h"
 
-SortEntriesCommand::SortEntriesCommand(IconDatabase& db, Shown shown, std::vector<int> order)
-    : DatabaseCommand(QStringLiteral("Sort"), db, std::move(shown)), order_(std::move(order)) {}
+SortEntriesCommand::SortEntriesCommand(const QString& text, IconDatabase& db, Shown shown, std::vector<int> order)
+    : DatabaseCommand(text, db, std::move(shown)), order_(std::move(order)) {}
 
 int SortEntriesCommand::revert() {
     db_.undoSort(order_);

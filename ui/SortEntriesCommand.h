@@ -8,7 +8,7 @@
 class SortEntriesCommand : public DatabaseCommand {
 public:
     // order is what IconDatabase::sortByName returned.
-    SortEntriesCommand(IconDatabase& db, Shown shown, std::vector<int> order);
+    SortEntriesCommand(const QString& text, IconDatabase& db, Shown shown, std::vector<int> order);
 
 protected:
     int revert() override;

@@ -2,10 +2,13 @@
 
 #include "WizardPage.h"
 
+class QMenu;
 class QPushButton;
+class QToolButton;
 
 // The first page: start a new database, open one, or leave. A calculator file dropped on it is
-// handed to the window to open.
+// handed to the window to open, and so is one of the recent databases chosen from the arrow on
+// "Open Database" or by its number key (1 to 8).
 class StartPage : public WizardPage {
     Q_OBJECT
 public:
@@ -14,13 +17,26 @@ public:
     // A ".89y", ".9xy" or ".v2y" file, by its name.
     static bool isCalculatorFile(const QString& path);
 
+    // Reads the recent databases from the settings again.
+    void refreshRecent();
+    const QStringList& recentDatabases() const { return recent_; }
+
 signals:
     void newDatabaseRequested();
     void openRequested();
     void exitRequested();
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void openRecent(int index);
+
     QPushButton* newButton_;
     QPushButton* openButton_;
     QPushButton* exitButton_;
+    QToolButton* recentButton_;
+    QMenu* recentMenu_;
+    QStringList recent_;
 };

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSet>
 #include <QSettings>
 #include <QStandardPaths>
@@ -44,6 +45,52 @@ std::unique_ptr<QSettings> open() {
     // This one file, in the format QSettings uses for it, without the organization-wide and
     // system-wide files QSettings would also read.
     return std::make_unique<QSettings>(path, QSettings::IniFormat);
+}
+
+namespace {
+
+const QString kRecentKey = QStringLiteral("recent/databases");
+
+void storeRecent(QSettings& settings, const QStringList& paths) {
+    settings.setValue(kRecentKey, paths);
+}
+
+} // namespace
+
+QStringList recentDatabases() {
+    const std::unique_ptr<QSettings> settings = open();
+    if (!settings) {
+        return {};
+    }
+    QStringList paths = settings->value(kRecentKey).toStringList();
+    paths.removeAll(QString());
+    paths.removeDuplicates();
+    return paths.mid(0, kRecentDatabases);
+}
+
+void rememberDatabase(const QString& path) {
+    const std::unique_ptr<QSettings> settings = open();
+    if (!settings || path.isEmpty()) {
+        return;
+    }
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    QStringList paths = recentDatabases();
+    paths.removeAll(absolute);
+    paths.prepend(absolute);
+    storeRecent(*settings, paths.mid(0, kRecentDatabases));
+}
+
+bool forgetDatabase(const QString& path) {
+    const std::unique_ptr<QSettings> settings = open();
+    if (!settings) {
+        return false;
+    }
+    QStringList paths = recentDatabases();
+    if (paths.removeAll(QFileInfo(path).absoluteFilePath()) == 0) {
+        return false;
+    }
+    storeRecent(*settings, paths);
+    return true;
 }
 
 } // namespace usersettings

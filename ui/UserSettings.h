@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -18,5 +19,13 @@ QString filePath();
 
 // The settings, or null when their file is there but is no regular file.
 std::unique_ptr<QSettings> open();
+
+// The databases opened or created last, the latest first, at most kRecentDatabases.
+constexpr int kRecentDatabases = 8;
+QStringList recentDatabases();
+// Puts path first in the list.
+void rememberDatabase(const QString& path);
+// Takes path off the list; true when it was on it.
+bool forgetDatabase(const QString& path);
 
 } // namespace usersettings

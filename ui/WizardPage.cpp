@@ -1,5 +1,7 @@
 #include "WizardPage.h"
 
+#include "HelpWindow.h"
+
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QKeyEvent>
@@ -34,6 +36,11 @@ void WizardPage::keyPressEvent(QKeyEvent* event) {
         // The pages' buttons leave Enter to the page: a focused button is pressed as Space would.
         auto* focused = qobject_cast<QPushButton*>(focusWidget());
         press(focused != nullptr && isAncestorOf(focused) ? focused : mainButton_);
+        return;
+    }
+    if (plain && event->key() == Qt::Key_F1) {
+        HelpWindow::showTopic(helpTopic_, window());
+        event->accept();
         return;
     }
     if (plain && event->key() == Qt::Key_Escape && backButton_ != nullptr) {

@@ -20,12 +20,16 @@ public:
     // Gives the focus to the first of the page's first controls that can take it.
     void focusFirstControl();
 
+    // The section of the help that F1 opens on this page.
+    QString helpTopic() const { return helpTopic_; }
+
 signals:
     // Local files dropped on the page, each one the page accepts.
     void filesDropped(const QStringList& paths);
 
 protected:
     void setMainButton(QPushButton* button) { mainButton_ = button; }
+    void setHelpTopic(const QString& topic) { helpTopic_ = topic; }
     void setBackButton(QPushButton* button) { backButton_ = button; }
     // In order of preference: the first enabled one takes the focus.
     void setFirstControls(std::vector<QWidget*> controls) { firstControls_ = std::move(controls); }
@@ -44,4 +48,5 @@ private:
     QPushButton* backButton_ = nullptr;
     std::vector<QWidget*> firstControls_;
     std::function<bool(const QString&)> accepts_;
+    QString helpTopic_;
 };

@@ -14,6 +14,7 @@
 #include "EditorPage.h"
 #include "ExplorerPage.h"
 #include "IconStudio.h"
+#include "Messages.h"
 #include "Payload.h"
 #include "LocalFileSystem.h"
 #include "PictureDrawer.h"
@@ -72,7 +73,7 @@ WizardWindow::WizardWindow(QString folder, UserDialogs* dialogs, QString convert
                                                      converter, scratch_);
     drawer_ = std::make_unique<PictureDrawer>(scratch_, *dialogs_);
     setObjectName(QStringLiteral("Form3"));
-    setWindowTitle(QStringLiteral("Database Wizard for Kestrane"));
+    setWindowTitle(Messages::windowTitle());
     setWindowIcon(applicationIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -87,10 +88,10 @@ WizardWindow::WizardWindow(QString folder, UserDialogs* dialogs, QString convert
     showFocus();
 
     undoStack_ = new QUndoStack(this);
-    undoAction_ = new QAction(QStringLiteral("Undo"), this);
+    undoAction_ = new QAction(tr("Undo"), this);
     undoAction_->setObjectName(QStringLiteral("undoAction"));
     undoAction_->setShortcuts(QKeySequence::Undo);
-    redoAction_ = new QAction(QStringLiteral("Redo"), this);
+    redoAction_ = new QAction(tr("Redo"), this);
     redoAction_->setObjectName(QStringLiteral("redoAction"));
     redoAction_->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
@@ -172,25 +173,17 @@ void WizardWindow::startUp() {
         break;
     case FolderLock::Outcome::Held: {
         const qint64 pid = folderLock_.holderPid();
-        const QString who = pid > 0
-                                ? QStringLiteral("Another Database Wizard (process %1)").arg(pid)
-                                : QStringLiteral("Another Database Wizard");
-        dialogs_->message(QStringLiteral("%1 is working in %2: it holds %3.")
-                                  .arg(who, QDir::toNativeSeparators(folder_),
-                                       QDir::toNativeSeparators(folderLock_.filePath())) +
-                              QLatin1Char('\n') +
-                              QStringLiteral("Close it first, or work in another folder."),
+        dialogs_->message(Messages::folderHeld(Messages::anotherWizard(pid),
+                                               QDir::toNativeSeparators(folder_),
+                                               QDir::toNativeSeparators(folderLock_.filePath())),
                           UserDialogs::Icon::Critical);
         break;
     }
     case FolderLock::Outcome::Failed:
-        dialogs_->message(QStringLiteral("The folder %1 cannot be written: %2 (its lock %3 "
-                                         "cannot be made).")
-                                  .arg(QDir::toNativeSeparators(scratch_), folderLock_.failure(),
-                                       QDir::toNativeSeparators(folderLock_.filePath())) +
-                              QLatin1Char('\n') +
-                              QStringLiteral("Free some space there, or work in another folder."),
-                          UserDialogs::Icon::Critical);
+        dialogs_->message(
+            Messages::folderNotWritable(QDir::toNativeSeparators(scratch_), folderLock_.failure(),
+                                        QDir::toNativeSeparators(folderLock_.filePath())),
+            UserDialogs::Icon::Critical);
         break;
     }
     db_.reset();
@@ -212,9 +205,7 @@ bool WizardWindow::hasUnsavedChanges() const {
 
 void WizardWindow::closeEvent(QCloseEvent* event) {
     if (hasUnsavedChanges() &&
-        !dialogs_->askYesNo(QStringLiteral("The database has changes that \"Create!\" has not "
-                                           "written yet.\nClose anyway and lose them?"),
-                            UserDialogs::Icon::Question)) {
+        !dialogs_->askYesNo(Messages::closeWithChanges(), UserDialogs::Icon::Question)) {
         event->ignore();
         return;
     }
@@ -267,13 +258,8 @@ void WizardWindow::warnIfTooLarge(std::size_t bytesBefore) {
     if (bytes <= calcfile::kMaxPayloadSize || bytesBefore > calcfile::kMaxPayloadSize) {
         return;
     }
-    const QLocale english(QLocale::English);
-    dialogs_->message(
-        QStringLiteral("The icons now take %1 bytes; one calculator file holds at most %2.\n"
-                       "\"Create!\" will refuse the database until some icons are deleted.")
-            .arg(english.toString(static_cast<qulonglong>(bytes)),
-                 english.toString(static_cast<qulonglong>(calcfile::kMaxPayloadSize))),
-        UserDialogs::Icon::Information);
+    dialogs_->message(Messages::tooLarge(bytes, calcfile::kMaxPayloadSize),
+                      UserDialogs::Icon::Information);
 }
 
 void WizardWindow::showDatabaseSummary() {
@@ -322,7 +308,7 @@ void WizardWindow::readDatabaseFile(const QString& path) {
     showDatabaseSummary();
     showPage(Page::Summary, Page::Start);
     if (merging) {
-        record(new AppendEntriesCommand(QStringLiteral("Merge"), db_, showUndoneOrRedone(),
+        record(new AppendEntriesCommand(tr("Merge"), db_, showUndoneOrRedone(),
                                         countBefore, nameBefore, modelBefore));
     } else {
         undoStack_->clear(); // what was opened is written already
@@ -397,19 +383,15 @@ void WizardWindow::addPictures(const QStringList& paths) {
     if (db_.entryCount() > countBefore) {
         explorerPage_->appendEntries(countBefore + 1);
         summaryPage_->showDatabase(db_);
-        record(new AppendEntriesCommand(QStringLiteral("Add"), db_, showUndoneOrRedone(),
+        record(new AppendEntriesCommand(tr("Add"), db_, showUndoneOrRedone(),
                                         countBefore, db_.dbName, db_.targetModel));
     }
     if (full) {
-        dialogs_->message(QStringLiteral("The database holds %1 icons, as many as it can.")
-                              .arg(IconDatabase::kMaxEntries),
+        dialogs_->message(Messages::databaseFull(IconDatabase::kMaxEntries),
                           UserDialogs::Icon::Critical);
     }
     if (!unread.isEmpty()) {
-        dialogs_->message(QStringLiteral("These files are no pictures that can be read, and were "
-                                         "not added:\n") +
-                              unread.join(QLatin1Char('\n')),
-                          UserDialogs::Icon::Critical);
+        dialogs_->message(Messages::unreadPictures(unread), UserDialogs::Icon::Critical);
     }
     warnIfTooLarge(bytesBefore);
 }
@@ -430,15 +412,14 @@ void WizardWindow::confirmEdit(const EditorPage::EditedIcon& icon) {
         const int countBefore = db_.entryCount();
         const std::optional<int> n = db_.addEntry(icon.name, icon.comment, icon.iconFile);
         if (!n) {
-            dialogs_->message(QStringLiteral("The database holds %1 icons, as many as it can.")
-                                  .arg(IconDatabase::kMaxEntries),
+            dialogs_->message(Messages::databaseFull(IconDatabase::kMaxEntries),
                               UserDialogs::Icon::Critical);
             return;
         }
         summaryPage_->showDatabase(db_);
         explorerPage_->appendEntries(*n);
         showPage(Page::Summary, Page::Editor);
-        record(new AppendEntriesCommand(QStringLiteral("Add"), db_, showUndoneOrRedone(),
+        record(new AppendEntriesCommand(tr("Add"), db_, showUndoneOrRedone(),
                                         countBefore, db_.dbName, db_.targetModel));
         warnIfTooLarge(bytesBefore);
         return;
@@ -452,7 +433,7 @@ void WizardWindow::confirmEdit(const EditorPage::EditedIcon& icon) {
     explorerPage_->renameEntry(k);
     showPage(Page::Explorer, Page::Editor);
     explorerPage_->showEntryByNumber();
-    record(new ModifyEntryCommand(db_, showUndoneOrRedone(), k, std::move(before)));
+    record(new ModifyEntryCommand(tr("Modify"), db_, showUndoneOrRedone(), k, std::move(before)));
     warnIfTooLarge(bytesBefore);
 }
 
@@ -469,7 +450,7 @@ void WizardWindow::deleteEntry(int k) {
     IconEntry gone = db_.entry(k);
     db_.deleteEntry(k);
     // Recorded before the page is told: deleting the last entry presses "Done".
-    record(new DeleteEntryCommand(db_, showUndoneOrRedone(), k, std::move(gone)));
+    record(new DeleteEntryCommand(tr("Delete"), db_, showUndoneOrRedone(), k, std::move(gone)));
     explorerPage_->entryDeleted(k);
 }
 
@@ -481,5 +462,5 @@ void WizardWindow::modifyEntry(int k) {
 void WizardWindow::sortEntries() {
     std::vector<int> order = db_.sortByName();
     explorerPage_->entriesSorted();
-    record(new SortEntriesCommand(db_, showUndoneOrRedone(), std::move(order)));
+    record(new SortEntriesCommand(tr("Sort"), db_, showUndoneOrRedone(), std::move(order)));
 }

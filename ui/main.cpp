@@ -1,9 +1,13 @@
 // The wizard: one window that builds and edits icon databases for the calculator.
 //   ksicons-wizard [--folder DIR] [FILE]
 #include "ApplicationIcon.h"
-#include "WizardWindow.h"
+#include "Messages.h"
+#include "PageWidgets.h"
 #include "QtStrings.h"
+#include "Translations.h"
+#include "Twips.h"
 #include "Version.h"
+#include "WizardWindow.h"
 #include "WorkingFolder.h"
 
 #include <QApplication>
@@ -127,26 +131,21 @@ void acceptQtOptions(QCommandLineParser& parser) {
 // --version and mistakes are answered without a window. Returns kContinue to go on.
 int parseCommandLine(int& argc, char** argv, Options& options) {
     QCoreApplication core(argc, argv);
+    translations::install();
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(
-        QStringLiteral("Builds and edits icon databases for Kestrane, the desktop shell of the "
-                       "TI-89, TI-92 Plus and Voyage 200."));
+    parser.setApplicationDescription(Messages::description());
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Shows this help."));
+                                  Messages::helpOption());
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Shows the version."));
+                                     Messages::versionOption());
     const QCommandLineOption folder(
         QStringLiteral("folder"),
-        QStringLiteral("Writes the databases in <dir>, created when missing, and keeps the "
-                       "scratch files in <dir>/%2. Without it: beside the program in its build "
-                       "folder, else \"%1\" in the documents folder.")
-            .arg(QLatin1String(WorkingFolder::kDocumentsSubfolder),
-                 QLatin1String(WorkingFolder::kScratchSubfolder)),
+        Messages::folderOption(QLatin1String(WorkingFolder::kDocumentsSubfolder),
+                               QLatin1String(WorkingFolder::kScratchSubfolder)),
         QStringLiteral("dir"));
     parser.addOptions({help, version, folder});
-    parser.addPositionalArgument(QStringLiteral("file"),
-                                 QStringLiteral("A database (.89y, .9xy or .v2y) to open."),
+    parser.addPositionalArgument(QStringLiteral("file"), Messages::fileArgument(),
                                  QStringLiteral("[file]"));
     acceptQtOptions(parser);
 
@@ -174,15 +173,13 @@ int parseCommandLine(int& argc, char** argv, Options& options) {
     }
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) {
-        return usageError(QStringLiteral("one file at most"));
+        return usageError(Messages::oneFileAtMost());
     }
     // Relative paths are taken from where the program was started: the window changes the
     // current folder to its working folder.
     if (parser.isSet(folder)) {
         if (folderNameIsNotUtf8(parser.value(folder), argc, argv)) {
-            std::fputs("ksicons-wizard: the --folder name is not valid UTF-8; rename the folder "
-                       "or choose another one\n",
-                       stderr);
+            std::fprintf(stderr, "ksicons-wizard: %s\n", qPrintable(Messages::folderNotUtf8()));
             return kUsage;
         }
         options.folder = QDir::current().absoluteFilePath(parser.value(folder));
@@ -191,6 +188,17 @@ int parseCommandLine(int& argc, char** argv, Options& options) {
         options.file = QDir::current().absoluteFilePath(files.front());
     }
     return kContinue;
+}
+
+// Qt takes the desktop's font from a platform theme it chooses by these variables; without
+// them the font is Qt's own fallback, which no user chose.
+bool desktopSetsFont() {
+    for (const char* name : {"QT_QPA_PLATFORMTHEME", "XDG_CURRENT_DESKTOP", "KDE_FULL_SESSION"}) {
+        if (!qEnvironmentVariableIsEmpty(name)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -203,6 +211,7 @@ int main(int argc, char** argv) {
     }
 
     QApplication app(argc, argv);
+    translations::install();
     quitOnSignalsFromNowOn(app);
     // The title of every message box, and where the settings are kept.
     QApplication::setApplicationName(QStringLiteral("ksicons"));
@@ -210,21 +219,27 @@ int main(int argc, char** argv) {
     QApplication::setApplicationVersion(QStringLiteral(KSICONS_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral(KSICONS_APP_ID));
     QApplication::setWindowIcon(applicationIcon());
-    // Small enough that every caption fits its label.
-    QApplication::setFont(QFont(QStringLiteral("Nimbus Sans"), 8));
+    // The wizard's own font, small enough that every caption fits its label, unless the desktop
+    // sets one; the pages then grow or shrink with it.
+    QFont font(QStringLiteral("Nimbus Sans"), 8);
+    if (desktopSetsFont()) {
+        font = QApplication::font();
+    }
+    QApplication::setFont(font);
+    setTwipsScale(pagewidgets::scaleForFont(font));
 
     const WorkingFolder folder =
         WorkingFolder::choose(WorkingFolder::situationOfThisProgram(options.folder));
     if (const Status ready = folder.makeReady(); !ready) {
         const QString problem = toQString(ready.error());
-        QMessageBox::critical(nullptr, QStringLiteral("Database Wizard for Kestrane"), problem);
+        QMessageBox::critical(nullptr, Messages::windowTitle(), problem);
         return 1;
     }
     if (quitRequested) {
         return 1;
     }
     WizardWindow window(folder.path(), nullptr, WorkingFolder::converterOfThisProgram(),
-                 folder.scratchPath());
+                        folder.scratchPath());
     if (!window.ownsFolder()) {
         return 1; // another wizard works there, or the lock failed; the window has said so
     }

@@ -1,0 +1,134 @@
+#include "Messages.h"
+
+#include "Translations.h"
+
+namespace {
+
+QString bytes(std::size_t n) {
+    return translations::numberLocale().toString(static_cast<qulonglong>(n));
+}
+
+} // namespace
+
+QString Messages::windowTitle() {
+    return tr("Database Wizard for Kestrane");
+}
+
+QString Messages::anotherWizard(qint64 pid) {
+    return pid > 0 ? tr("Another Database Wizard (process %1)").arg(pid)
+                   : tr("Another Database Wizard");
+}
+
+QString Messages::folderHeld(const QString& who, const QString& folder, const QString& lock) {
+    return tr("%1 is working in %2: it holds %3.").arg(who, folder, lock) + QLatin1Char('\n') +
+           tr("Close it first, or work in another folder.");
+}
+
+QString Messages::folderNotWritable(const QString& folder, const QString& failure,
+                                    const QString& lock) {
+    return tr("The folder %1 cannot be written: %2 (its lock %3 cannot be made).")
+               .arg(folder, failure, lock) +
+           QLatin1Char('\n') + tr("Free some space there, or work in another folder.");
+}
+
+QString Messages::closeWithChanges() {
+    return tr("The database has changes that \"Create!\" has not written yet.\nClose anyway and "
+              "lose them?");
+}
+
+QString Messages::tooLarge(std::size_t n, std::size_t maxBytes) {
+    return tr("The icons now take %1 bytes; one calculator file holds at most %2.\n\"Create!\" "
+              "will refuse the database until some icons are deleted.")
+        .arg(bytes(n), bytes(maxBytes));
+}
+
+QString Messages::databaseFull(int maxEntries) {
+    return tr("The database holds %1 icons, as many as it can.").arg(maxEntries);
+}
+
+QString Messages::unreadPictures(const QStringList& paths) {
+    return tr("These files are no pictures that can be read, and were not added:\n") +
+           paths.join(QLatin1Char('\n'));
+}
+
+QString Messages::notAPicture(const QString& iconFile) {
+    return iconFile + QLatin1Char('\n') + tr("is not a picture that can be read.");
+}
+
+QString Messages::unreadablePicture(const QString& path, const QString& error) {
+    return path + QLatin1Char('\n') + error + QLatin1Char('.');
+}
+
+QString Messages::chooseAnIcon() {
+    return tr("Please choose an icon");
+}
+
+QString Messages::unableToCreate(const QString& why) {
+    return why + QLatin1Char('\n') + tr("Unable to create database.");
+}
+
+QString Messages::emptyDatabase() {
+    return tr("Empty database");
+}
+
+QString Messages::overwrite(const QString& fileName) {
+    return fileName + tr(" already exists.") + QLatin1Char('\n') + tr("Overwrite existing file?");
+}
+
+QString Messages::createdIn(const QString& target) {
+    return tr("Database created in ") + target;
+}
+
+QString Messages::done(const QString& target) {
+    return tr("Done!") + QLatin1Char('\n') + createdIn(target);
+}
+
+QString Messages::sendToCalculator() {
+    return tr("Send to calculator\u2026");
+}
+
+QString Messages::tooManyIcons(std::size_t count, int maxEntries) {
+    return tr("holds %1 icons: with them the database would have more than %2.")
+        .arg(count)
+        .arg(maxEntries);
+}
+
+QString Messages::noIconAdded(const QString& why, const QString& path) {
+    return why + QLatin1Char('\n') + tr("No icon of %1 was added.").arg(path);
+}
+
+QString Messages::droppedFromRecent(const QString& reason) {
+    return reason + QLatin1Char('\n') + tr("It was taken off the list of recent databases.");
+}
+
+QString Messages::description() {
+    return tr("Builds and edits icon databases for Kestrane, the desktop shell of the TI-89, "
+              "TI-92 Plus and Voyage 200.");
+}
+
+QString Messages::helpOption() {
+    return tr("Shows this help.");
+}
+
+QString Messages::versionOption() {
+    return tr("Shows the version.");
+}
+
+QString Messages::folderOption(const QString& documentsSubfolder, const QString& scratchSubfolder) {
+    return tr("Writes the databases in <dir>, created when missing, and keeps the scratch files "
+              "in <dir>/%2. Without it: beside the program in its build folder, else \"%1\" in "
+              "the documents folder.")
+        .arg(documentsSubfolder, scratchSubfolder);
+}
+
+QString Messages::fileArgument() {
+    return tr("A database (.89y, .9xy or .v2y) to open.");
+}
+
+QString Messages::oneFileAtMost() {
+    return tr("one file at most");
+}
+
+QString Messages::folderNotUtf8() {
+    return tr("the --folder name is not valid UTF-8; rename the folder or choose another one");
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+
+#include <cstddef>
+
+// The texts of the window's boxes, in one place for the translators. Each returns the text in
+// the language loaded (English, the source, when none is).
+class Messages {
+    Q_DECLARE_TR_FUNCTIONS(Messages)
+public:
+    static QString windowTitle();
+
+    // The folder's lock.
+    static QString anotherWizard(qint64 pid);
+    static QString folderHeld(const QString& who, const QString& folder, const QString& lock);
+    static QString folderNotWritable(const QString& folder, const QString& failure,
+                                     const QString& lock);
+
+    static QString closeWithChanges();
+    static QString tooLarge(std::size_t bytes, std::size_t maxBytes);
+    static QString databaseFull(int maxEntries);
+    static QString unreadPictures(const QStringList& paths);
+    static QString notAPicture(const QString& iconFile);
+    static QString unreadablePicture(const QString& path, const QString& error);
+    static QString chooseAnIcon();
+
+    // "Create!"
+    static QString unableToCreate(const QString& why);
+    static QString emptyDatabase();
+    static QString overwrite(const QString& fileName);
+    static QString createdIn(const QString& target);
+    static QString done(const QString& target);
+    static QString sendToCalculator();
+
+    // "Open Database" and "Merge".
+    static QString tooManyIcons(std::size_t count, int maxEntries);
+    static QString noIconAdded(const QString& why, const QString& path);
+    static QString droppedFromRecent(const QString& reason);
+
+    // The command line of the wizard.
+    static QString description();
+    static QString helpOption();
+    static QString versionOption();
+    static QString folderOption(const QString& documentsSubfolder, const QString& scratchSubfolder);
+    static QString fileArgument();
+    static QString oneFileAtMost();
+    static QString folderNotUtf8();
+};

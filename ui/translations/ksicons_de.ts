@@ -1,0 +1,1028 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>CableChooser</name>
+    <message>
+        <source>TI-89 or TI-89 Titanium</source>
+        <translation>TI-89 oder TI-89 Titanium</translation>
+    </message>
+    <message>
+        <source>TI-92 Plus</source>
+        <translation>TI-92 Plus</translation>
+    </message>
+    <message>
+        <source>Voyage 200</source>
+        <translation>Voyage 200</translation>
+    </message>
+    <message>
+        <source>Cable</source>
+        <translation>Kabel</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>&amp;Cable:</source>
+        <translation>&amp;Kabel:</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>&amp;Port:</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Rechner</translation>
+    </message>
+    <message>
+        <source>Calculato&amp;r:</source>
+        <translation>&amp;Rechner:</translation>
+    </message>
+    <message>
+        <source>The cable tells which calculator it reaches.</source>
+        <translation>Das Kabel meldet, welchen Rechner es erreicht.</translation>
+    </message>
+</context>
+<context>
+    <name>CalculatorActions</name>
+    <message>
+        <source>&amp;Receive from calculator…</source>
+        <translation>Vom Rechner &amp;empfangen…</translation>
+    </message>
+    <message>
+        <source>&amp;Send to calculator…</source>
+        <translation>An den Rechner &amp;senden…</translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseFileActions</name>
+    <message>
+        <source>TI data (*.89y;*,9xy)|*.89y;*.9xy;*.v2y|</source>
+        <translation>TI-Daten (*.89y;*.9xy;*.v2y)|*.89y;*.9xy;*.v2y|</translation>
+    </message>
+</context>
+<context>
+    <name>EditorPage</name>
+    <message>
+        <source>Add Icon:</source>
+        <translation>Icon hinzufügen:</translation>
+    </message>
+    <message>
+        <source>Path:</source>
+        <translation>Pfad:</translation>
+    </message>
+    <message>
+        <source>&amp;Name (8 max):</source>
+        <translation>&amp;Name (8 max):</translation>
+    </message>
+    <message>
+        <source>Comment (32):</source>
+        <translation>Notiz (32):</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Browse</source>
+        <translation>&amp;Wählen</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Draw</source>
+        <translation>&amp;Zeichnen</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation>Zeichnen</translation>
+    </message>
+    <message>
+        <source>Draw the icon pixel by pixel</source>
+        <translation>Das Icon Pixel für Pixel zeichnen</translation>
+    </message>
+    <message>
+        <source>Note on the picture</source>
+        <translation>Hinweis zum Bild</translation>
+    </message>
+    <message>
+        <source>&amp;Modify</source>
+        <translation>Ü&amp;bernehmen</translation>
+    </message>
+    <message>
+        <source>Tous les fichiers (*.*)|*.*|Bitmap (*.bmp)|*.bmp|</source>
+        <translation>Alle Dateien (*.*)|*.*|Bitmap (*.bmp)|*.bmp|</translation>
+    </message>
+    <message>
+        <source>Icon editor</source>
+        <translation>Icon-Editor</translation>
+    </message>
+    <message>
+        <source>Icon</source>
+        <translation>Icon</translation>
+    </message>
+    <message>
+        <source>Choose a picture of 22 x 22 pixels with Browse (any other is made into one) or draw it with Draw; only its pure black pixels reach the calculator. Click or press Space to magnify.</source>
+        <translation>Wählen Sie mit Wählen ein Bild mit 22 x 22 Pixeln (jedes andere wird umgewandelt) oder zeichnen Sie es mit Zeichnen; nur seine rein schwarzen Pixel erreichen den Rechner. Klicken oder Leertaste drücken zum Vergrößern.</translation>
+    </message>
+</context>
+<context>
+    <name>ExplorerPage</name>
+    <message>
+        <source>Icon  Explorer:</source>
+        <translation>Icon-Explorer:</translation>
+    </message>
+    <message>
+        <source>&amp;Index:</source>
+        <translation>&amp;Index:</translation>
+    </message>
+    <message>
+        <source>&amp;Name (8 max):</source>
+        <translation>&amp;Name (8 max):</translation>
+    </message>
+    <message>
+        <source>Comment (32):</source>
+        <translation>Notiz (32):</translation>
+    </message>
+    <message>
+        <source>&amp;Sort</source>
+        <translation>&amp;Sortieren</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Modify</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>D&amp;one</source>
+        <translation>&amp;Fertig</translation>
+    </message>
+    <message>
+        <source>Icon</source>
+        <translation>Icon</translation>
+    </message>
+    <message>
+        <source>Icon explorer</source>
+        <translation>Icon-Explorer</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Help: %1</source>
+        <translation>Hilfe: %1</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;About ksicons</source>
+        <translation>Ü&amp;ber ksicons</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;ksicons %1&lt;/h3&gt;&lt;p&gt;Builds icon databases for Kestrane on the TI-89, TI-92 Plus and Voyage 200.&lt;/p&gt;&lt;p&gt;Free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later), without any warranty.&lt;/p&gt;&lt;p&gt;Made with Qt %2 and TiLP&apos;s libraries libtifiles2, libticalcs2, libticables2 and libticonv.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;ksicons %1&lt;/h3&gt;&lt;p&gt;Erstellt Icon-Datenbanken für Kestrane auf TI-89, TI-92 Plus und Voyage 200.&lt;/p&gt;&lt;p&gt;Freie Software unter der GNU General Public License, Version 3 oder später (GPL-3.0-or-later), ohne jede Gewährleistung.&lt;/p&gt;&lt;p&gt;Erstellt mit Qt %2 und den TiLP-Bibliotheken libtifiles2, libticalcs2, libticables2 und libticonv.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>About ksicons</source>
+        <translation>Über ksicons</translation>
+    </message>
+</context>
+<context>
+    <name>IconCanvasWidget</name>
+    <message>
+        <source>Click or press Space to magnify</source>
+        <translation>Klicken oder Leertaste drücken zum Vergrößern</translation>
+    </message>
+    <message>
+        <source>Icon picture, 22 x 22</source>
+        <translation>Icon-Bild, 22 x 22</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>IconMakerDialog</name>
+    <message>
+        <source>Make an icon of a picture</source>
+        <translation>Ein Icon aus einem Bild machen</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Icon as the calculator shows it</source>
+        <translation>Das Icon, wie der Rechner es zeigt</translation>
+    </message>
+    <message>
+        <source>Framing</source>
+        <translation>Ausschnitt</translation>
+    </message>
+    <message>
+        <source>Fit: the whole picture</source>
+        <translation>Einpassen: das ganze Bild</translation>
+    </message>
+    <message>
+        <source>Fill: cover, crop the overflow</source>
+        <translation>Füllen: bedecken, Überstand abschneiden</translation>
+    </message>
+    <message>
+        <source>As is: the top-left 22 x 22</source>
+        <translation>Unverändert: die 22 x 22 oben links</translation>
+    </message>
+    <message>
+        <source>&amp;Automatic</source>
+        <translation>&amp;Automatisch</translation>
+    </message>
+    <message>
+        <source>Automatic threshold</source>
+        <translation>Automatische Schwelle</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Schwelle</translation>
+    </message>
+    <message>
+        <source>Threshold value</source>
+        <translation>Schwellenwert</translation>
+    </message>
+    <message>
+        <source>Dithering</source>
+        <translation>Rasterung</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Floyd-Steinberg</source>
+        <translation>Floyd-Steinberg</translation>
+    </message>
+    <message>
+        <source>Atkinson</source>
+        <translation>Atkinson</translation>
+    </message>
+    <message>
+        <source>Ordered (4 x 4 Bayer)</source>
+        <translation>Geordnet (Bayer 4 x 4)</translation>
+    </message>
+    <message>
+        <source>&amp;Invert</source>
+        <translation>&amp;Umkehren</translation>
+    </message>
+    <message>
+        <source>Invert</source>
+        <translation>Umkehren</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Use as it is</source>
+        <translation>So &amp;verwenden</translation>
+    </message>
+    <message>
+        <source>Use the picture as it is</source>
+        <translation>Das Bild unverändert verwenden</translation>
+    </message>
+    <message>
+        <source>Only the pure black pixels of the top-left 22 x 22 reach the calculator.</source>
+        <translation>Nur die rein schwarzen Pixel der 22 x 22 oben links erreichen den Rechner.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Framing:</source>
+        <translation>Aus&amp;schnitt:</translation>
+    </message>
+    <message>
+        <source>&amp;Threshold:</source>
+        <translation>Sch&amp;welle:</translation>
+    </message>
+    <message>
+        <source>&amp;Dithering:</source>
+        <translation>&amp;Rasterung:</translation>
+    </message>
+    <message>
+        <source>Icon, as the calculator shows it</source>
+        <translation>Das Icon, wie der Rechner es zeigt</translation>
+    </message>
+    <message>
+        <source>Loading…</source>
+        <translation>Wird geladen…</translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels</source>
+        <translation>%1 x %2 Pixel</translation>
+    </message>
+</context>
+<context>
+    <name>IconStudio</name>
+    <message>
+        <source>Only the pure black pixels of the top-left 22 x 22 reach the calculator.</source>
+        <translation>Nur die rein schwarzen Pixel der 22 x 22 oben links erreichen den Rechner.</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Database Wizard for Kestrane</source>
+        <translation>Datenbank-Assistent für Kestrane</translation>
+    </message>
+    <message>
+        <source>Another Database Wizard (process %1)</source>
+        <translation>Ein anderer Datenbank-Assistent (Prozess %1)</translation>
+    </message>
+    <message>
+        <source>Another Database Wizard</source>
+        <translation>Ein anderer Datenbank-Assistent</translation>
+    </message>
+    <message>
+        <source>%1 is working in %2: it holds %3.</source>
+        <translation>%1 arbeitet in %2: er hält %3.</translation>
+    </message>
+    <message>
+        <source>Close it first, or work in another folder.</source>
+        <translation>Schließen Sie ihn zuerst oder arbeiten Sie in einem anderen Ordner.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written: %2 (its lock %3 cannot be made).</source>
+        <translation>In den Ordner %1 kann nicht geschrieben werden: %2 (seine Sperre %3 lässt sich nicht anlegen).</translation>
+    </message>
+    <message>
+        <source>Free some space there, or work in another folder.</source>
+        <translation>Schaffen Sie dort Platz oder arbeiten Sie in einem anderen Ordner.</translation>
+    </message>
+    <message>
+        <source>The database has changes that &quot;Create!&quot; has not written yet.
+Close anyway and lose them?</source>
+        <translation>Die Datenbank hat Änderungen, die „Erstellen!“ noch nicht geschrieben hat.
+Trotzdem schließen und sie verlieren?</translation>
+    </message>
+    <message>
+        <source>The icons now take %1 bytes; one calculator file holds at most %2.
+&quot;Create!&quot; will refuse the database until some icons are deleted.</source>
+        <translation>Die Icons belegen jetzt %1 Bytes; eine Rechnerdatei fasst höchstens %2.
+„Erstellen!“ verweigert die Datenbank, bis einige Icons gelöscht sind.</translation>
+    </message>
+    <message>
+        <source>The database holds %1 icons, as many as it can.</source>
+        <translation>Die Datenbank enthält %1 Icons, so viele sie fassen kann.</translation>
+    </message>
+    <message>
+        <source>These files are no pictures that can be read, and were not added:
+</source>
+        <translation>Diese Dateien sind keine lesbaren Bilder und wurden nicht hinzugefügt:
+</translation>
+    </message>
+    <message>
+        <source>is not a picture that can be read.</source>
+        <translation>ist kein lesbares Bild.</translation>
+    </message>
+    <message>
+        <source>Please choose an icon</source>
+        <translation>Bitte wählen Sie ein Icon</translation>
+    </message>
+    <message>
+        <source>Unable to create database.</source>
+        <translation>Die Datenbank konnte nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>Empty database</source>
+        <translation>Leere Datenbank</translation>
+    </message>
+    <message>
+        <source> already exists.</source>
+        <translation> existiert bereits.</translation>
+    </message>
+    <message>
+        <source>Overwrite existing file?</source>
+        <translation>Vorhandene Datei überschreiben?</translation>
+    </message>
+    <message>
+        <source>Database created in </source>
+        <translation>Datenbank erstellt in </translation>
+    </message>
+    <message>
+        <source>Done!</source>
+        <translation>Fertig!</translation>
+    </message>
+    <message>
+        <source>Send to calculator…</source>
+        <translation>An den Rechner senden…</translation>
+    </message>
+    <message>
+        <source>holds %1 icons: with them the database would have more than %2.</source>
+        <translation>enthält %1 Icons: Mit ihnen hätte die Datenbank mehr als %2.</translation>
+    </message>
+    <message>
+        <source>No icon of %1 was added.</source>
+        <translation>Kein Icon aus %1 wurde hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>It was taken off the list of recent databases.</source>
+        <translation>Sie wurde aus der Liste der zuletzt verwendeten Datenbanken entfernt.</translation>
+    </message>
+    <message>
+        <source>Builds and edits icon databases for Kestrane, the desktop shell of the TI-89, TI-92 Plus and Voyage 200.</source>
+        <translation>Erstellt und bearbeitet Icon-Datenbanken für Kestrane, die Desktop-Oberfläche von TI-89, TI-92 Plus und Voyage 200.</translation>
+    </message>
+    <message>
+        <source>Shows this help.</source>
+        <translation>Zeigt diese Hilfe.</translation>
+    </message>
+    <message>
+        <source>Shows the version.</source>
+        <translation>Zeigt die Version.</translation>
+    </message>
+    <message>
+        <source>Writes the databases in &lt;dir&gt;, created when missing, and keeps the scratch files in &lt;dir&gt;/%2. Without it: beside the program in its build folder, else &quot;%1&quot; in the documents folder.</source>
+        <translation>Schreibt die Datenbanken in &lt;dir&gt;, das bei Bedarf angelegt wird, und legt die Hilfsdateien in &lt;dir&gt;/%2 ab. Ohne diese Option: neben das Programm in seinem Build-Ordner, sonst „%1“ im Dokumente-Ordner.</translation>
+    </message>
+    <message>
+        <source>A database (.89y, .9xy or .v2y) to open.</source>
+        <translation>Eine zu öffnende Datenbank (.89y, .9xy oder .v2y).</translation>
+    </message>
+    <message>
+        <source>one file at most</source>
+        <translation>höchstens eine Datei</translation>
+    </message>
+    <message>
+        <source>the --folder name is not valid UTF-8; rename the folder or choose another one</source>
+        <translation>der Name bei --folder ist kein gültiges UTF-8; benennen Sie den Ordner um oder wählen Sie einen anderen</translation>
+    </message>
+</context>
+<context>
+    <name>PageWidgets</name>
+    <message>
+        <source>Comment (20):</source>
+        <translation>Notiz (20):</translation>
+    </message>
+    <message>
+        <source>Comment (32):</source>
+        <translation>Notiz (32):</translation>
+    </message>
+</context>
+<context>
+    <name>PixelEditor</name>
+    <message>
+        <source>Icon pixels</source>
+        <translation>Pixel des Icons</translation>
+    </message>
+    <message>
+        <source>Draw an icon</source>
+        <translation>Ein Icon zeichnen</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Left button: black, right button: white</source>
+        <translation>Linke Taste: schwarz, rechte Taste: weiß</translation>
+    </message>
+    <message>
+        <source>Tool</source>
+        <translation>Werkzeug</translation>
+    </message>
+    <message>
+        <source>&amp;Pencil</source>
+        <translation>&amp;Stift</translation>
+    </message>
+    <message>
+        <source>Draws pixel by pixel</source>
+        <translation>Zeichnet Pixel für Pixel</translation>
+    </message>
+    <message>
+        <source>&amp;Line</source>
+        <translation>&amp;Linie</translation>
+    </message>
+    <message>
+        <source>A straight line</source>
+        <translation>Eine gerade Linie</translation>
+    </message>
+    <message>
+        <source>&amp;Rectangle</source>
+        <translation>&amp;Rechteck</translation>
+    </message>
+    <message>
+        <source>A rectangle&apos;s outline</source>
+        <translation>Der Umriss eines Rechtecks</translation>
+    </message>
+    <message>
+        <source>Filled rec&amp;tangle</source>
+        <translation>&amp;Gefülltes Rechteck</translation>
+    </message>
+    <message>
+        <source>A filled rectangle</source>
+        <translation>Ein gefülltes Rechteck</translation>
+    </message>
+    <message>
+        <source>&amp;Fill</source>
+        <translation>&amp;Füllen</translation>
+    </message>
+    <message>
+        <source>Fills an area of one colour</source>
+        <translation>Füllt eine einfarbige Fläche</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>In&amp;vert</source>
+        <translation>&amp;Umkehren</translation>
+    </message>
+    <message>
+        <source>Black turns white and white black</source>
+        <translation>Schwarz wird weiß und Weiß schwarz</translation>
+    </message>
+    <message>
+        <source>Flip &amp;horizontally</source>
+        <translation>&amp;Horizontal spiegeln</translation>
+    </message>
+    <message>
+        <source>Mirrors left and right</source>
+        <translation>Vertauscht links und rechts</translation>
+    </message>
+    <message>
+        <source>Flip verticall&amp;y</source>
+        <translation>&amp;Vertikal spiegeln</translation>
+    </message>
+    <message>
+        <source>Mirrors top and bottom</source>
+        <translation>Vertauscht oben und unten</translation>
+    </message>
+    <message>
+        <source>R&amp;otate</source>
+        <translation>&amp;Drehen</translation>
+    </message>
+    <message>
+        <source>A quarter turn clockwise</source>
+        <translation>Eine Vierteldrehung im Uhrzeigersinn</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ear</source>
+        <translation>L&amp;eeren</translation>
+    </message>
+    <message>
+        <source>All white</source>
+        <translation>Alles weiß</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>The picture to the clipboard (Ctrl+C)</source>
+        <translation>Das Bild in die Zwischenablage (Strg+C)</translation>
+    </message>
+    <message>
+        <source>P&amp;aste</source>
+        <translation>E&amp;infügen</translation>
+    </message>
+    <message>
+        <source>A picture from the clipboard (Ctrl+V)</source>
+        <translation>Ein Bild aus der Zwischenablage (Strg+V)</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>Rückgä&amp;ngig</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Strg+Z</translation>
+    </message>
+    <message>
+        <source>Re&amp;do</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+Z</source>
+        <translation>Strg+Umschalt+Z</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Pencil</source>
+        <translation>Stift</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Linie</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rechteck</translation>
+    </message>
+    <message>
+        <source>Filled rectangle</source>
+        <translation>Gefülltes Rechteck</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Füllen</translation>
+    </message>
+    <message>
+        <source>Pixel %1, %2</source>
+        <translation>Pixel %1, %2</translation>
+    </message>
+    <message>
+        <source>Move to the other end and press %1 again</source>
+        <translation>Zum anderen Ende gehen und erneut %1 drücken</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Leertaste</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Entf</translation>
+    </message>
+    <message>
+        <source>Invert</source>
+        <translation>Umkehren</translation>
+    </message>
+    <message>
+        <source>Flip horizontally</source>
+        <translation>Horizontal spiegeln</translation>
+    </message>
+    <message>
+        <source>Flip vertically</source>
+        <translation>Vertikal spiegeln</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Drehen</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Verschieben</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no picture.</source>
+        <translation>Die Zwischenablage enthält kein Bild.</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+</context>
+<context>
+    <name>QtUserDialogs</name>
+    <message>
+        <source>All pictures (%1)</source>
+        <translation>Alle Bilder (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>ReceiveDialog</name>
+    <message>
+        <source>&amp;List variables</source>
+        <translation>Variablen &amp;auflisten</translation>
+    </message>
+    <message>
+        <source>R&amp;eceive</source>
+        <translation>&amp;Empfangen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Receive from calculator</source>
+        <translation>Vom Rechner empfangen</translation>
+    </message>
+    <message>
+        <source>Variables of type other</source>
+        <translation>Variablen vom Typ „other“</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>List variables</source>
+        <translation>Variablen auflisten</translation>
+    </message>
+    <message>
+        <source>Receive</source>
+        <translation>Empfangen</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>The calculator must be on and at its home screen.</source>
+        <translation>Der Rechner muss eingeschaltet sein und den Hauptbildschirm zeigen.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Waiting for the calculator…</source>
+        <translation>Warte auf den Rechner…</translation>
+    </message>
+    <message>
+        <source>Not listed: %1</source>
+        <translation>Nicht aufgelistet: %1</translation>
+    </message>
+    <message>
+        <source>The calculator holds no variable of type &quot;other&quot;.</source>
+        <translation>Der Rechner hat keine Variable vom Typ „other“.</translation>
+    </message>
+    <message>
+        <source>Choose the database to receive.</source>
+        <translation>Wählen Sie die zu empfangende Datenbank.</translation>
+    </message>
+    <message>
+        <source>Received as %1.</source>
+        <translation>Empfangen als %1.</translation>
+    </message>
+    <message>
+        <source>Not received: %1</source>
+        <translation>Nicht empfangen: %1</translation>
+    </message>
+    <message>
+        <source>Receiving…</source>
+        <translation>Empfange…</translation>
+    </message>
+    <message>
+        <source>Cancelling…</source>
+        <translation>Breche ab…</translation>
+    </message>
+</context>
+<context>
+    <name>SendDialog</name>
+    <message>
+        <source>Send</source>
+        <translation>Senden</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Send to calculator</source>
+        <translation>An den Rechner senden</translation>
+    </message>
+    <message>
+        <source>The calculator must be on and at its home screen.</source>
+        <translation>Der Rechner muss eingeschaltet sein und den Hauptbildschirm zeigen.</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>Datei:</translation>
+    </message>
+    <message>
+        <source>Waiting for the calculator…</source>
+        <translation>Warten auf den Rechner…</translation>
+    </message>
+    <message>
+        <source>Sending…</source>
+        <translation>Wird gesendet…</translation>
+    </message>
+    <message>
+        <source>The calculator has received %1.</source>
+        <translation>Der Rechner hat %1 empfangen.</translation>
+    </message>
+    <message>
+        <source>Not sent: %1</source>
+        <translation>Nicht gesendet: %1</translation>
+    </message>
+    <message>
+        <source>Send again</source>
+        <translation>Erneut senden</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Cancelling…</source>
+        <translation>Wird abgebrochen…</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>the TI-89</source>
+        <translation>der TI-89</translation>
+    </message>
+    <message>
+        <source>the TI-92 Plus and Voyage 200</source>
+        <translation>der TI-92 Plus und Voyage 200</translation>
+    </message>
+    <message>
+        <source>a TI-89</source>
+        <translation>ein TI-89</translation>
+    </message>
+    <message>
+        <source>a TI-92 Plus</source>
+        <translation>ein TI-92 Plus</translation>
+    </message>
+    <message>
+        <source>a Voyage 200</source>
+        <translation>ein Voyage 200</translation>
+    </message>
+    <message>
+        <source>the file is for %1, and the calculator is %2: create the database for it first.</source>
+        <translation>die Datei ist für %1, der Rechner ist %2: Erstellen Sie zuerst die Datenbank dafür.</translation>
+    </message>
+</context>
+<context>
+    <name>SetupPage</name>
+    <message>
+        <source>Enter the name and the type of your database:</source>
+        <translation>Name und Typ Ihrer Datenbank:</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>TI-&amp;92+/V200</source>
+        <translation>TI-&amp;92+/V200</translation>
+    </message>
+    <message>
+        <source>TI-&amp;89</source>
+        <translation>TI-&amp;89</translation>
+    </message>
+    <message>
+        <source>Ne&amp;xt</source>
+        <translation>&amp;Weiter</translation>
+    </message>
+    <message>
+        <source>Name and type of the database</source>
+        <translation>Name und Typ der Datenbank</translation>
+    </message>
+</context>
+<context>
+    <name>StartPage</name>
+    <message>
+        <source>&amp;New Database</source>
+        <translation>&amp;Neue Datenbank</translation>
+    </message>
+    <message>
+        <source>&amp;Open Database</source>
+        <translation>Datenbank ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Recent databases</source>
+        <translation>Zuletzt verwendete Datenbanken</translation>
+    </message>
+    <message>
+        <source>Recent databases (1 to 8)</source>
+        <translation>Zuletzt verwendete Datenbanken (1 bis 8)</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>&amp;Recent</source>
+        <translation>&amp;Zuletzt</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryPage</name>
+    <message>
+        <source>Database:</source>
+        <translation>Datenbank:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Typ:</translation>
+    </message>
+    <message>
+        <source>Number of icons:</source>
+        <translation>Anzahl der Icons:</translation>
+    </message>
+    <message>
+        <source>&amp;Explore</source>
+        <translation>An&amp;sehen</translation>
+    </message>
+    <message>
+        <source>C&amp;hange</source>
+        <translation>Ände&amp;rn</translation>
+    </message>
+    <message>
+        <source>&amp;Merge</source>
+        <translation>&amp;Mischen</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>&amp;Create!</source>
+        <translation>&amp;Erstellen!</translation>
+    </message>
+    <message>
+        <source>%1 icon, %2 of %3 bytes</source>
+        <translation>%1 Icon, %2 von %3 Bytes</translation>
+    </message>
+    <message>
+        <source>%1 icons, %2 of %3 bytes</source>
+        <translation>%1 Icons, %2 von %3 Bytes</translation>
+    </message>
+    <message>
+        <source>Summary of the database</source>
+        <translation>Übersicht der Datenbank</translation>
+    </message>
+    <message>
+        <source>%1 icons, %2 of %3 bytes</source>
+        <comment>no icon</comment>
+        <translation>%1 Icons, %2 von %3 Bytes</translation>
+    </message>
+</context>
+<context>
+    <name>WizardWindow</name>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Merge</source>
+        <translation>Mischen</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Sortieren</translation>
+    </message>
+</context>
+</TS>

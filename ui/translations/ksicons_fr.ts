@@ -1,0 +1,1028 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="en">
+<context>
+    <name>CableChooser</name>
+    <message>
+        <source>TI-89 or TI-89 Titanium</source>
+        <translation>TI-89 ou TI-89 Titanium</translation>
+    </message>
+    <message>
+        <source>TI-92 Plus</source>
+        <translation>TI-92 Plus</translation>
+    </message>
+    <message>
+        <source>Voyage 200</source>
+        <translation>Voyage 200</translation>
+    </message>
+    <message>
+        <source>Cable</source>
+        <translation>Câble</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>&amp;Cable:</source>
+        <translation>&amp;Câble :</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>&amp;Port :</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Calculatrice</translation>
+    </message>
+    <message>
+        <source>Calculato&amp;r:</source>
+        <translation>Calculat&amp;rice :</translation>
+    </message>
+    <message>
+        <source>The cable tells which calculator it reaches.</source>
+        <translation>Le câble indique la calculatrice qu’il atteint.</translation>
+    </message>
+</context>
+<context>
+    <name>CalculatorActions</name>
+    <message>
+        <source>&amp;Receive from calculator…</source>
+        <translation>&amp;Recevoir de la calculatrice…</translation>
+    </message>
+    <message>
+        <source>&amp;Send to calculator…</source>
+        <translation>&amp;Envoyer à la calculatrice…</translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseFileActions</name>
+    <message>
+        <source>TI data (*.89y;*,9xy)|*.89y;*.9xy;*.v2y|</source>
+        <translation>Données TI (*.89y;*.9xy;*.v2y)|*.89y;*.9xy;*.v2y|</translation>
+    </message>
+</context>
+<context>
+    <name>EditorPage</name>
+    <message>
+        <source>Add Icon:</source>
+        <translation>Ajouter une icône :</translation>
+    </message>
+    <message>
+        <source>Path:</source>
+        <translation>Chemin :</translation>
+    </message>
+    <message>
+        <source>&amp;Name (8 max):</source>
+        <translation>&amp;Nom (8 max) :</translation>
+    </message>
+    <message>
+        <source>Comment (32):</source>
+        <translation>Note (32) :</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>Ann&amp;uler</translation>
+    </message>
+    <message>
+        <source>&amp;Browse</source>
+        <translation>&amp;Parcourir</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Ajouter</translation>
+    </message>
+    <message>
+        <source>&amp;Draw</source>
+        <translation>&amp;Dessiner</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation>Dessiner</translation>
+    </message>
+    <message>
+        <source>Draw the icon pixel by pixel</source>
+        <translation>Dessiner l&apos;icône pixel par pixel</translation>
+    </message>
+    <message>
+        <source>Note on the picture</source>
+        <translation>Remarque sur l&apos;image</translation>
+    </message>
+    <message>
+        <source>&amp;Modify</source>
+        <translation>&amp;Modifier</translation>
+    </message>
+    <message>
+        <source>Tous les fichiers (*.*)|*.*|Bitmap (*.bmp)|*.bmp|</source>
+        <translation>Tous les fichiers (*.*)|*.*|Bitmap (*.bmp)|*.bmp|</translation>
+    </message>
+    <message>
+        <source>Icon editor</source>
+        <translation>Éditeur d&apos;icône</translation>
+    </message>
+    <message>
+        <source>Icon</source>
+        <translation>Icône</translation>
+    </message>
+    <message>
+        <source>Choose a picture of 22 x 22 pixels with Browse (any other is made into one) or draw it with Draw; only its pure black pixels reach the calculator. Click or press Space to magnify.</source>
+        <translation>Choisissez une image de 22 x 22 pixels avec Parcourir (toute autre est convertie) ou dessinez-la avec Dessiner ; seuls ses pixels noirs purs arrivent sur la calculatrice. Cliquez ou appuyez sur Espace pour agrandir.</translation>
+    </message>
+</context>
+<context>
+    <name>ExplorerPage</name>
+    <message>
+        <source>Icon  Explorer:</source>
+        <translation>Explorateur d&apos;icônes :</translation>
+    </message>
+    <message>
+        <source>&amp;Index:</source>
+        <translation>&amp;Index :</translation>
+    </message>
+    <message>
+        <source>&amp;Name (8 max):</source>
+        <translation>&amp;Nom (8 max) :</translation>
+    </message>
+    <message>
+        <source>Comment (32):</source>
+        <translation>Note (32) :</translation>
+    </message>
+    <message>
+        <source>&amp;Sort</source>
+        <translation>&amp;Trier</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>&amp;Modify</source>
+        <translation>&amp;Modifier</translation>
+    </message>
+    <message>
+        <source>D&amp;one</source>
+        <translation>T&amp;erminé</translation>
+    </message>
+    <message>
+        <source>Icon</source>
+        <translation>Icône</translation>
+    </message>
+    <message>
+        <source>Icon explorer</source>
+        <translation>Explorateur d&apos;icônes</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Help: %1</source>
+        <translation>Aide : %1</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>&amp;About ksicons</source>
+        <translation>À &amp;propos de ksicons</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;ksicons %1&lt;/h3&gt;&lt;p&gt;Builds icon databases for Kestrane on the TI-89, TI-92 Plus and Voyage 200.&lt;/p&gt;&lt;p&gt;Free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later), without any warranty.&lt;/p&gt;&lt;p&gt;Made with Qt %2 and TiLP&apos;s libraries libtifiles2, libticalcs2, libticables2 and libticonv.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;ksicons %1&lt;/h3&gt;&lt;p&gt;Construit des bases de données d&apos;icônes pour Kestrane sur TI-89, TI-92 Plus et Voyage 200.&lt;/p&gt;&lt;p&gt;Logiciel libre sous la licence publique générale GNU, version 3 ou ultérieure (GPL-3.0-or-later), sans aucune garantie.&lt;/p&gt;&lt;p&gt;Réalisé avec Qt %2 et les bibliothèques de TiLP libtifiles2, libticalcs2, libticables2 et libticonv.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>About ksicons</source>
+        <translation>À propos de ksicons</translation>
+    </message>
+</context>
+<context>
+    <name>IconCanvasWidget</name>
+    <message>
+        <source>Click or press Space to magnify</source>
+        <translation>Cliquez ou appuyez sur Espace pour agrandir</translation>
+    </message>
+    <message>
+        <source>Icon picture, 22 x 22</source>
+        <translation>Image de l&apos;icône, 22 x 22</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>IconMakerDialog</name>
+    <message>
+        <source>Make an icon of a picture</source>
+        <translation>Faire une icône d&apos;une image</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Icon as the calculator shows it</source>
+        <translation>L&apos;icône telle que l&apos;affiche la calculatrice</translation>
+    </message>
+    <message>
+        <source>Framing</source>
+        <translation>Cadrage</translation>
+    </message>
+    <message>
+        <source>Fit: the whole picture</source>
+        <translation>Ajuster : l&apos;image entière</translation>
+    </message>
+    <message>
+        <source>Fill: cover, crop the overflow</source>
+        <translation>Remplir : couvrir, rogner le surplus</translation>
+    </message>
+    <message>
+        <source>As is: the top-left 22 x 22</source>
+        <translation>Tel quel : les 22 x 22 en haut à gauche</translation>
+    </message>
+    <message>
+        <source>&amp;Automatic</source>
+        <translation>&amp;Automatique</translation>
+    </message>
+    <message>
+        <source>Automatic threshold</source>
+        <translation>Seuil automatique</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Seuil</translation>
+    </message>
+    <message>
+        <source>Threshold value</source>
+        <translation>Valeur du seuil</translation>
+    </message>
+    <message>
+        <source>Dithering</source>
+        <translation>Tramage</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Floyd-Steinberg</source>
+        <translation>Floyd-Steinberg</translation>
+    </message>
+    <message>
+        <source>Atkinson</source>
+        <translation>Atkinson</translation>
+    </message>
+    <message>
+        <source>Ordered (4 x 4 Bayer)</source>
+        <translation>Ordonné (Bayer 4 x 4)</translation>
+    </message>
+    <message>
+        <source>&amp;Invert</source>
+        <translation>&amp;Inverser</translation>
+    </message>
+    <message>
+        <source>Invert</source>
+        <translation>Inverser</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Use as it is</source>
+        <translation>&amp;Garder telle quelle</translation>
+    </message>
+    <message>
+        <source>Use the picture as it is</source>
+        <translation>Garder l&apos;image telle quelle</translation>
+    </message>
+    <message>
+        <source>Only the pure black pixels of the top-left 22 x 22 reach the calculator.</source>
+        <translation>Seuls les pixels noirs purs des 22 x 22 en haut à gauche arrivent sur la calculatrice.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Framing:</source>
+        <translation>&amp;Cadrage :</translation>
+    </message>
+    <message>
+        <source>&amp;Threshold:</source>
+        <translation>&amp;Seuil :</translation>
+    </message>
+    <message>
+        <source>&amp;Dithering:</source>
+        <translation>&amp;Tramage :</translation>
+    </message>
+    <message>
+        <source>Icon, as the calculator shows it</source>
+        <translation>L&apos;icône, telle que l&apos;affiche la calculatrice</translation>
+    </message>
+    <message>
+        <source>Loading…</source>
+        <translation>Chargement…</translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels</source>
+        <translation>%1 x %2 pixels</translation>
+    </message>
+</context>
+<context>
+    <name>IconStudio</name>
+    <message>
+        <source>Only the pure black pixels of the top-left 22 x 22 reach the calculator.</source>
+        <translation>Seuls les pixels noirs purs des 22 x 22 en haut à gauche arrivent sur la calculatrice.</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Database Wizard for Kestrane</source>
+        <translation>Assistant de base de données Kestrane</translation>
+    </message>
+    <message>
+        <source>Another Database Wizard (process %1)</source>
+        <translation>Un autre assistant de base de données (processus %1)</translation>
+    </message>
+    <message>
+        <source>Another Database Wizard</source>
+        <translation>Un autre assistant de base de données</translation>
+    </message>
+    <message>
+        <source>%1 is working in %2: it holds %3.</source>
+        <translation>%1 travaille dans %2 : il détient %3.</translation>
+    </message>
+    <message>
+        <source>Close it first, or work in another folder.</source>
+        <translation>Fermez-le d&apos;abord, ou travaillez dans un autre dossier.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written: %2 (its lock %3 cannot be made).</source>
+        <translation>Impossible d&apos;écrire dans le dossier %1 : %2 (son verrou %3 ne peut pas être créé).</translation>
+    </message>
+    <message>
+        <source>Free some space there, or work in another folder.</source>
+        <translation>Libérez de la place, ou travaillez dans un autre dossier.</translation>
+    </message>
+    <message>
+        <source>The database has changes that &quot;Create!&quot; has not written yet.
+Close anyway and lose them?</source>
+        <translation>La base a des modifications que « Créer ! » n&apos;a pas encore écrites.
+Fermer quand même et les perdre ?</translation>
+    </message>
+    <message>
+        <source>The icons now take %1 bytes; one calculator file holds at most %2.
+&quot;Create!&quot; will refuse the database until some icons are deleted.</source>
+        <translation>Les icônes occupent maintenant %1 octets ; un fichier de calculatrice en contient au plus %2.
+« Créer ! » refusera la base tant que des icônes n&apos;auront pas été supprimées.</translation>
+    </message>
+    <message>
+        <source>The database holds %1 icons, as many as it can.</source>
+        <translation>La base contient %1 icônes, le maximum possible.</translation>
+    </message>
+    <message>
+        <source>These files are no pictures that can be read, and were not added:
+</source>
+        <translation>Ces fichiers ne sont pas des images lisibles et n&apos;ont pas été ajoutés :
+</translation>
+    </message>
+    <message>
+        <source>is not a picture that can be read.</source>
+        <translation>n&apos;est pas une image lisible.</translation>
+    </message>
+    <message>
+        <source>Please choose an icon</source>
+        <translation>Veuillez choisir une icône</translation>
+    </message>
+    <message>
+        <source>Unable to create database.</source>
+        <translation>Impossible de créer la base de données.</translation>
+    </message>
+    <message>
+        <source>Empty database</source>
+        <translation>Base de données vide</translation>
+    </message>
+    <message>
+        <source> already exists.</source>
+        <translation> existe déjà.</translation>
+    </message>
+    <message>
+        <source>Overwrite existing file?</source>
+        <translation>Remplacer le fichier existant ?</translation>
+    </message>
+    <message>
+        <source>Database created in </source>
+        <translation>Base de données créée dans </translation>
+    </message>
+    <message>
+        <source>Done!</source>
+        <translation>Terminé !</translation>
+    </message>
+    <message>
+        <source>Send to calculator…</source>
+        <translation>Envoyer à la calculatrice…</translation>
+    </message>
+    <message>
+        <source>holds %1 icons: with them the database would have more than %2.</source>
+        <translation>contient %1 icônes : avec elles, la base en aurait plus de %2.</translation>
+    </message>
+    <message>
+        <source>No icon of %1 was added.</source>
+        <translation>Aucune icône de %1 n&apos;a été ajoutée.</translation>
+    </message>
+    <message>
+        <source>It was taken off the list of recent databases.</source>
+        <translation>Elle a été retirée de la liste des bases récentes.</translation>
+    </message>
+    <message>
+        <source>Builds and edits icon databases for Kestrane, the desktop shell of the TI-89, TI-92 Plus and Voyage 200.</source>
+        <translation>Construit et modifie des bases de données d&apos;icônes pour Kestrane, le bureau des TI-89, TI-92 Plus et Voyage 200.</translation>
+    </message>
+    <message>
+        <source>Shows this help.</source>
+        <translation>Affiche cette aide.</translation>
+    </message>
+    <message>
+        <source>Shows the version.</source>
+        <translation>Affiche la version.</translation>
+    </message>
+    <message>
+        <source>Writes the databases in &lt;dir&gt;, created when missing, and keeps the scratch files in &lt;dir&gt;/%2. Without it: beside the program in its build folder, else &quot;%1&quot; in the documents folder.</source>
+        <translation>Écrit les bases dans &lt;dir&gt;, créé s&apos;il manque, et garde les fichiers temporaires dans &lt;dir&gt;/%2. Sans cette option : à côté du programme dans son dossier de compilation, sinon « %1 » dans le dossier de documents.</translation>
+    </message>
+    <message>
+        <source>A database (.89y, .9xy or .v2y) to open.</source>
+        <translation>Une base de données (.89y, .9xy ou .v2y) à ouvrir.</translation>
+    </message>
+    <message>
+        <source>one file at most</source>
+        <translation>un seul fichier au plus</translation>
+    </message>
+    <message>
+        <source>the --folder name is not valid UTF-8; rename the folder or choose another one</source>
+        <translation>le nom donné à --folder n&apos;est pas de l&apos;UTF-8 valide ; renommez le dossier ou choisissez-en un autre</translation>
+    </message>
+</context>
+<context>
+    <name>PageWidgets</name>
+    <message>
+        <source>Comment (20):</source>
+        <translation>Note (20) :</translation>
+    </message>
+    <message>
+        <source>Comment (32):</source>
+        <translation>Note (32) :</translation>
+    </message>
+</context>
+<context>
+    <name>PixelEditor</name>
+    <message>
+        <source>Icon pixels</source>
+        <translation>Pixels de l&apos;icône</translation>
+    </message>
+    <message>
+        <source>Draw an icon</source>
+        <translation>Dessiner une icône</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Left button: black, right button: white</source>
+        <translation>Bouton gauche : noir, bouton droit : blanc</translation>
+    </message>
+    <message>
+        <source>Tool</source>
+        <translation>Outil</translation>
+    </message>
+    <message>
+        <source>&amp;Pencil</source>
+        <translation>&amp;Crayon</translation>
+    </message>
+    <message>
+        <source>Draws pixel by pixel</source>
+        <translation>Dessine pixel par pixel</translation>
+    </message>
+    <message>
+        <source>&amp;Line</source>
+        <translation>&amp;Ligne</translation>
+    </message>
+    <message>
+        <source>A straight line</source>
+        <translation>Une ligne droite</translation>
+    </message>
+    <message>
+        <source>&amp;Rectangle</source>
+        <translation>&amp;Rectangle</translation>
+    </message>
+    <message>
+        <source>A rectangle&apos;s outline</source>
+        <translation>Le contour d&apos;un rectangle</translation>
+    </message>
+    <message>
+        <source>Filled rec&amp;tangle</source>
+        <translation>Rectangle &amp;plein</translation>
+    </message>
+    <message>
+        <source>A filled rectangle</source>
+        <translation>Un rectangle plein</translation>
+    </message>
+    <message>
+        <source>&amp;Fill</source>
+        <translation>Re&amp;mplissage</translation>
+    </message>
+    <message>
+        <source>Fills an area of one colour</source>
+        <translation>Remplit une zone d&apos;une seule couleur</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>In&amp;vert</source>
+        <translation>&amp;Inverser</translation>
+    </message>
+    <message>
+        <source>Black turns white and white black</source>
+        <translation>Le noir devient blanc et le blanc noir</translation>
+    </message>
+    <message>
+        <source>Flip &amp;horizontally</source>
+        <translation>Retourner &amp;horizontalement</translation>
+    </message>
+    <message>
+        <source>Mirrors left and right</source>
+        <translation>Échange la gauche et la droite</translation>
+    </message>
+    <message>
+        <source>Flip verticall&amp;y</source>
+        <translation>Retourner &amp;verticalement</translation>
+    </message>
+    <message>
+        <source>Mirrors top and bottom</source>
+        <translation>Échange le haut et le bas</translation>
+    </message>
+    <message>
+        <source>R&amp;otate</source>
+        <translation>Pivo&amp;ter</translation>
+    </message>
+    <message>
+        <source>A quarter turn clockwise</source>
+        <translation>Un quart de tour dans le sens horaire</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ear</source>
+        <translation>E&amp;ffacer</translation>
+    </message>
+    <message>
+        <source>All white</source>
+        <translation>Tout en blanc</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>Copi&amp;er</translation>
+    </message>
+    <message>
+        <source>The picture to the clipboard (Ctrl+C)</source>
+        <translation>L&apos;image dans le presse-papiers (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>P&amp;aste</source>
+        <translation>C&amp;oller</translation>
+    </message>
+    <message>
+        <source>A picture from the clipboard (Ctrl+V)</source>
+        <translation>Une image du presse-papiers (Ctrl+V)</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>Re&amp;do</source>
+        <translation>Réta&amp;blir</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+Z</source>
+        <translation>Ctrl+Maj+Z</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Pencil</source>
+        <translation>Crayon</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>Filled rectangle</source>
+        <translation>Rectangle plein</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Remplissage</translation>
+    </message>
+    <message>
+        <source>Pixel %1, %2</source>
+        <translation>Pixel %1, %2</translation>
+    </message>
+    <message>
+        <source>Move to the other end and press %1 again</source>
+        <translation>Allez à l&apos;autre bout et appuyez encore sur %1</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espace</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Suppr</translation>
+    </message>
+    <message>
+        <source>Invert</source>
+        <translation>Inverser</translation>
+    </message>
+    <message>
+        <source>Flip horizontally</source>
+        <translation>Retourner horizontalement</translation>
+    </message>
+    <message>
+        <source>Flip vertically</source>
+        <translation>Retourner verticalement</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Pivoter</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Décaler</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no picture.</source>
+        <translation>Le presse-papiers ne contient pas d&apos;image.</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Coller</translation>
+    </message>
+</context>
+<context>
+    <name>QtUserDialogs</name>
+    <message>
+        <source>All pictures (%1)</source>
+        <translation>Toutes les images (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>ReceiveDialog</name>
+    <message>
+        <source>&amp;List variables</source>
+        <translation>&amp;Lister les variables</translation>
+    </message>
+    <message>
+        <source>R&amp;eceive</source>
+        <translation>R&amp;ecevoir</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Receive from calculator</source>
+        <translation>Recevoir de la calculatrice</translation>
+    </message>
+    <message>
+        <source>Variables of type other</source>
+        <translation>Variables de type « other »</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progression</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>List variables</source>
+        <translation>Lister les variables</translation>
+    </message>
+    <message>
+        <source>Receive</source>
+        <translation>Recevoir</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>The calculator must be on and at its home screen.</source>
+        <translation>La calculatrice doit être allumée, sur son écran d’accueil.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Waiting for the calculator…</source>
+        <translation>En attente de la calculatrice…</translation>
+    </message>
+    <message>
+        <source>Not listed: %1</source>
+        <translation>Liste impossible : %1</translation>
+    </message>
+    <message>
+        <source>The calculator holds no variable of type &quot;other&quot;.</source>
+        <translation>La calculatrice n’a aucune variable de type « other ».</translation>
+    </message>
+    <message>
+        <source>Choose the database to receive.</source>
+        <translation>Choisissez la base de données à recevoir.</translation>
+    </message>
+    <message>
+        <source>Received as %1.</source>
+        <translation>Reçue sous le nom %1.</translation>
+    </message>
+    <message>
+        <source>Not received: %1</source>
+        <translation>Non reçue : %1</translation>
+    </message>
+    <message>
+        <source>Receiving…</source>
+        <translation>Réception…</translation>
+    </message>
+    <message>
+        <source>Cancelling…</source>
+        <translation>Annulation…</translation>
+    </message>
+</context>
+<context>
+    <name>SendDialog</name>
+    <message>
+        <source>Send</source>
+        <translation>Envoyer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Send to calculator</source>
+        <translation>Envoyer à la calculatrice</translation>
+    </message>
+    <message>
+        <source>The calculator must be on and at its home screen.</source>
+        <translation>La calculatrice doit être allumée et sur son écran principal.</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>Fichier :</translation>
+    </message>
+    <message>
+        <source>Waiting for the calculator…</source>
+        <translation>En attente de la calculatrice…</translation>
+    </message>
+    <message>
+        <source>Sending…</source>
+        <translation>Envoi…</translation>
+    </message>
+    <message>
+        <source>The calculator has received %1.</source>
+        <translation>La calculatrice a reçu %1.</translation>
+    </message>
+    <message>
+        <source>Not sent: %1</source>
+        <translation>Non envoyé : %1</translation>
+    </message>
+    <message>
+        <source>Send again</source>
+        <translation>Renvoyer</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Cancelling…</source>
+        <translation>Annulation…</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progression</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>the TI-89</source>
+        <translation>la TI-89</translation>
+    </message>
+    <message>
+        <source>the TI-92 Plus and Voyage 200</source>
+        <translation>la TI-92 Plus et la Voyage 200</translation>
+    </message>
+    <message>
+        <source>a TI-89</source>
+        <translation>une TI-89</translation>
+    </message>
+    <message>
+        <source>a TI-92 Plus</source>
+        <translation>une TI-92 Plus</translation>
+    </message>
+    <message>
+        <source>a Voyage 200</source>
+        <translation>une Voyage 200</translation>
+    </message>
+    <message>
+        <source>the file is for %1, and the calculator is %2: create the database for it first.</source>
+        <translation>le fichier est pour %1, et la calculatrice est %2 : créez d’abord la base de données pour elle.</translation>
+    </message>
+</context>
+<context>
+    <name>SetupPage</name>
+    <message>
+        <source>Enter the name and the type of your database:</source>
+        <translation>Nom et type de votre base de données :</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nom :</translation>
+    </message>
+    <message>
+        <source>TI-&amp;92+/V200</source>
+        <translation>TI-&amp;92+/V200</translation>
+    </message>
+    <message>
+        <source>TI-&amp;89</source>
+        <translation>TI-&amp;89</translation>
+    </message>
+    <message>
+        <source>Ne&amp;xt</source>
+        <translation>&amp;Suivant</translation>
+    </message>
+    <message>
+        <source>Name and type of the database</source>
+        <translation>Nom et type de la base</translation>
+    </message>
+</context>
+<context>
+    <name>StartPage</name>
+    <message>
+        <source>&amp;New Database</source>
+        <translation>&amp;Nouvelle base de données</translation>
+    </message>
+    <message>
+        <source>&amp;Open Database</source>
+        <translation>&amp;Ouvrir une base de données</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Recent databases</source>
+        <translation>Bases récentes</translation>
+    </message>
+    <message>
+        <source>Recent databases (1 to 8)</source>
+        <translation>Bases récentes (1 à 8)</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Démarrage</translation>
+    </message>
+    <message>
+        <source>&amp;Recent</source>
+        <translation>&amp;Récentes</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryPage</name>
+    <message>
+        <source>Database:</source>
+        <translation>Base de données :</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Type :</translation>
+    </message>
+    <message>
+        <source>Number of icons:</source>
+        <translation>Nombre d&apos;icônes :</translation>
+    </message>
+    <message>
+        <source>&amp;Explore</source>
+        <translation>&amp;Explorer</translation>
+    </message>
+    <message>
+        <source>C&amp;hange</source>
+        <translation>C&amp;hanger</translation>
+    </message>
+    <message>
+        <source>&amp;Merge</source>
+        <translation>&amp;Fusionner</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Ajouter</translation>
+    </message>
+    <message>
+        <source>&amp;Create!</source>
+        <translation>&amp;Créer !</translation>
+    </message>
+    <message>
+        <source>%1 icon, %2 of %3 bytes</source>
+        <translation>%1 icône, %2 octets sur %3</translation>
+    </message>
+    <message>
+        <source>%1 icons, %2 of %3 bytes</source>
+        <translation>%1 icônes, %2 octets sur %3</translation>
+    </message>
+    <message>
+        <source>Summary of the database</source>
+        <translation>Résumé de la base</translation>
+    </message>
+    <message>
+        <source>%1 icons, %2 of %3 bytes</source>
+        <comment>no icon</comment>
+        <translation>%1 icône, %2 octets sur %3</translation>
+    </message>
+</context>
+<context>
+    <name>WizardWindow</name>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Merge</source>
+        <translation>Fusionner</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Trier</translation>
+    </message>
+</context>
+</TS>
