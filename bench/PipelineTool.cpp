@@ -7,10 +7,10 @@
 //                                      and prints the CPU time the wizard spent meanwhile
 #include "BenchDialogs.h"
 #include "DatabaseFileActions.h"
-#include "WizardWindow.h"
 #include "LocalFileSystem.h"
 #include "QImageIconCanvas.h"
 #include "QProcessConverterRunner.h"
+#include "WizardWindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -130,7 +130,8 @@ int main(int argc, char** argv) {
     if (args.size() == 2 && args[0] == QLatin1String("converter-wait")) {
         return converterWait(args[1]);
     }
-    std::fprintf(stderr, "usage: pipeline_tool pictures DIR N | photo PATH SIDE | startup wizard|bare | "
-                         "converter-wait CONVERTER\n");
+    std::fprintf(stderr,
+                 "usage: pipeline_tool pictures DIR N | photo PATH SIDE | startup wizard|bare | "
+                 "converter-wait CONVERTER\n");
     return 2;
 }

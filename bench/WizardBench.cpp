@@ -5,10 +5,10 @@
 //   wizard_bench [SIZE ...]     default 100 798 5000 32767; prints one row per size, in ms,
 //                               each the median of 3 runs
 #include "CalcFile.h"
-#include "WizardWindow.h"
 #include "IconBitmap.h"
 #include "Payload.h"
 #include "UserDialogs.h"
+#include "WizardWindow.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -1,9 +1,9 @@
 #include "FileIo.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
-#include <climits>
 #include <fcntl.h>
 #include <set>
 #include <sys/stat.h>
@@ -150,7 +150,7 @@ Result<std::vector<std::uint8_t>> readRegularFile(const std::string& path, std::
         if (done == bytes.size()) {
             if (bytes.size() > maxBytes) {
                 return failure("is larger than " + std::to_string(maxBytes) + " bytes",
-                       FailureKind::TooLarge);
+                               FailureKind::TooLarge);
             }
             bytes.resize(std::min(maxBytes + 1, bytes.size() * 2));
         }

@@ -4,9 +4,9 @@
 #include "CreateCommand.h"
 #include "ExtractCommand.h"
 #include "ListCommand.h"
+#include "QtStrings.h"
 #include "ReceiveCommand.h"
 #include "SendCommand.h"
-#include "QtStrings.h"
 #include "Version.h"
 
 #include <array>

@@ -5,7 +5,6 @@
 #include <QStringList>
 #include <QTextStream>
 
-
 // The command-line companion: list, extract and create calculator files of icons, send them to a
 // calculator and receive them back.
 // Exit status: 0 done, 1 the files did not allow it, 2 a wrong command line.

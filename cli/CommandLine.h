@@ -14,9 +14,9 @@
 class CommandLine {
 public:
     struct Definition {
-        QString name;              // "create"
-        QString synopsis;          // what follows the name in the usage line
-        QString summary;           // what the command does, for --help; lines of at most 70
+        QString name;     // "create"
+        QString synopsis; // what follows the name in the usage line
+        QString summary;  // what the command does, for --help; lines of at most 70
         std::vector<QCommandLineOption> options;
         qsizetype fewestOperands = 0;
         qsizetype mostOperands = -1; // -1: no limit

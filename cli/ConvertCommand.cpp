@@ -28,8 +28,8 @@ std::optional<Options> parse(const QStringList& arguments) {
     }
     Options options;
     int framings = 0;
-    for (const auto& [name, framing] : {std::pair{"fit", Framing::Fit}, {"fill", Framing::Fill},
-                                        {"as-is", Framing::AsIs}}) {
+    for (const auto& [name, framing] :
+         {std::pair{"fit", Framing::Fit}, {"fill", Framing::Fill}, {"as-is", Framing::AsIs}}) {
         if (line.isSet(QString::fromLatin1(name))) {
             options.conversion.framing = framing;
             ++framings;
@@ -49,9 +49,10 @@ std::optional<Options> parse(const QStringList& arguments) {
     }
     const QString dither = line.value(QStringLiteral("dither"));
     bool known = false;
-    for (const auto& [name, kind] :
-         {std::pair{"none", Dither::None}, {"floyd-steinberg", Dither::FloydSteinberg},
-          {"atkinson", Dither::Atkinson}, {"ordered", Dither::Ordered}}) {
+    for (const auto& [name, kind] : {std::pair{"none", Dither::None},
+                                     {"floyd-steinberg", Dither::FloydSteinberg},
+                                     {"atkinson", Dither::Atkinson},
+                                     {"ordered", Dither::Ordered}}) {
         if (dither == QLatin1String(name)) {
             options.conversion.dither = kind;
             known = true;
@@ -94,9 +95,10 @@ const CommandLine::Definition& ConvertCommand::definition() {
                             QStringLiteral("black below N (0-255), or chosen by Otsu's method\n"
                                            "(auto, the default)"),
                             QStringLiteral("N|auto"), QStringLiteral("auto")),
-         QCommandLineOption(QStringLiteral("dither"), QStringLiteral("none (the default), "
-                                                                     "floyd-steinberg,\n"
-                                                                     "atkinson or ordered"),
+         QCommandLineOption(QStringLiteral("dither"),
+                            QStringLiteral("none (the default), "
+                                           "floyd-steinberg,\n"
+                                           "atkinson or ordered"),
                             QStringLiteral("KIND"), QStringLiteral("none")),
          QCommandLineOption(QStringLiteral("invert"), QStringLiteral("swaps black and white")),
          QCommandLineOption(QStringLiteral("force"), QStringLiteral("replaces an existing OUT"))},

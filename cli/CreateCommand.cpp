@@ -135,8 +135,7 @@ public:
                 return false;
             }
             const QString where = QStringLiteral("%1:%2").arg(manifestPath).arg(lineNumber);
-            const QString picture =
-                QDir::isAbsolutePath(fields[0]) ? fields[0] : base + fields[0];
+            const QString picture = QDir::isAbsolutePath(fields[0]) ? fields[0] : base + fields[0];
             if (!addPicture(picture, fields.value(1), fields.value(2), where)) {
                 return false;
             }
@@ -251,12 +250,11 @@ int CreateCommand::run(const QStringList& arguments, QTextStream& out, QTextStre
         return fail(builder.error);
     }
     for (const QString& input : options.inputs) {
-        const bool added = CalcFile::modelOfName(toStdString(input))
-                               ? builder.addCalculatorFile(input)
-                               : builder.addPicture(input,
-                                                    CalcCharset::toText(
-                                                        CalcCharset::nameOfFile(input)),
-                                                    QString(), QString());
+        const bool added =
+            CalcFile::modelOfName(toStdString(input))
+                ? builder.addCalculatorFile(input)
+                : builder.addPicture(input, CalcCharset::toText(CalcCharset::nameOfFile(input)),
+                                     QString(), QString());
         if (!added) {
             return fail(builder.error);
         }
@@ -275,8 +273,7 @@ int CreateCommand::run(const QStringList& arguments, QTextStream& out, QTextStre
     const CalcFile file =
         CalcFile::wrap(options.model, calcfile::kVariableName, calcfile::kIconTypeTag, bytes);
     const Status written =
-        file.write(output,
-                   options.force ? fileio::Existing::Replace : fileio::Existing::Keep);
+        file.write(output, options.force ? fileio::Existing::Replace : fileio::Existing::Keep);
     if (!written) {
         return fail(QString::fromStdString(written.error()));
     }

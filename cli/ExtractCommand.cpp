@@ -35,8 +35,8 @@ int ExtractCommand::run(const QStringList& arguments, QTextStream& out, QTextStr
     }
     const std::string dir = toStdString(operands[1]);
     if (const Status made = fileio::makeFolders(dir); !made) {
-        err << "ksicons: cannot create the folder " << operands[1] << ": " << toQString(made.error())
-            << '\n';
+        err << "ksicons: cannot create the folder " << operands[1] << ": "
+            << toQString(made.error()) << '\n';
         return Cli::kFailed;
     }
     const std::size_t count = icons->records.size();
@@ -65,8 +65,8 @@ int ExtractCommand::run(const QStringList& arguments, QTextStream& out, QTextStr
                          std::span(reinterpret_cast<const std::uint8_t*>(pictures[i].constData()),
                                    static_cast<std::size_t>(pictures[i].size()))});
     }
-    const Status written = fileio::writeFilesAtomically(
-        files, force ? fileio::Existing::Replace : fileio::Existing::Keep);
+    const Status written = fileio::writeFilesAtomically(files, force ? fileio::Existing::Replace
+                                                                     : fileio::Existing::Keep);
     if (!written) {
         err << "ksicons: " << toQString(written.error()) << '\n';
         return Cli::kFailed;

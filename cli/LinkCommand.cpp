@@ -37,9 +37,10 @@ char nextByte(int fd, std::chrono::steady_clock::time_point deadline) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
             deadline - std::chrono::steady_clock::now());
         pollfd waiting{fd, POLLIN, 0};
-        const int ready = poll(&waiting, 1, deadline == std::chrono::steady_clock::time_point::max()
-                                                ? -1
-                                                : static_cast<int>(std::max<long>(0, left.count())));
+        const int ready = poll(&waiting, 1,
+                               deadline == std::chrono::steady_clock::time_point::max()
+                                   ? -1
+                                   : static_cast<int>(std::max<long>(0, left.count())));
         if (ready < 0 && errno == EINTR) {
             continue;
         }
@@ -54,13 +55,13 @@ char nextByte(int fd, std::chrono::steady_clock::time_point deadline) {
 } // namespace
 
 std::vector<QCommandLineOption> LinkCommand::cableOptions() {
-    return {QCommandLineOption(QStringLiteral("cable"),
-                               QStringLiteral("usb (the first SilverLink or DirectLink found; the "
-                                              "default),\nsilverlink, directlink, graylink, "
-                                              "blacklink or tiemu"),
-                               QStringLiteral("KIND")),
-            QCommandLineOption(QStringLiteral("port"), QStringLiteral("1 to 4"),
-                               QStringLiteral("N"))};
+    return {
+        QCommandLineOption(QStringLiteral("cable"),
+                           QStringLiteral("usb (the first SilverLink or DirectLink found; the "
+                                          "default),\nsilverlink, directlink, graylink, "
+                                          "blacklink or tiemu"),
+                           QStringLiteral("KIND")),
+        QCommandLineOption(QStringLiteral("port"), QStringLiteral("1 to 4"), QStringLiteral("N"))};
 }
 
 std::optional<LinkCommand::CableOptions> LinkCommand::cableOptionsOf(const CommandLine& line) {

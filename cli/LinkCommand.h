@@ -26,8 +26,8 @@ public:
     static std::optional<CableOptions> cableOptionsOf(const CommandLine& line);
 
     // Opens the cable; nullptr, with a line on err, when it cannot.
-    static std::unique_ptr<CalculatorLink> open(const CableOptions& options,
-                                                CalculatorModel model, QTextStream& err);
+    static std::unique_ptr<CalculatorLink> open(const CableOptions& options, CalculatorModel model,
+                                                QTextStream& err);
 
     // Shows a progress bar on err while the link transfers, when err is a terminal, and lets
     // Ctrl-C cancel at any point, from the wait for the calculator to the last acknowledgement:

@@ -14,15 +14,15 @@ const CommandLine::Definition& ReceiveCommand::definition() {
         QStringLiteral("receives variable NAME (folder main unless --folder) into OUT"),
         [] {
             std::vector<QCommandLineOption> options = LinkCommand::cableOptions();
-            options.insert(options.end(),
-                           {QCommandLineOption(QStringLiteral("model"),
-                                               QStringLiteral("the calculator"),
-                                               QStringLiteral("ti89|ti92p|v200")),
-                            QCommandLineOption(QStringLiteral("folder"),
-                                               QStringLiteral("the calculator's folder"),
-                                               QStringLiteral("F"), QStringLiteral("main")),
-                            QCommandLineOption(QStringLiteral("force"),
-                                               QStringLiteral("replaces an existing OUT"))});
+            options.insert(
+                options.end(),
+                {QCommandLineOption(QStringLiteral("model"), QStringLiteral("the calculator"),
+                                    QStringLiteral("ti89|ti92p|v200")),
+                 QCommandLineOption(QStringLiteral("folder"),
+                                    QStringLiteral("the calculator's folder"), QStringLiteral("F"),
+                                    QStringLiteral("main")),
+                 QCommandLineOption(QStringLiteral("force"),
+                                    QStringLiteral("replaces an existing OUT"))});
             return options;
         }(),
         2,
@@ -49,7 +49,7 @@ int ReceiveCommand::run(const QStringList& arguments, QTextStream& out, QTextStr
     // Checked before they reach the link library, which has no room for longer names and would
     // send the calculator what it cannot have.
     for (const Status& named : {CalcFile::checkName(toStdString(name)),
-                               CalcFile::checkName(toStdString(folder), "folder name")}) {
+                                CalcFile::checkName(toStdString(folder), "folder name")}) {
         if (!named) {
             err << "ksicons: " << toQString(named.error()) << '\n' << Cli::usage();
             return Cli::kUsage;

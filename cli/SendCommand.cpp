@@ -8,9 +8,12 @@
 
 const CommandLine::Definition& SendCommand::definition() {
     static const CommandLine::Definition send{
-        QStringLiteral("send"), QStringLiteral("[--cable KIND] [--port N] FILE..."),
+        QStringLiteral("send"),
+        QStringLiteral("[--cable KIND] [--port N] FILE..."),
         QStringLiteral("sends calculator files to the calculator over a link cable"),
-        LinkCommand::cableOptions(), 1, -1};
+        LinkCommand::cableOptions(),
+        1,
+        -1};
     return send;
 }
 

@@ -1,6 +1,5 @@
 #include "IconCodec.h"
 
-
 IconBitmap sampleCanvas(const IconCanvas& canvas) {
     IconBitmap bytes{};
     std::size_t next = 0;

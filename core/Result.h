@@ -65,8 +65,7 @@ private:
 template <> class [[nodiscard]] Result<void> {
 public:
     Result() = default;
-    Result(Failure failure)
-        : failed_(true), error_(std::move(failure.text)), kind_(failure.kind) {}
+    Result(Failure failure) : failed_(true), error_(std::move(failure.text)), kind_(failure.kind) {}
 
     bool ok() const { return !failed_; }
     explicit operator bool() const { return ok(); }

@@ -5,11 +5,8 @@
 #include "QtStrings.h"
 #include "ScratchFiles.h"
 
-
-
 Result<IconFile> IconFileReader::read(const QString& path) {
-    const Result<std::vector<std::uint8_t>> bytes =
-        CalcFile::readBytes(toStdString(path));
+    const Result<std::vector<std::uint8_t>> bytes = CalcFile::readBytes(toStdString(path));
     if (!bytes) {
         return failure(bytes.error());
     }
@@ -30,7 +27,8 @@ Result<IconFile> IconFileReader::parse(std::span<const std::uint8_t> image,
     if (!file) {
         return failure(file.error());
     }
-    if (const auto promised = CalcFile::modelOfName(toStdString(fileName)); promised && *promised != file->model) {
+    if (const auto promised = CalcFile::modelOfName(toStdString(fileName));
+        promised && *promised != file->model) {
         return failure("is damaged: its name says " + std::string(traitsOf(*promised).typeText) +
                        " but its signature says " + std::string(traitsOf(file->model).typeText));
     }

@@ -37,7 +37,8 @@ inline QString toQString(std::string_view text) {
             valid = (next & 0xC0) == 0x80;
             code = code << 6 | (next & 0x3F);
         }
-        valid = valid && code >= smallest && code <= 0x10FFFF && !(code >= 0xD800 && code <= 0xDFFF);
+        valid =
+            valid && code >= smallest && code <= 0x10FFFF && !(code >= 0xD800 && code <= 0xDFFF);
         if (!valid) {
             out.append(QChar(static_cast<char16_t>(0xDC00 + lead)));
             ++i;

@@ -18,7 +18,8 @@ namespace {
 // was cut short: the name, a dot and six characters.
 bool isOurs(const QString& name) {
     const auto isScratch = [](const QString& n) {
-        return n == QLatin1String(ScratchFiles::kPayload) || ScratchFiles::isPictureName(n.toStdString());
+        return n == QLatin1String(ScratchFiles::kPayload) ||
+               ScratchFiles::isPictureName(n.toStdString());
     };
     if (isScratch(name)) {
         return true;

@@ -500,9 +500,9 @@ TEST_F(CliTest, AFailurePrintsOneLineAndNoneOfQtsOwn) {
     QByteArray cut = testfiles::read(at("full.png"));
     cut.chop(cut.size() / 3);
     testfiles::write(at("cut.png"), cut);
-    const testfiles::ProcessRun create = testfiles::runProgram(
-        QStringLiteral(KSICONS_CLI), {"create", "--model", "ti89", "--output", at("o.89y"),
-                                      at("cut.png")});
+    const testfiles::ProcessRun create =
+        testfiles::runProgram(QStringLiteral(KSICONS_CLI), {"create", "--model", "ti89", "--output",
+                                                            at("o.89y"), at("cut.png")});
     EXPECT_EQ(create.exitCode, 1);
     EXPECT_EQ(create.err.count('\n'), 1) << create.err.toStdString();
     EXPECT_TRUE(create.err.startsWith("ksicons: ")) << create.err.toStdString();
@@ -626,9 +626,12 @@ TEST_F(CliTest, CreateWarnsAboutEachPictureThatIsNoIconYetAndStillCreates) {
 // A picture's icon name comes from its file as in the wizard: characters the calculator lacks
 // dropped, cut to 8; the companion used to refuse such a file.
 TEST_F(CliTest, AnIconNamedAfterItsFileDropsWhatTheCalculatorLacks) {
-    picture(QString::fromUtf8("\xe2\x82\xac" "caf\xc3\xa9-\xe4\xb8\x80-menu.png"), {{2, 2}});
+    picture(QString::fromUtf8("\xe2\x82\xac"
+                              "caf\xc3\xa9-\xe4\xb8\x80-menu.png"),
+            {{2, 2}});
     ASSERT_EQ(run({"create", "--model", "ti89", "--output", at("o.89y"),
-                   at(QString::fromUtf8("\xe2\x82\xac" "caf\xc3\xa9-\xe4\xb8\x80-menu.png"))}),
+                   at(QString::fromUtf8("\xe2\x82\xac"
+                                        "caf\xc3\xa9-\xe4\xb8\x80-menu.png"))}),
               0)
         << err.toStdString();
     ASSERT_EQ(run({"list", at("o.89y")}), 0);

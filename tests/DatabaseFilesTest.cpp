@@ -159,9 +159,9 @@ TEST_F(DatabaseFilesTest, CreatesTheFileAndReadsItBackWithEverythingIntact) {
         EXPECT_EQ(back.entry(k).recordSize, db.entry(k).recordSize);
         EXPECT_EQ(back.entry(k).iconFile, "temp" + std::to_string(k) + ".bmp");
         QImageIconCanvas original;
-        EXPECT_EQ(
-            testfiles::encoded(canvas, at(QString::fromStdString(back.entry(k).iconFile)).toStdString()),
-            testfiles::encoded(original, db.entry(k).iconFile))
+        EXPECT_EQ(testfiles::encoded(
+                      canvas, at(QString::fromStdString(back.entry(k).iconFile)).toStdString()),
+                  testfiles::encoded(original, db.entry(k).iconFile))
             << "entry " << k;
     }
 
@@ -741,7 +741,8 @@ TEST(ScratchPictureName, AvoidsNamesOtherEntriesUse) {
     EXPECT_EQ(ScratchFiles::pictureName(12, {}), "temp12.bmp");
     EXPECT_EQ(ScratchFiles::pictureName(3, {"temp1.bmp", "temp2.bmp"}), "temp3.bmp");
     EXPECT_EQ(ScratchFiles::pictureName(3, {"temp3.bmp"}), "temp3-2.bmp");
-    EXPECT_EQ(ScratchFiles::pictureName(3, {"temp3.bmp", "temp3-2.bmp", "temp3-3.bmp"}), "temp3-4.bmp");
+    EXPECT_EQ(ScratchFiles::pictureName(3, {"temp3.bmp", "temp3-2.bmp", "temp3-3.bmp"}),
+              "temp3-4.bmp");
 }
 
 TEST(ScratchPictureName, RecognisesOnlyTheNamesItMakes) {

@@ -20,10 +20,10 @@ public:
     std::deque<bool> answers;     // for askYesNo; an empty queue answers No
     std::deque<bool> offersTaken; // for messageOffering; an empty queue answers OK
     QStringList offeredButtons;
-    QStringList sent;          // the files sendToCalculator was given
+    QStringList sent;             // the files sendToCalculator was given
     std::deque<QString> received; // for receiveFromCalculator; an empty queue receives nothing
     QStringList receivedInto;     // the folders receiveFromCalculator was given
-    std::deque<QString> files; // for openFile; an empty queue cancels
+    std::deque<QString> files;    // for openFile; an empty queue cancels
     QStringList filters;
     std::vector<int> preselected;
     std::vector<FileChoice> choices; // what chooseFile was asked, besides filters and preselected

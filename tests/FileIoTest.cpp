@@ -28,12 +28,21 @@ TEST(FileIoTest, ABatchLeavesNoTemporaryAndReplacesOnlyWhatItWasToldTo) {
         std::vector<std::pair<std::string, QByteArray>> after;
     };
     const std::vector<Case> cases = {
-        {"all written, older replaced", {"a", "old", "c"}, fileio::Existing::Replace, true,
+        {"all written, older replaced",
+         {"a", "old", "c"},
+         fileio::Existing::Replace,
+         true,
          {{"a", "first"}, {"old", "second"}, {"c", "third"}}},
-        {"a write fails: nothing renamed", {"a", "missing/b", "old"}, fileio::Existing::Replace,
-         false, {{"a", ""}, {"old", "older"}}},
-        {"kept: the batch stops at the taken name", {"a", "old", "c"}, fileio::Existing::Keep,
-         false, {{"a", "first"}, {"old", "older"}, {"c", ""}}},
+        {"a write fails: nothing renamed",
+         {"a", "missing/b", "old"},
+         fileio::Existing::Replace,
+         false,
+         {{"a", ""}, {"old", "older"}}},
+        {"kept: the batch stops at the taken name",
+         {"a", "old", "c"},
+         fileio::Existing::Keep,
+         false,
+         {{"a", "first"}, {"old", "older"}, {"c", ""}}},
     };
     for (const Case& c : cases) {
         QDir(dir.path()).removeRecursively();
@@ -66,8 +75,8 @@ TEST(FileIoTest, KeepingLeavesAFileThatTookTheNameMeanwhile) {
     QTemporaryDir dir;
     const std::string path = dir.filePath("taken").toStdString();
     testfiles::write(dir.filePath("taken"), "came first");
-    const Status written = fileio::writeFileAtomically(path, bytesOf("came later"),
-                                                       fileio::Existing::Keep);
+    const Status written =
+        fileio::writeFileAtomically(path, bytesOf("came later"), fileio::Existing::Keep);
     ASSERT_FALSE(written.ok());
     EXPECT_EQ(written.error(), fileio::errnoText(EEXIST));
     EXPECT_EQ(testfiles::read(dir.filePath("taken")), "came first");

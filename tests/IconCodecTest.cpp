@@ -1,6 +1,6 @@
 #include "IconCodec.h"
-#include "TestFiles.h"
 #include "QImageIconCanvas.h"
+#include "TestFiles.h"
 
 #include <QImage>
 #include <QTemporaryDir>
@@ -69,7 +69,8 @@ TEST_F(IconCodecTest, EncodesEachPixelIntoItsBit) {
 }
 
 TEST_F(IconCodecTest, OnlyTheTopLeft22By22PixelsCount) {
-    const auto big = testfiles::encoded(canvas, picture("big.png", {40, 30}, {{22, 0}, {0, 22}, {1, 1}}));
+    const auto big =
+        testfiles::encoded(canvas, picture("big.png", {40, 30}, {{22, 0}, {0, 22}, {1, 1}}));
     ASSERT_TRUE(big);
     IconBitmap expected{};
     expected[3] = 0x40;

@@ -339,7 +339,8 @@ TEST_F(IconConversionTest, PicturesThatAreIconsAlreadyConvertToThemselves) {
                                        return x == y ? grey(0) : x == 4 ? grey(1) : grey(255);
                                    }));
     const QImage asIs = convert(small, {Framing::AsIs, 1, Dither::None, false});
-    EXPECT_EQ(testfiles::encoded(canvas, save("small-again.bmp", asIs)), testfiles::encoded(canvas, small));
+    EXPECT_EQ(testfiles::encoded(canvas, save("small-again.bmp", asIs)),
+              testfiles::encoded(canvas, small));
 }
 
 TEST_F(IconConversionTest, TellsPicturesThatAreIconsFromThoseThatAreNot) {

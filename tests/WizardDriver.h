@@ -1,9 +1,9 @@
 #pragma once
 
 #include "FakeDialogs.h"
-#include "WizardWindow.h"
 #include "Payload.h"
 #include "TestFiles.h"
+#include "WizardWindow.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -345,7 +345,8 @@ TEST_F(WizardKeyboard, DialogsAskForEveryPictureFormatAndRememberTheirFolders) {
     EXPECT_EQ(real.chooseFile(choice), chosen);
     EXPECT_TRUE(filters.constFirst().startsWith(selectedFilter + " ("))
         << selectedFilter.toStdString();
-    EXPECT_EQ(offered.mid(0, 2), QtUserDialogs::nameFilters(choice.filter)) << "the pipe-separated ones first";
+    EXPECT_EQ(offered.mid(0, 2), QtUserDialogs::nameFilters(choice.filter))
+        << "the pipe-separated ones first";
     EXPECT_EQ(offered.mid(2), filters);
     answer({});
     EXPECT_EQ(real.chooseFile(choice), "");

@@ -5,9 +5,9 @@
 #include "WizardDriver.h"
 
 #include <QAction>
-#include <QUndoStack>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QUndoStack>
 
 namespace {
 

@@ -169,9 +169,9 @@ TEST(WorkingFolderReady, TellsWhenTheScratchFolderCannotBeCreated) {
     const WorkingFolder folder = chosenIn(home.filePath(QStringLiteral("Documents")));
     ASSERT_TRUE(QDir().mkpath(folder.path()));
     testfiles::write(folder.scratchPath(), "a file of the user's where the scratch folder goes");
-    EXPECT_EQ(folder.makeReady().error(),
-              "Cannot create the folder " + folder.scratchPath().toStdString() +
-                  ": a file of that name is in the way");
+    EXPECT_EQ(folder.makeReady().error(), "Cannot create the folder " +
+                                              folder.scratchPath().toStdString() +
+                                              ": a file of that name is in the way");
     EXPECT_EQ(testfiles::read(folder.scratchPath()),
               "a file of the user's where the scratch folder goes");
 }

@@ -50,9 +50,8 @@ void SetupPage::setName(const QString& name) {
 }
 
 TargetModel SetupPage::model() const {
-    return modelButtons_[optionOf(TargetModel::Ti89)]->isChecked()
-               ? TargetModel::Ti89
-               : TargetModel::Ti92PlusV200;
+    return modelButtons_[optionOf(TargetModel::Ti89)]->isChecked() ? TargetModel::Ti89
+                                                                   : TargetModel::Ti92PlusV200;
 }
 
 void SetupPage::setModel(TargetModel model) {

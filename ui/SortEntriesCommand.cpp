@@ -1,6 +1,7 @@
 #include "SortEntriesCommand.h"
 
-SortEntriesCommand::SortEntriesCommand(const QString& text, IconDatabase& db, Shown shown, std::vector<int> order)
+SortEntriesCommand::SortEntriesCommand(const QString& text, IconDatabase& db, Shown shown,
+                                       std::vector<int> order)
     : DatabaseCommand(text, db, std::move(shown)), order_(std::move(order)) {}
 
 int SortEntriesCommand::revert() {

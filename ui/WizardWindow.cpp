@@ -1,29 +1,29 @@
 #include "WizardWindow.h"
 
+#include "AppendEntriesCommand.h"
 #include "ApplicationIcon.h"
 #include "CalcCharset.h"
 #include "CalcFileLayout.h"
-#include "AppendEntriesCommand.h"
 #include "CalculatorActions.h"
 #include "DatabaseCommand.h"
-#include "DeleteEntryCommand.h"
-#include "ModelTexts.h"
-#include "ModifyEntryCommand.h"
-#include "SortEntriesCommand.h"
 #include "DatabaseFileActions.h"
+#include "DeleteEntryCommand.h"
 #include "EditorPage.h"
 #include "ExplorerPage.h"
 #include "IconStudio.h"
-#include "Messages.h"
-#include "Payload.h"
 #include "LocalFileSystem.h"
+#include "Messages.h"
+#include "ModelTexts.h"
+#include "ModifyEntryCommand.h"
+#include "Payload.h"
 #include "PictureDrawer.h"
-#include "QProcessConverterRunner.h"
 #include "QImageIconCanvas.h"
+#include "QProcessConverterRunner.h"
 #include "QtStrings.h"
 #include "QtUserDialogs.h"
 #include "ScratchFiles.h"
 #include "SetupPage.h"
+#include "SortEntriesCommand.h"
 #include "StartPage.h"
 #include "SummaryPage.h"
 #include "Twips.h"
@@ -308,8 +308,8 @@ void WizardWindow::readDatabaseFile(const QString& path) {
     showDatabaseSummary();
     showPage(Page::Summary, Page::Start);
     if (merging) {
-        record(new AppendEntriesCommand(tr("Merge"), db_, showUndoneOrRedone(),
-                                        countBefore, nameBefore, modelBefore));
+        record(new AppendEntriesCommand(tr("Merge"), db_, showUndoneOrRedone(), countBefore,
+                                        nameBefore, modelBefore));
     } else {
         undoStack_->clear(); // what was opened is written already
     }
@@ -383,8 +383,8 @@ void WizardWindow::addPictures(const QStringList& paths) {
     if (db_.entryCount() > countBefore) {
         explorerPage_->appendEntries(countBefore + 1);
         summaryPage_->showDatabase(db_);
-        record(new AppendEntriesCommand(tr("Add"), db_, showUndoneOrRedone(),
-                                        countBefore, db_.dbName, db_.targetModel));
+        record(new AppendEntriesCommand(tr("Add"), db_, showUndoneOrRedone(), countBefore,
+                                        db_.dbName, db_.targetModel));
     }
     if (full) {
         dialogs_->message(Messages::databaseFull(IconDatabase::kMaxEntries),
@@ -419,8 +419,8 @@ void WizardWindow::confirmEdit(const EditorPage::EditedIcon& icon) {
         summaryPage_->showDatabase(db_);
         explorerPage_->appendEntries(*n);
         showPage(Page::Summary, Page::Editor);
-        record(new AppendEntriesCommand(tr("Add"), db_, showUndoneOrRedone(),
-                                        countBefore, db_.dbName, db_.targetModel));
+        record(new AppendEntriesCommand(tr("Add"), db_, showUndoneOrRedone(), countBefore,
+                                        db_.dbName, db_.targetModel));
         warnIfTooLarge(bytesBefore);
         return;
     }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "EditorPage.h"
-#include "FolderLock.h"
-#include "DatabaseCommand.h"
-#include "IconDatabase.h"
 #include "ConverterRunner.h"
+#include "DatabaseCommand.h"
+#include "EditorPage.h"
 #include "FileSystem.h"
+#include "FolderLock.h"
+#include "IconDatabase.h"
 
 #include <QString>
 #include <QWidget>
