@@ -26,6 +26,13 @@ namespace {
 // seconds on PedroM.
 constexpr unsigned kReadyTimeout = 10;
 constexpr unsigned kTransferTimeout = 100;
+// How long bytes nobody asked for may keep coming before the line counts as quiet, in the
+// library's tenths of a second.
+constexpr unsigned kStaleByteTimeout = 2;
+// Between an answer and the check that nothing came late after it.
+constexpr std::chrono::milliseconds kSettleWait{300};
+// Between two asks that went unanswered.
+constexpr std::chrono::milliseconds kRetryWait{200};
 
 // The calculator whose link callbacks are running on this thread: libticalcs calls them
 // without any argument.
@@ -313,7 +320,7 @@ Status CalculatorLink::waitUntilReady(std::chrono::milliseconds wait) {
             // An ask that timed out may still be answered; the protocol has no sequence
             // numbers, so a late answer would be taken for the answer to the next request.
             // Ready means two answers in a row with nothing coming late after them.
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            std::this_thread::sleep_for(kSettleWait);
             quietAnswers = discardPending() ? 0 : quietAnswers + 1;
             if (quietAnswers == 2) {
                 return {};
@@ -328,7 +335,7 @@ Status CalculatorLink::waitUntilReady(std::chrono::milliseconds wait) {
         if (std::chrono::steady_clock::now() >= deadline) {
             break;
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        std::this_thread::sleep_for(kRetryWait);
     }
     if (cancelled_) {
         return failure("cancelled");
@@ -343,7 +350,7 @@ Status CalculatorLink::waitUntilReady(std::chrono::milliseconds wait) {
 }
 
 bool CalculatorLink::discardPending() {
-    ticables_options_set_timeout(cable_, 2);
+    ticables_options_set_timeout(cable_, kStaleByteTimeout);
     std::uint8_t byte = 0;
     int discarded = 0;
     while (discarded < 4096 && ticables_cable_recv(cable_, &byte, 1) == 0) {

@@ -754,3 +754,18 @@ TEST(ScratchPictureName, RecognisesOnlyTheNamesItMakes) {
         EXPECT_FALSE(ScratchFiles::isPictureName(name)) << name;
     }
 }
+
+// Pictures are saved all or none: when a later one cannot be written, those saved before it are
+// removed again, so that no icon is left without its picture or a picture without its icon.
+TEST(ScratchPictures, ALaterFailureTakesBackThePicturesSavedBeforeIt) {
+    QTemporaryDir dir;
+    QImageIconCanvas canvas;
+    const std::vector<IconEntry> entries = {
+        {"a", "", "temp1.bmp", 72}, {"b", "", "temp2.bmp", 72}, {"c", "", "gone/temp3.bmp", 72}};
+    const std::vector<IconBitmap> bitmaps(entries.size(), testfiles::bitmapOf({{1, 1}}));
+    const Status saved = ScratchFiles::savePictures(dir.path(), entries, bitmaps, canvas);
+    ASSERT_FALSE(saved.ok());
+    EXPECT_NE(saved.error().find("gone/temp3.bmp"), std::string::npos) << saved.error();
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty())
+        << QDir(dir.path()).entryList(QDir::Files).join(' ').toStdString();
+}

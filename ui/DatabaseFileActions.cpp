@@ -126,7 +126,7 @@ DatabaseFileActions::ReadOutcome DatabaseFileActions::readDatabaseFile(const QSt
     const bool appended = db_.appendEntries(entries).has_value();
     Q_ASSERT(appended); // the count was checked above
     (void)appended;
-    if (path.endsWith(QLatin1String("89y"))) {
+    if (path.endsWith(QLatin1String(kepttexts::kTi89PathEnding))) {
         db_.targetModel = TargetModel::Ti89;
     }
     usersettings::rememberDatabase(path);

@@ -2,6 +2,7 @@
 
 #include "DatabaseCreator.h"
 #include "IconDatabase.h"
+#include "KeptTexts.h"
 #include "UserDialogs.h"
 
 #include <QString>
@@ -14,9 +15,7 @@ class IconCanvas;
 // work, this class asks the questions and turns every result into its message.
 class DatabaseFileActions {
 public:
-    // Translated where it is used, in the context "DatabaseFileActions".
-    static constexpr const char* kDatabaseFilter =
-        QT_TRANSLATE_NOOP("DatabaseFileActions", "TI data (*.89y;*,9xy)|*.89y;*.9xy;*.v2y|");
+    static constexpr const char* kDatabaseFilter = kepttexts::kDatabaseFilter;
 
     enum class CreateOutcome { Created, Refused, Declined, Failed };
 

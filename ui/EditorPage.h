@@ -1,6 +1,7 @@
 #pragma once
 
 #include "IconStudio.h"
+#include "KeptTexts.h"
 #include "TargetModel.h"
 
 #include "WizardPage.h"
@@ -27,8 +28,7 @@ class UserDialogs;
 class EditorPage : public WizardPage {
     Q_OBJECT
 public:
-    static constexpr const char* kPictureFilter =
-        QT_TR_NOOP("Tous les fichiers (*.*)|*.*|Bitmap (*.bmp)|*.bmp|");
+    static constexpr const char* kPictureFilter = kepttexts::kPictureFilter;
 
     // What the user confirmed: calculator bytes for name and comment.
     struct EditedIcon {

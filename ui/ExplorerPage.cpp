@@ -1,5 +1,7 @@
 #include "ExplorerPage.h"
 
+#include "KeptTexts.h"
+
 #include "CalcCharset.h"
 #include "DropDownList.h"
 #include "DropDownStyle.h"
@@ -57,7 +59,7 @@ QAccessibleInterface* labelledComboBoxes(const QString&, QObject* object) {
 ExplorerPage::ExplorerPage(QWidget* parent, const IconDatabase& db, const PictureDrawer& drawer)
     : WizardPage(parent), db_(db), drawer_(drawer) {
     using namespace pagewidgets;
-    headingLabel_ = heading(this, "Label11", tr("Icon  Explorer:"), 120, 240, 2415, 375);
+    headingLabel_ = heading(this, "Label11", tr(kepttexts::kExplorerHeading), 120, 240, 2415, 375);
     numberLabel_ = label(this, "Label14", tr("&Index:"), 240, 600, 1095, 255);
     nameLabel_ = label(this, "Label12", tr("&Name (8 max):"), 240, 960, 1095, 255);
     commentLabel_ = label(this, "Label13", tr("Comment (32):"), 240, 1320, 1095, 255);

@@ -1,5 +1,7 @@
 #include "PageWidgets.h"
 
+#include "KeptTexts.h"
+
 #include "Twips.h"
 
 #include <algorithm>
@@ -33,7 +35,7 @@ double scaleForFont(const QFont& font) {
     static const Sample samples[] = {
         {"SetupPage", "Enter the name and the type of your database:", true},
         {"SummaryPage", "Database:", true},
-        {"ExplorerPage", "Icon  Explorer:", true},
+        {"ExplorerPage", kepttexts::kExplorerHeading, true},
         {"ExplorerPage", "&Name (8 max):", false},
         {"ExplorerPage", "&Index:", false},
         {"PageWidgets", "Comment (32):", false},

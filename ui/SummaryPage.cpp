@@ -1,5 +1,7 @@
 #include "SummaryPage.h"
 
+#include "KeptTexts.h"
+
 #include "CalcFileLayout.h"
 #include "IconDatabase.h"
 #include "PageWidgets.h"
@@ -67,5 +69,5 @@ void SummaryPage::showCount(int count, std::size_t payloadBytes) {
 }
 
 void SummaryPage::updateExploreButton() {
-    exploreButton_->setEnabled(countField_->text() != QLatin1String("0"));
+    exploreButton_->setEnabled(countField_->text() != QLatin1String(kepttexts::kEmptyCountText));
 }
