@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
                     WrapCase{"ti92plus", "-92", "ksicons.9xy", "**TI92P*", 90},
                     WrapCase{"emptyInput", "-89", "ksicons.89y", "**TI89**", 0},
                     WrapCase{"largestInput", "-92", "ksicons.9xy", "**TI92P*", 65511}),
-    [](const auto& info) { return info.param.label; });
+    [](const auto& row) { return row.param.label; });
 
 TEST_F(ConverterTest, OutputIsReproducible) {
     input(200);
@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusalCase{"nameTooLong", {"-89", "icon", "temp.bdd", "ksicons12"}, 10},
                     RefusalCase{"emptyTag", {"-89", "", "temp.bdd", "ksicons"}, 10},
                     RefusalCase{"inputTooLarge", {"-89", "icon", "temp.bdd", "ksicons"}, 65512}),
-    [](const auto& info) { return info.param.label; });
+    [](const auto& row) { return row.param.label; });
 
 TEST(CalcFile, LimitFollowsFromTheHeapBlock) {
     EXPECT_EQ(calcfile::maxContentSize("icon"), 65511u);

@@ -118,9 +118,9 @@ protected:
     }
 
     QStringList filesInProgramDir() const {
-        QStringList files = QDir(programDir.path()).entryList(QDir::Files);
-        files.removeAll("ttbin2oth");
-        return files;
+        QStringList left = QDir(programDir.path()).entryList(QDir::Files);
+        left.removeAll("ttbin2oth");
+        return left;
     }
 
     QString lastMessage() const {
@@ -275,7 +275,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FailingConverter{"writesHalfThenFails",
                                      "printf '**TI92P*' > ksicons.9xy; exit 1", "exit status 1"},
                     FailingConverter{"crashes", "kill -SEGV $$", "crashed"}),
-    [](const auto& info) { return info.param.label; });
+    [](const auto& row) { return row.param.label; });
 
 // With a scratch folder of its own, the converter runs there: a file of an earlier run cut
 // short must never pass for the new database, and the user's own ksicons file is replaced only
@@ -638,7 +638,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {{FaultyFileSystem::Operation::Rename, "ksicons.9xy", "games.9xy",
                       "Read-only file system"}},
                     "Cannot rename ksicons.9xy to games.9xy: Read-only file system"}),
-    [](const auto& info) { return info.param.label; });
+    [](const auto& row) { return row.param.label; });
 
 TEST_F(DatabaseFilesTest, APayloadFileThatCannotBeWrittenKeepsTheOlderOne) {
     files.faults = {

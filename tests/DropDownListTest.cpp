@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, DropDownListSemantics,
                                               },
                                               0,
                                               {0}}),
-                         [](const testing::TestParamInfo<Case>& info) { return info.param.label; });
+                         [](const testing::TestParamInfo<Case>& row) { return row.param.label; });
 
 TEST(DropDownList, EventRunsInsideTheCallThatSelects) {
     QComboBox box;

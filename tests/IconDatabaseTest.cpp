@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SortCase{"emptyNameFirst", {"a", ""}, {"", "a"}},
                     SortCase{"highBytesAfterAscii", {"\xE9", "z"}, {"z", "\xE9"}},
                     SortCase{"mixed", {"b", "B", "a", "B"}, {"B", "B", "a", "b"}}),
-    [](const testing::TestParamInfo<SortCase>& info) { return info.param.label; });
+    [](const testing::TestParamInfo<SortCase>& row) { return row.param.label; });
 
 TEST(SortByName, EqualNamesKeepTheirOwnCommentsAndPictures) {
     IconDatabase db;

@@ -235,7 +235,7 @@ const Validation kValidations[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Installed, Validators, testing::ValuesIn(kValidations),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // In home, a data folder as the package's install leaves /usr/share: the system's MIME packages
 // and ours in one database, our desktop entry in the applications' cache; empty on failure.
@@ -450,7 +450,7 @@ const CommandLine kCommandLines[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Installed, InstalledCommandLine, testing::ValuesIn(kCommandLines),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 struct Start {
     const char* name;
@@ -543,7 +543,7 @@ const Start kStarts[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Installed, InstalledWizard, testing::ValuesIn(kStarts),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // The wizard as the install runs it, in this process so that the test can press its buttons:
 // from the read-only tree it works in the documents folder of a new HOME, "Create!" runs the

@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {"receive", "--model", "ti89", "--folder", "--force", "k", "o"}},
         CommandLine{"FolderWithoutValue", {"receive", "--model", "ti89", "k", "o", "--folder"}},
         CommandLine{"EmptyFolder", {"receive", "--model", "ti89", "--folder", "", "k", "o"}}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& row) { return std::string(row.param.label); });
 
 namespace {
 

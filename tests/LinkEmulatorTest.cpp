@@ -152,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(Models, EmulatorRoundTrip,
                                          ModelCase{CalculatorModel::Ti92Plus, "ti92p", "-92",
                                                    ".9xy"},
                                          ModelCase{CalculatorModel::V200, "v200", "-92", ".9xy"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(EmulatorTest, ReportsProgressAndCancelsATransfer) {
     const ModelCase c{CalculatorModel::Ti89, "ti89", "-89", ".89y"};
@@ -245,7 +245,7 @@ INSTANTIATE_TEST_SUITE_P(
                     NothingCase{"ReceiveFromNoUsbCable",
                                 {"receive", "--model", "v200", "ksicons"},
                                 "no SilverLink or DirectLink"}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& row) { return std::string(row.param.label); });
 
 // Ctrl-C during `ksicons send` used to be ignored after the first second: the link library looks
 // for a cancel only between blocks, and most of a transfer is the wait for the calculator's

@@ -149,6 +149,6 @@ INSTANTIATE_TEST_SUITE_P(Models, ReceivedVariableTest,
                          testing::Values(ReceivedCase{CalculatorModel::Ti89, ".89y"},
                                          ReceivedCase{CalculatorModel::Ti92Plus, ".9xy"},
                                          ReceivedCase{CalculatorModel::V200, ".9xy"}),
-                         [](const auto& info) {
-                             return std::string(calculatorModelName(info.param.model));
+                         [](const auto& row) {
+                             return std::string(calculatorModelName(row.param.model));
                          });

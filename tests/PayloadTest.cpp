@@ -126,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
                   74,
                   {0x80, 0xFF, 0, 0},
                   "\xE9t\xE9"}),
-    [](const testing::TestParamInfo<FieldCase>& info) { return info.param.label; });
+    [](const testing::TestParamInfo<FieldCase>& row) { return row.param.label; });
 
 TEST(WritePayload, WritesTheStoredRecordSizeNotARecomputedOne) {
     IconDatabase db;
@@ -253,7 +253,7 @@ INSTANTIATE_TEST_SUITE_P(
                     DamageCase{"sizePastEnd", withRecordSize(76), ReadStatus::Damaged},
                     DamageCase{"countPastRecords", withCount(2), ReadStatus::Damaged},
                     DamageCase{"countAboveModelLimit", withCount(32768), ReadStatus::Damaged}),
-    [](const testing::TestParamInfo<DamageCase>& info) { return info.param.label; });
+    [](const testing::TestParamInfo<DamageCase>& row) { return row.param.label; });
 
 TEST(ReadPayload, AcceptsTheSmallestRecordSize) {
     const auto read = readPayload(withRecordSize(70), 0);

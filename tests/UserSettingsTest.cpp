@@ -84,6 +84,6 @@ const SettingsCase kSettingsCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Kinds, SettingsFile, testing::ValuesIn(kSettingsCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace

@@ -195,4 +195,4 @@ INSTANTIATE_TEST_SUITE_P(
         ModelCase{CalculatorModel::Ti92Plus, TargetModel::Ti92PlusV200, ".9xy",
                   CalculatorModel::Ti89},
         ModelCase{CalculatorModel::V200, TargetModel::Ti92PlusV200, ".9xy", CalculatorModel::Ti89}),
-    [](const auto& info) { return std::string(calculatorModelName(info.param.model)); });
+    [](const auto& row) { return std::string(calculatorModelName(row.param.model)); });

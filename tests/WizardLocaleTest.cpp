@@ -203,8 +203,8 @@ TEST_P(WizardLanguage, F1OpensTheHelpAtThePageInItsLanguage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, WizardLanguage, testing::ValuesIn(kLanguages),
-                         [](const testing::TestParamInfo<Language>& info) {
-                             return std::string(info.param.locale);
+                         [](const testing::TestParamInfo<Language>& row) {
+                             return std::string(row.param.locale);
                          });
 
 TEST(WizardCatalogues, AreBuiltIntoTheProgram) {
@@ -295,8 +295,8 @@ TEST_P(WizardAccessibility, FieldsAndBoxesAreNamedByTheirLabelsPicturesByTheirIc
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, WizardAccessibility, testing::ValuesIn(kLanguages),
-                         [](const testing::TestParamInfo<Language>& info) {
-                             return std::string(info.param.locale);
+                         [](const testing::TestParamInfo<Language>& row) {
+                             return std::string(row.param.locale);
                          });
 
 namespace {
@@ -456,10 +456,10 @@ TEST_P(WizardFonts, NothingIsClippedAtTheDesktopsFont) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, WizardFonts, testing::ValuesIn(desktopFonts()),
-                         [](const testing::TestParamInfo<DesktopFont>& info) {
-                             std::string name = std::string(info.param.family) + "_" +
-                                                std::to_string(info.param.points) + "pt_" +
-                                                info.param.locale;
+                         [](const testing::TestParamInfo<DesktopFont>& row) {
+                             std::string name = std::string(row.param.family) + "_" +
+                                                std::to_string(row.param.points) + "pt_" +
+                                                row.param.locale;
                              std::replace(name.begin(), name.end(), ' ', '_');
                              return name;
                          });

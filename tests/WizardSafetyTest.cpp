@@ -260,7 +260,7 @@ TEST_P(WizardStartUpLock, OnlyALiveWizardLocksTheFolderOutAndAFullFolderSaysSo) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, WizardStartUpLock, testing::ValuesIn(kLockCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // Every file under dir, relative to it, the private folder's included, sorted.
 QStringList filesUnder(const QString& dir) {
@@ -402,7 +402,7 @@ const BoxCase kBoxCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Boxes, WizardProgram, testing::ValuesIn(kBoxCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // Qt turned a --folder that is not UTF-8 into U+FFFD and worked in another folder.
 TEST(WizardCommandLine, AFolderNameThatIsNotUtf8IsAUsageErrorNotAnotherFolder) {

@@ -86,7 +86,7 @@ TEST_P(WorkingFolderChoice, FollowsWhereTheProgramRuns) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, WorkingFolderChoice, testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 struct ConverterCase {
     const char* name;
@@ -131,7 +131,7 @@ TEST_P(ConverterLookup, BesideTheExecutableThenInstalled) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ConverterLookup, testing::ValuesIn(kConverterCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 WorkingFolder chosenIn(const QString& documents) {
     WorkingFolder::Situation s;
