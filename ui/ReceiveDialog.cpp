@@ -2,6 +2,7 @@
 
 #include "CableChooser.h"
 #include "CalcFileLayout.h"
+#include "LinkTransfer.h"
 #include "QtStrings.h"
 
 #include <QDialogButtonBox>
@@ -17,31 +18,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <mutex>
-#include <thread>
-
-// The worker thread and what the dialog shares with it.
-struct ReceiveDialog::Transfer {
-    std::thread thread;
-    std::mutex mutex;
-    CalculatorLink* link = nullptr; // while one is open
-    bool cancelled = false;
-
-    void cancel() {
-        std::lock_guard lock(mutex);
-        cancelled = true;
-        if (link != nullptr) {
-            link->cancel();
-        }
-    }
-
-    ~Transfer() {
-        cancel();
-        if (thread.joinable()) {
-            thread.join();
-        }
-    }
-};
 
 ReceiveDialog::ReceiveDialog(const QString& folder, QWidget* parent)
     : QDialog(parent), folder_(folder), variables_(new QTreeWidget(this)),
@@ -146,56 +122,17 @@ void ReceiveDialog::run(Job job, std::function<void(const Status&)> done) {
     if (transfer_) {
         return;
     }
-    const CableKind kind = chooser_->kind();
-    const int port = chooser_->port();
-    const CalculatorModel model = chooser_->model();
+    const LinkTransfer::Cable cable{chooser_->kind(), chooser_->port(), chooser_->model()};
     chooser_->remember();
     setBusy(true);
-    transfer_ = std::make_unique<Transfer>();
-    Transfer* transfer = transfer_.get();
-    // The thread reports through queued calls: they are dropped if the dialog is gone.
-    transfer->thread = std::thread([this, transfer, kind, port, model, job = std::move(job),
-                                    done = std::move(done)] {
-        auto report = [this, done](const Status& status) {
-            QMetaObject::invokeMethod(
-                this,
-                [this, done, status] {
-                    if (transfer_ && transfer_->thread.joinable()) {
-                        transfer_->thread.join();
-                    }
-                    transfer_.reset();
-                    setBusy(false);
-                    done(status);
-                },
-                Qt::QueuedConnection);
-        };
-        Result<std::unique_ptr<CalculatorLink>> opened = CalculatorLink::open(kind, port, model);
-        if (!opened) {
-            return report(failure(opened.error()));
-        }
-        CalculatorLink& link = **opened;
-        {
-            std::lock_guard lock(transfer->mutex);
-            transfer->link = &link;
-            if (transfer->cancelled) {
-                link.cancel();
-            }
-        }
-        link.setProgress([this](std::size_t doneBytes, std::size_t total) {
-            QMetaObject::invokeMethod(
-                this, [this, doneBytes, total] { onProgress(doneBytes, total); },
-                Qt::QueuedConnection);
+    transfer_ = std::make_unique<LinkTransfer>(
+        this, cable, LinkTransfer::Check(), std::move(job),
+        [this](std::size_t doneBytes, std::size_t total) { onProgress(doneBytes, total); },
+        [this, done = std::move(done)](const Status& status) {
+            transfer_.reset();
+            setBusy(false);
+            done(status);
         });
-        Status status = link.waitUntilReady(CalculatorLink::kReadyWait);
-        if (status.ok()) {
-            status = job(link);
-        }
-        {
-            std::lock_guard lock(transfer->mutex);
-            transfer->link = nullptr;
-        }
-        report(status);
-    });
 }
 
 void ReceiveDialog::list() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 class CableChooser;
+class LinkTransfer;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -44,7 +45,6 @@ signals:
     void received(bool ok, const QString& message);
 
 private:
-    struct Transfer;
     using Job = std::function<Status(CalculatorLink&)>;
     // Runs job on a link of the chosen cable once the calculator is ready; done follows on the
     // dialog's thread.
@@ -64,5 +64,5 @@ private:
     QPushButton* receive_;
     QPushButton* cancel_;
     std::vector<RemoteVariable> offered_;
-    std::unique_ptr<Transfer> transfer_;
+    std::unique_ptr<LinkTransfer> transfer_; // while one is under way
 };

@@ -3,6 +3,7 @@
 #include "CableChooser.h"
 #include "CableKind.h"
 #include "CalculatorLink.h"
+#include "LinkTransfer.h"
 #include "QtStrings.h"
 #include "UserSettings.h"
 
@@ -12,34 +13,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSettings>
 #include <QVBoxLayout>
-
-#include <mutex>
-#include <thread>
-
-// The worker thread and what the dialog shares with it.
-struct SendDialog::Transfer {
-    std::thread thread;
-    std::mutex mutex;
-    CalculatorLink* link = nullptr; // while one is open
-    bool cancelled = false;
-
-    void cancel() {
-        std::lock_guard lock(mutex);
-        cancelled = true;
-        if (link != nullptr) {
-            link->cancel();
-        }
-    }
-
-    ~Transfer() {
-        cancel();
-        if (thread.joinable()) {
-            thread.join();
-        }
-    }
-};
 
 SendDialog::SendDialog(const QString& filePath, QWidget* parent)
     : QDialog(parent), filePath_(filePath), progress_(new QProgressBar(this)),
@@ -110,12 +84,10 @@ QString SendDialog::mismatch(CalculatorModel file, CalculatorModel calculator) {
 }
 
 void SendDialog::start() {
-    if (transfer_ && transfer_->thread.joinable()) {
+    if (transfer_) {
         return;
     }
-    const CableKind kind = chooser_->kind();
-    const int port = chooser_->port();
-    const CalculatorModel calculator = chooser_->model();
+    const LinkTransfer::Cable cable{chooser_->kind(), chooser_->port(), chooser_->model()};
     chooser_->remember();
     chooser_->setEnabled(false);
     send_->setEnabled(false);
@@ -123,50 +95,24 @@ void SendDialog::start() {
     progress_->setRange(0, 0); // busy until the calculator answers
     status_->setText(tr("Waiting for the calculator…"));
 
-    transfer_ = std::make_unique<Transfer>();
-    Transfer* transfer = transfer_.get();
     const std::string path = toStdString(filePath_);
-    // The thread reports through queued calls: they are dropped if the dialog is gone.
-    transfer->thread = std::thread([this, transfer, path, kind, port, calculator] {
-        auto report = [this](bool sent, const std::string& message) {
-            QMetaObject::invokeMethod(
-                this, [this, sent, text = toQString(message)] { onDone(sent, text); },
-                Qt::QueuedConnection);
-        };
-        const Result<CalculatorModel> model = CalculatorLink::modelOfFiles({path});
-        if (!model) {
-            return report(false, model.error());
-        }
-        if (targetModelOf(*model) != targetModelOf(calculator)) {
-            return report(false, toStdString(mismatch(*model, calculator)));
-        }
-        Result<std::unique_ptr<CalculatorLink>> opened =
-            CalculatorLink::open(kind, port, calculator);
-        if (!opened) {
-            return report(false, opened.error());
-        }
-        CalculatorLink& link = **opened;
-        {
-            std::lock_guard lock(transfer->mutex);
-            transfer->link = &link;
-            if (transfer->cancelled) {
-                link.cancel();
+    transfer_ = std::make_unique<LinkTransfer>(
+        this, cable,
+        [path, calculator = cable.model]() -> Status {
+            const Result<CalculatorModel> model = CalculatorLink::modelOfFiles({path});
+            if (!model) {
+                return model.failure();
             }
-        }
-        link.setProgress([this](std::size_t done, std::size_t total) {
-            QMetaObject::invokeMethod(
-                this, [this, done, total] { onProgress(done, total); }, Qt::QueuedConnection);
+            if (targetModelOf(*model) != targetModelOf(calculator)) {
+                return failure(toStdString(mismatch(*model, calculator)));
+            }
+            return {};
+        },
+        [path](CalculatorLink& link) { return link.sendFiles({path}); },
+        [this](std::size_t done, std::size_t total) { onProgress(done, total); },
+        [this](const Status& status) {
+            onDone(status.ok(), status.ok() ? QString() : toQString(status.error()));
         });
-        Status status = link.waitUntilReady(CalculatorLink::kReadyWait);
-        if (status.ok()) {
-            status = link.sendFiles({path});
-        }
-        {
-            std::lock_guard lock(transfer->mutex);
-            transfer->link = nullptr;
-        }
-        report(status.ok(), status.ok() ? std::string() : status.error());
-    });
     cancel_->setFocus();
 }
 
@@ -182,9 +128,6 @@ void SendDialog::onProgress(qulonglong done, qulonglong total) {
 }
 
 void SendDialog::onDone(bool sent, const QString& error) {
-    if (transfer_ && transfer_->thread.joinable()) {
-        transfer_->thread.join();
-    }
     transfer_.reset();
     progress_->setRange(0, 1);
     progress_->setValue(sent ? 1 : 0);

@@ -7,6 +7,7 @@
 #include <memory>
 
 class CableChooser;
+class LinkTransfer;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -22,10 +23,6 @@ public:
     explicit SendDialog(const QString& filePath, QWidget* parent = nullptr);
     // Cancels a transfer under way and waits for it to stop.
     ~SendDialog() override;
-
-    // The settings key holding the cable kind's name.
-    static constexpr const char* kCableSetting = "link/cable";
-    static constexpr const char* kModelSetting = "link/model";
 
     // Escape, the window's close button and Cancel stop a transfer under way, and the dialog
     // stays to say so; with nothing under way they close it.
@@ -43,12 +40,11 @@ private:
     void onProgress(qulonglong done, qulonglong total);
     void onDone(bool sent, const QString& message);
 
-    struct Transfer;
     QString filePath_;
     CableChooser* chooser_;
     QProgressBar* progress_;
     QLabel* status_;
     QPushButton* send_;
     QPushButton* cancel_;
-    std::unique_ptr<Transfer> transfer_;
+    std::unique_ptr<LinkTransfer> transfer_; // while one is under way
 };
