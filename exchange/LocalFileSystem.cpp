@@ -1,6 +1,7 @@
 #include "LocalFileSystem.h"
 
 #include "FileIo.h"
+#include "QtStrings.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -13,7 +14,7 @@
 namespace {
 
 std::string local(const QString& path) {
-    return QFile::encodeName(path).toStdString();
+    return toStdString(path);
 }
 
 } // namespace
@@ -23,8 +24,23 @@ bool LocalFileSystem::exists(const QString& path) const {
     return QFileInfo(path).exists() || QFileInfo(path).isSymLink();
 }
 
+LocalFileSystem& LocalFileSystem::instance() {
+    static LocalFileSystem disk;
+    return disk;
+}
+
+Result<std::vector<std::uint8_t>> LocalFileSystem::readFile(const QString& path,
+                                                            std::size_t maxBytes) const {
+    return fileio::readRegularFile(local(path), maxBytes);
+}
+
 Status LocalFileSystem::writeFile(const QString& path, std::span<const std::uint8_t> bytes) {
     return fileio::writeFileAtomically(local(path), bytes, fileio::Existing::Replace);
+}
+
+Status LocalFileSystem::writeScratchFile(const QString& path, std::span<const std::uint8_t> bytes) {
+    return fileio::writeFileAtomically(local(path), bytes, fileio::Existing::Replace,
+                                       fileio::Durability::Scratch);
 }
 
 Status LocalFileSystem::rename(const QString& from, const QString& to) {

@@ -1,8 +1,9 @@
 #include "QImageIconCanvas.h"
 
 #include "ByteOrder.h"
-#include "FileIo.h"
 #include "IconBitmap.h"
+#include "LocalFileSystem.h"
+#include "QtStrings.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -51,8 +52,14 @@ bool isTruncatedBmp(const std::vector<std::uint8_t>& b) {
     return pixelsAt + rowBytes * rows > b.size();
 }
 
-QImageIconCanvas::QImageIconCanvas() : image_(kIconSide, kIconSide, QImage::Format_RGB32) {
+QImageIconCanvas::QImageIconCanvas(FileSystem* files)
+    : files_(files != nullptr ? files : &LocalFileSystem::instance()),
+      image_(kIconSide, kIconSide, QImage::Format_RGB32) {
     clear();
+}
+
+void QImageIconCanvas::setFileSystem(FileSystem* files) {
+    files_ = files != nullptr ? files : &LocalFileSystem::instance();
 }
 
 void QImageIconCanvas::clear() {
@@ -62,7 +69,7 @@ void QImageIconCanvas::clear() {
 Status QImageIconCanvas::drawPictureFile(const std::string& path) {
     clear();
     const Result<std::vector<std::uint8_t>> bytes =
-        fileio::readRegularFile(path, kMaxPictureFileSize);
+        files_->readFile(toQString(path), kMaxPictureFileSize);
     if (!bytes) {
         return bytes.failure();
     }
@@ -104,9 +111,7 @@ QByteArray QImageIconCanvas::bmpBytes() const {
 
 Status QImageIconCanvas::saveBmp(const std::string& path) const {
     const QByteArray bytes = bmpBytes();
-    return fileio::writeFileAtomically(
-        path,
-        std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                  static_cast<std::size_t>(bytes.size())),
-        fileio::Existing::Replace, fileio::Durability::Scratch);
+    return files_->writeScratchFile(
+        toQString(path), std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                   static_cast<std::size_t>(bytes.size())));
 }

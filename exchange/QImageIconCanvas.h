@@ -2,6 +2,8 @@
 
 #include "IconCanvas.h"
 
+class FileSystem;
+
 #include <QByteArray>
 #include <QImage>
 
@@ -19,7 +21,9 @@ public:
     // Pictures larger than this are refused unread: an icon is 22 x 22 pixels.
     static constexpr std::size_t kMaxPictureFileSize = 64 * 1024 * 1024;
 
-    QImageIconCanvas();
+    // files: where pictures are read and saved; the real disk when none is given.
+    explicit QImageIconCanvas(FileSystem* files = nullptr);
+    void setFileSystem(FileSystem* files);
 
     void clear() override;
     // Reads regular files only, so a FIFO or a device cannot hang the program, and refuses a
@@ -36,5 +40,6 @@ public:
     const QImage& image() const { return image_; }
 
 private:
+    FileSystem* files_;
     QImage image_;
 };

@@ -3,11 +3,9 @@
 #include "CalcFile.h"
 #include "FileIo.h"
 #include "IconCodec.h"
-#include "LocalFileSystem.h"
 #include "QtStrings.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include <cctype>
@@ -36,19 +34,19 @@ bool isOurs(const QString& name) {
 
 } // namespace
 
-void ScratchFiles::cleanup(const QString& dir) {
+void ScratchFiles::cleanup(FileSystem& files, const QString& dir) {
     const QDir directory(dir);
     const QStringList names =
         directory.entryList({QStringLiteral("temp*"), toQString(calcfile::kVariableName) + "*"},
                             QDir::Files | QDir::Hidden | QDir::System);
     for (const QString& name : names) {
         if (isOurs(name)) {
-            QFile::remove(directory.filePath(name));
+            files.remove(directory.filePath(name));
         }
     }
 }
 
-std::optional<QString> ScratchFiles::restoreParked(const QString& dir) {
+std::optional<QString> ScratchFiles::restoreParked(FileSystem& files, const QString& dir) {
     const QDir directory(dir);
     const QString parkedPath = directory.filePath(kParked);
     // Only a regular file of ours is moved: a FIFO would hang the start-up, a symlink is not a
@@ -56,8 +54,8 @@ std::optional<QString> ScratchFiles::restoreParked(const QString& dir) {
     if (QFileInfo(parkedPath).isSymLink()) {
         return std::nullopt;
     }
-    const Result<std::vector<std::uint8_t>> bytes = fileio::readRegularFile(
-        QFile::encodeName(parkedPath).toStdString(), calcfile::kMaxFileSize);
+    const Result<std::vector<std::uint8_t>> bytes =
+        files.readFile(parkedPath, calcfile::kMaxFileSize);
     if (!bytes) {
         return std::nullopt;
     }
@@ -66,7 +64,6 @@ std::optional<QString> ScratchFiles::restoreParked(const QString& dir) {
         return std::nullopt; // not ours to move
     }
     const QString extension = toQString(traitsOf(*model).extension);
-    LocalFileSystem files;
     const Result<Returned> returned = returnParked(files, dir, extension);
     if (!returned || returned->refusal.empty()) {
         return std::nullopt;
@@ -114,19 +111,21 @@ std::set<std::string> ScratchFiles::namesInUse(const IconDatabase& db, const QSt
     return names;
 }
 
-Status ScratchFiles::savePictures(const QString& dir, const std::vector<IconEntry>& entries,
+Status ScratchFiles::savePictures(FileSystem& files, const QString& dir,
+                                  const std::vector<IconEntry>& entries,
                                   const std::vector<IconBitmap>& bitmaps, IconCanvas& canvas) {
     const QDir directory(dir);
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const QString path = directory.filePath(toQString(entries[i].iconFile));
-        if (!decodeIcon(canvas, bitmaps[i], toStdString(path))) {
+        if (const Status saved = decodeIcon(canvas, bitmaps[i], toStdString(path)); !saved) {
             for (std::size_t j = 0; j < i; ++j) {
-                QFile::remove(directory.filePath(toQString(entries[j].iconFile)));
+                files.remove(directory.filePath(toQString(entries[j].iconFile)));
             }
-            return failure(toStdString(
-                QStringLiteral("The icon pictures cannot be saved in %1 "
-                               "(%2 cannot be written).")
-                    .arg(QDir::toNativeSeparators(dir), toQString(entries[i].iconFile))));
+            return failure(
+                toStdString(QStringLiteral("The icon pictures cannot be saved in %1 "
+                                           "(%2 cannot be written: %3).")
+                                .arg(QDir::toNativeSeparators(dir), toQString(entries[i].iconFile),
+                                     toQString(saved.error()))));
         }
     }
     return {};

@@ -21,12 +21,12 @@ public:
 
     // Deletes the payload file and the scratch pictures in dir, and nothing else: a user's
     // "temperature.txt" stays, and so does a parked file.
-    static void cleanup(const QString& dir);
+    static void cleanup(FileSystem& files, const QString& dir);
 
     // Moves a parked file left by an interrupted run back to "ksicons" plus the extension its
     // signature shows or, when that name is taken, to a free visible name beside it. Returns a
     // sentence for the user when the file did not go back under its own name.
-    static std::optional<QString> restoreParked(const QString& dir);
+    static std::optional<QString> restoreParked(FileSystem& files, const QString& dir);
 
     // Where a parked file went back to, and why not under its own name.
     struct Returned {
@@ -50,6 +50,8 @@ public:
 
     // Saves each bitmap as the scratch picture its entry names, all or none: on failure the
     // pictures already saved are removed again. The error names the folder and the reason.
-    static Status savePictures(const QString& dir, const std::vector<IconEntry>& entries,
+    // The canvas saves through its own file system; files removes.
+    static Status savePictures(FileSystem& files, const QString& dir,
+                               const std::vector<IconEntry>& entries,
                                const std::vector<IconBitmap>& bitmaps, IconCanvas& canvas);
 };

@@ -27,7 +27,7 @@ using Kind = DatabaseFileActions::ReadOutcome::Kind;
 // The real disk, but one chosen operation on one chosen file fails with the reason given.
 class FaultyFileSystem : public LocalFileSystem {
 public:
-    enum class Operation { WriteFile, Rename, RenameIfFree };
+    enum class Operation { WriteFile, WriteScratchFile, Rename, RenameIfFree };
     struct Fault {
         Operation operation;
         QString fileName; // the file renamed or written, by its name alone
@@ -41,6 +41,12 @@ public:
             return failure(f->reason);
         }
         return LocalFileSystem::writeFile(path, bytes);
+    }
+    Status writeScratchFile(const QString& path, std::span<const std::uint8_t> bytes) override {
+        if (const Fault* f = find(Operation::WriteScratchFile, path, {})) {
+            return failure(f->reason);
+        }
+        return LocalFileSystem::writeScratchFile(path, bytes);
     }
     Status rename(const QString& from, const QString& to) override {
         if (const Fault* f = find(Operation::Rename, from, to)) {
@@ -556,7 +562,7 @@ TEST(ScratchFiles, CleanupDeletesOnlyTheNamesTheProgramMakes) {
     for (const QString& name : ours + theirs) {
         testfiles::write(dir.filePath(name), "x");
     }
-    ScratchFiles::cleanup(dir.path());
+    ScratchFiles::cleanup(LocalFileSystem::instance(), dir.path());
     QStringList left = QDir(dir.path()).entryList(QDir::Files);
     QStringList expected = theirs;
     left.sort();
@@ -584,8 +590,8 @@ TEST(ScratchFiles, AParkedFileGoesBackUnderItsNameWhenThatIsFree) {
         for (const QString& name : c.present) {
             testfiles::write(dir.filePath(name), "present");
         }
-        ScratchFiles::restoreParked(dir.path());
-        ScratchFiles::cleanup(dir.path());
+        ScratchFiles::restoreParked(LocalFileSystem::instance(), dir.path());
+        ScratchFiles::cleanup(LocalFileSystem::instance(), dir.path());
         const QString home = c.expectedHome.isEmpty() ? "temp2.bdd" : c.expectedHome;
         EXPECT_EQ(testfiles::read(dir.filePath(home)), c.content) << c.label;
         if (!c.expectedHome.isEmpty()) {
@@ -759,13 +765,18 @@ TEST(ScratchPictureName, RecognisesOnlyTheNamesItMakes) {
 // removed again, so that no icon is left without its picture or a picture without its icon.
 TEST(ScratchPictures, ALaterFailureTakesBackThePicturesSavedBeforeIt) {
     QTemporaryDir dir;
-    QImageIconCanvas canvas;
+    FaultyFileSystem files;
+    files.faults = {{FaultyFileSystem::Operation::WriteScratchFile, "temp3.bmp", {},
+                     "No space left on device"}};
+    QImageIconCanvas canvas(&files);
     const std::vector<IconEntry> entries = {
-        {"a", "", "temp1.bmp", 72}, {"b", "", "temp2.bmp", 72}, {"c", "", "gone/temp3.bmp", 72}};
+        {"a", "", "temp1.bmp", 72}, {"b", "", "temp2.bmp", 72}, {"c", "", "temp3.bmp", 72}};
     const std::vector<IconBitmap> bitmaps(entries.size(), testfiles::bitmapOf({{1, 1}}));
-    const Status saved = ScratchFiles::savePictures(dir.path(), entries, bitmaps, canvas);
+    const Status saved = ScratchFiles::savePictures(files, dir.path(), entries, bitmaps, canvas);
     ASSERT_FALSE(saved.ok());
-    EXPECT_NE(saved.error().find("gone/temp3.bmp"), std::string::npos) << saved.error();
+    EXPECT_NE(saved.error().find("temp3.bmp cannot be written: No space left on device"),
+              std::string::npos)
+        << saved.error();
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty())
         << QDir(dir.path()).entryList(QDir::Files).join(' ').toStdString();
 }

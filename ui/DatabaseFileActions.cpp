@@ -18,7 +18,7 @@ constexpr char kLineFeed = '\n';
 DatabaseFileActions::DatabaseFileActions(IconDatabase& db, UserDialogs& dialogs, FileSystem& files,
                                          ConverterRunner& runner, QString folder, QString converter,
                                          QString scratch)
-    : db_(db), dialogs_(dialogs), scratch_(scratch.isEmpty() ? folder : scratch),
+    : db_(db), dialogs_(dialogs), files_(files), scratch_(scratch.isEmpty() ? folder : scratch),
       creator_(std::move(folder), std::move(converter), files, runner, std::move(scratch)) {}
 
 DatabaseFileActions::CreateOutcome DatabaseFileActions::fail(const std::string& firstLines) {
@@ -117,7 +117,7 @@ DatabaseFileActions::ReadOutcome DatabaseFileActions::readDatabaseFile(const QSt
         bitmaps.push_back(r.bitmap);
     }
     // The pictures first: icons whose pictures could not be saved are not added at all.
-    if (const Status saved = ScratchFiles::savePictures(scratch_, entries, bitmaps, canvas);
+    if (const Status saved = ScratchFiles::savePictures(files_, scratch_, entries, bitmaps, canvas);
         !saved) {
         dialogs_.message(Messages::noIconAdded(toQString(saved.error()), path),
                          UserDialogs::Icon::Critical);

@@ -53,6 +53,7 @@ private:
 
     IconDatabase& db_;
     UserDialogs& dialogs_;
+    FileSystem& files_;
     QString scratch_;
     DatabaseCreator creator_;
 };

@@ -83,6 +83,8 @@ WizardWindow::WizardWindow(QString folder, UserDialogs* dialogs, QString convert
     setupPage_ = new SetupPage(this);
     summaryPage_ = new SummaryPage(this);
     editorPage_ = new EditorPage(this, db_, *dialogs_, *drawer_);
+    // Pictures read back from a database are saved through the same seam as everything else.
+    editorPage_->canvas().setFileSystem(files_);
     explorerPage_ = new ExplorerPage(this, db_, *drawer_);
     pages_ = {startPage_, setupPage_, summaryPage_, editorPage_, explorerPage_};
     showFocus();
@@ -166,10 +168,10 @@ void WizardWindow::startUp() {
     switch (folderLock_.acquire()) {
     case FolderLock::Outcome::Owned:
         ownsFolder_ = true;
-        if (const std::optional<QString> note = ScratchFiles::restoreParked(scratch_)) {
+        if (const std::optional<QString> note = ScratchFiles::restoreParked(*files_, scratch_)) {
             dialogs_->message(*note, UserDialogs::Icon::Information);
         }
-        ScratchFiles::cleanup(scratch_);
+        ScratchFiles::cleanup(*files_, scratch_);
         break;
     case FolderLock::Outcome::Held: {
         const qint64 pid = folderLock_.holderPid();
@@ -196,7 +198,7 @@ void WizardWindow::shutDown() {
     if (!ownsFolder_) {
         return;
     }
-    ScratchFiles::cleanup(scratch_);
+    ScratchFiles::cleanup(*files_, scratch_);
 }
 
 bool WizardWindow::hasUnsavedChanges() const {
@@ -361,7 +363,7 @@ void WizardWindow::addPictures(const QStringList& paths) {
     const int countBefore = db_.entryCount();
     const std::size_t bytesBefore = payloadSize(db_.entries());
     QStringList unread;
-    QImageIconCanvas scratch;
+    QImageIconCanvas scratch(files_);
     bool full = false;
     IconStudio studio(folder_, *dialogs_);
     for (const QString& path : paths) {
