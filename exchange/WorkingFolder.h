@@ -7,9 +7,9 @@
 #include <utility>
 
 // The folder the wizard keeps its scratch files in and writes its databases to, and where it
-// finds the converter. Beside the executable when it runs from its build folder, as it always
-// did; in the user's documents folder once installed, so that nothing is ever written beside an
-// installed executable.
+// finds the converter. Beside the executable when it runs from its build folder (the program
+// folder users' scripts expect); in the user's documents folder once installed, so that nothing
+// is ever written beside an installed executable.
 class WorkingFolder {
 public:
     static constexpr const char* kDocumentsSubfolder = "Kestrane icons";

@@ -13,7 +13,7 @@ class QFormLayout;
 
 // The cable, its port and the calculator, as the Send and Receive dialogs ask for them, each
 // remembered from one time to the next. The port (1 to 4) only means something for the serial
-// cables; USB cables and the emulator are found as they always are. The model is the user's
+// cables; USB cables and the emulator are found without one. The model is the user's
 // to say (asking the calculator leaves PedroM stuck) unless the cable names it: then the
 // choice is made and fixed.
 class CableChooser : public QObject {
