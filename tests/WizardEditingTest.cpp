@@ -363,3 +363,47 @@ TEST_F(WizardEditing, AddStartsAfreshAfterAnEarlierEdit) {
     EXPECT_EQ(form->database().entry(2).recordSize, 72);
     EXPECT_EQ(form->database().entry(2).name, "");
 }
+
+// At 32,767 icons every way in says the database is full, and nothing already there changes:
+// a merge that would cross the limit adds none of its icons, dropped pictures stop at it, and
+// Add refuses. The database is filled as a user fills it, by merging files.
+TEST_F(WizardEditing, AFullDatabaseTurnsAwayMoreIconsFromEveryWayIn) {
+    constexpr int kPerFile = 798; // the most empty-comment icons one file holds
+    start();
+    newDatabase("full", false);
+    const QString big = calcFileOf("big.9xy", kPerFile, TargetModel::Ti92PlusV200);
+    const QString rest = calcFileOf(
+        "rest.9xy", (IconDatabase::kMaxEntries - 1) % kPerFile, TargetModel::Ti92PlusV200);
+    for (int i = 0; i < (IconDatabase::kMaxEntries - 1) / kPerFile; ++i) {
+        dialogs.files.push_back(big);
+        click("Command3_4");
+    }
+    dialogs.files.push_back(rest);
+    click("Command3_4");
+    ASSERT_EQ(form->database().entryCount(), IconDatabase::kMaxEntries - 1);
+    const std::size_t boxes = dialogs.shown.size();
+
+    dialogs.files.push_back(calcFileOf("two.9xy", 2, TargetModel::Ti92PlusV200));
+    click("Command3_4");
+    EXPECT_EQ(form->database().entryCount(), IconDatabase::kMaxEntries - 1);
+    ASSERT_EQ(dialogs.shown.size(), boxes + 1);
+    EXPECT_TRUE(dialogs.shown.back().text.contains(
+        "holds 2 icons: with them the database would have more than 32767."))
+        << dialogs.shown.back().text.toStdString();
+
+    drop("Frame1_2", {picture("a.bmp", {{0, 0}}), picture("b.bmp", {{1, 1}})});
+    EXPECT_EQ(form->database().entryCount(), IconDatabase::kMaxEntries);
+    EXPECT_EQ(form->database().entries().back().name, "a");
+    EXPECT_EQ(dialogs.shown.back().text, "The database holds 32767 icons, as many as it can.");
+    EXPECT_EQ(text("Text2_2"), "32767");
+
+    const std::size_t before = dialogs.shown.size();
+    addIcon(picture("c.bmp", {{2, 2}}), "c", "");
+    EXPECT_EQ(form->database().entryCount(), IconDatabase::kMaxEntries);
+    ASSERT_EQ(dialogs.shown.size(), before + 1);
+    EXPECT_EQ(dialogs.shown.back().text, "The database holds 32767 icons, as many as it can.");
+
+    form->undoStack().undo();
+    EXPECT_EQ(form->database().entryCount(), IconDatabase::kMaxEntries - 1)
+        << "the refused Add left no step to undo";
+}
