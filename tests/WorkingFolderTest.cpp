@@ -9,6 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 
 const QString kMarker = QStringLiteral("../share/applications/io.github.ksicons.Wizard.desktop");
@@ -174,6 +179,54 @@ TEST(WorkingFolderReady, TellsWhenTheScratchFolderCannotBeCreated) {
                                               ": a file of that name is in the way");
     EXPECT_EQ(testfiles::read(folder.scratchPath()),
               "a file of the user's where the scratch folder goes");
+}
+
+// What fn returns when an ordinary user runs it: root may write anywhere, so as root it runs in
+// a child that has become nobody.
+std::string asOrdinaryUser(const std::function<std::string()>& fn) {
+    if (::geteuid() != 0) {
+        return fn();
+    }
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0) {
+        return "no pipe";
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipeEnds[0]);
+        constexpr uid_t kNobody = 65534;
+        if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) {
+            ::_exit(1);
+        }
+        const std::string text = fn();
+        const bool written = ::write(pipeEnds[1], text.data(), text.size()) ==
+                             static_cast<ssize_t>(text.size());
+        ::_exit(written ? 0 : 1);
+    }
+    ::close(pipeEnds[1]);
+    std::string text;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;) {
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(pipeEnds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? text : "the child failed";
+}
+
+TEST(WorkingFolderReady, TellsWhenTheFolderCannotBeWritten) {
+    QTemporaryDir home;
+    const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                        QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+    ASSERT_TRUE(QFile::setPermissions(home.path(), readOnly));
+    const WorkingFolder folder = chosenIn(home.filePath(QStringLiteral("Documents")));
+    ASSERT_TRUE(QDir().mkpath(folder.path()));
+    ASSERT_TRUE(QFile::setPermissions(folder.path(), readOnly));
+    EXPECT_EQ(asOrdinaryUser([&] { return folder.makeReady().error(); }),
+              "Cannot write in the folder " + folder.path().toStdString());
+    EXPECT_FALSE(QFileInfo::exists(folder.scratchPath()));
+    QFile::setPermissions(home.path(), readOnly | QFile::WriteOwner);
 }
 
 } // namespace
