@@ -14,6 +14,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -30,8 +31,8 @@ protected:
         }
     }
 
-    QString databaseFile(bool ti89 = true) {
-        testfiles::write(dir.filePath("temp.bdd"), QByteArray("kvrm\0\0", 6));
+    QString databaseFile(bool ti89 = true, const QByteArray& payload = QByteArray("kvrm\0\0", 6)) {
+        testfiles::write(dir.filePath("temp.bdd"), payload);
         QProcess converter;
         converter.setWorkingDirectory(dir.path());
         converter.start(QStringLiteral(KSICONS_CONVERTER),
@@ -120,4 +121,37 @@ TEST_F(SendDialogTest, AFileForTheOtherFamilyIsRefusedBeforeTheCableOpens) {
             settings->remove(QStringLiteral("link"));
         }
     }
+}
+
+// Cancel while the bytes are going out: the transfer stops at once, the dialog stays to say so
+// and offers to try again, and a second Cancel closes it.
+TEST_F(SendDialogTest, CancelStopsATransferUnderWayAndTheDialogStaysToSaySo) {
+    const auto emulator = EmulatedCalculator::start(CalculatorModel::Ti89);
+    ASSERT_TRUE(emulator.ok()) << emulator.error();
+    QByteArray payload("kvrm\0\0", 6);
+    payload.append(60000, '\x55');
+    SendDialog dialog(databaseFile(true, payload));
+    pick(dialog, "tiemu");
+    dialog.show();
+    QSignalSpy done(&dialog, &SendDialog::finished);
+    const auto* progress = dialog.findChild<QProgressBar*>("progress");
+    dialog.findChild<QPushButton*>("send")->click();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return progress->maximum() == 1000 && progress->value() > 0; }, 60000))
+        << "no byte went out";
+    ASSERT_LT(progress->value(), progress->maximum()) << "sent before it could be cancelled";
+
+    dialog.reject(); // as Escape and the Cancel button do
+    EXPECT_EQ(dialog.findChild<QLabel*>("status")->text(), "Cancelling…");
+    ASSERT_TRUE(done.wait(30000)) << "the transfer did not stop";
+    EXPECT_FALSE(done.at(0).at(0).toBool());
+    const QString message = done.at(0).at(1).toString();
+    EXPECT_TRUE(message.startsWith("Not sent: ") && message.contains("cancelled"))
+        << message.toStdString();
+    EXPECT_TRUE(dialog.isVisible()) << "the dialog stays";
+    EXPECT_EQ(dialog.findChild<QPushButton*>("send")->text(), "Try again");
+    EXPECT_EQ(dialog.findChild<QPushButton*>("cancel")->text(), "Close");
+
+    dialog.findChild<QPushButton*>("cancel")->click();
+    EXPECT_FALSE(dialog.isVisible());
 }

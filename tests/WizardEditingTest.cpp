@@ -372,8 +372,8 @@ TEST_F(WizardEditing, AFullDatabaseTurnsAwayMoreIconsFromEveryWayIn) {
     start();
     newDatabase("full", false);
     const QString big = calcFileOf("big.9xy", kPerFile, TargetModel::Ti92PlusV200);
-    const QString rest = calcFileOf(
-        "rest.9xy", (IconDatabase::kMaxEntries - 1) % kPerFile, TargetModel::Ti92PlusV200);
+    const QString rest = calcFileOf("rest.9xy", (IconDatabase::kMaxEntries - 1) % kPerFile,
+                                    TargetModel::Ti92PlusV200);
     for (int i = 0; i < (IconDatabase::kMaxEntries - 1) / kPerFile; ++i) {
         dialogs.files.push_back(big);
         click("Command3_4");

@@ -199,8 +199,8 @@ std::string asOrdinaryUser(const std::function<std::string()>& fn) {
             ::_exit(1);
         }
         const std::string text = fn();
-        const bool written = ::write(pipeEnds[1], text.data(), text.size()) ==
-                             static_cast<ssize_t>(text.size());
+        const bool written =
+            ::write(pipeEnds[1], text.data(), text.size()) == static_cast<ssize_t>(text.size());
         ::_exit(written ? 0 : 1);
     }
     ::close(pipeEnds[1]);
