@@ -108,16 +108,23 @@ constexpr Spread kFloydSteinberg[] = {
 constexpr Spread kAtkinson[] = {{1, 0, 1.0F / 8}, {2, 0, 1.0F / 8}, {-1, 1, 1.0F / 8},
                                 {0, 1, 1.0F / 8}, {1, 1, 1.0F / 8}, {0, 2, 1.0F / 8}};
 
+// A picture file's bytes for Qt to decode: a regular file of a sane size whose pixels are not cut
+// short (Qt would draw the missing part from uninitialised memory).
+Result<std::vector<std::uint8_t>> readPictureBytes(const std::string& path) {
+    Result<std::vector<std::uint8_t>> bytes =
+        fileio::readRegularFile(path, QImageIconCanvas::kMaxPictureFileSize);
+    if (bytes && (isTruncatedBmp(*bytes) || isTruncatedJpeg(*bytes))) {
+        return unreadable();
+    }
+    return bytes;
+}
+
 } // namespace
 
 Result<PictureSource> PictureSource::load(const std::string& path) {
-    const Result<std::vector<std::uint8_t>> bytes =
-        fileio::readRegularFile(path, QImageIconCanvas::kMaxPictureFileSize);
+    const Result<std::vector<std::uint8_t>> bytes = readPictureBytes(path);
     if (!bytes) {
-        return failure(bytes.error());
-    }
-    if (isTruncatedBmp(*bytes) || isTruncatedJpeg(*bytes)) {
-        return unreadable();
+        return bytes.failure();
     }
     const QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes->data()),
                                                     static_cast<qsizetype>(bytes->size()));
@@ -377,13 +384,9 @@ bool isBlackAndWhiteIcon(const QImage& picture) {
 }
 
 Result<bool> isBlackAndWhiteIconFile(const std::string& path) {
-    const Result<std::vector<std::uint8_t>> bytes =
-        fileio::readRegularFile(path, QImageIconCanvas::kMaxPictureFileSize);
+    const Result<std::vector<std::uint8_t>> bytes = readPictureBytes(path);
     if (!bytes) {
-        return failure(bytes.error());
-    }
-    if (isTruncatedBmp(*bytes) || isTruncatedJpeg(*bytes)) {
-        return unreadable();
+        return bytes.failure();
     }
     QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes->data()),
                                               static_cast<qsizetype>(bytes->size()));
