@@ -3,7 +3,8 @@
 // calculator file, then merging more until the count is met.
 //
 //   wizard_bench [SIZE ...]     default 100 798 5000 32767; prints one row per size, in ms,
-//                               each the median of 3 runs
+//                               each the median of 3 runs, but for the clicks in the grid of
+//                               all icons: the median and the longest of kGridClicks
 #include "CalcFile.h"
 #include "IconBitmap.h"
 #include "Payload.h"
@@ -16,6 +17,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QListView>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -31,6 +34,8 @@ namespace {
 
 // The most icons with an empty comment that one calculator file holds: 82 bytes each.
 constexpr int kIconsPerFile = 798;
+// Clicks in the grid, each on an icon elsewhere in the database.
+constexpr int kGridClicks = 21;
 
 QString writeCalcFile(const QString& path, int count, int salt) {
     IconDatabase db;
@@ -113,9 +118,47 @@ public:
         return runs[1];
     }
 
+    // A left click on the grid's icon at row, as the mouse gives it.
+    static void clickIcon(QListView* grid, int row) {
+        const QPointF at = grid->visualRect(grid->model()->index(row, 0)).center();
+        const QPointF global = grid->viewport()->mapToGlobal(at);
+        QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(grid->viewport(), &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(grid->viewport(), &release);
+    }
+
+    // Clicks on icons spread over the grid, each scrolled into view first; the time from the
+    // press until the page shows the icon picked. Returns the median and the longest, in ms.
+    std::pair<double, double> timeGridClicks() {
+        auto* grid = widget<QListView>("iconGrid");
+        auto* numbers = widget<QComboBox>("list0");
+        std::vector<double> runs;
+        for (int i = 0; i < kGridClicks; ++i) {
+            const int row = static_cast<int>(
+                (static_cast<long long>(size_ - 1) * i * 7 / (kGridClicks - 1)) % size_);
+            grid->scrollTo(grid->model()->index(row, 0));
+            settle();
+            QElapsedTimer timer;
+            timer.start();
+            clickIcon(grid, row);
+            settle();
+            runs.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+            if (numbers->currentIndex() != row) {
+                std::fprintf(stderr, "a click on icon %d picked %d\n", row + 1,
+                             numbers->currentIndex() + 1);
+            }
+        }
+        std::sort(runs.begin(), runs.end());
+        return {runs[runs.size() / 2], runs.back()};
+    }
+
     void run() {
         click("Command3_3"); // Explore
         settle();
+        const auto [gridMedian, gridLongest] = timeGridClicks();
         auto* numbers = widget<QComboBox>("list0");
         auto* names = widget<QComboBox>("Combo1");
         const double popup = time([&](int) {
@@ -146,8 +189,8 @@ public:
         if (payloadSize(form_->database().entries()) > calcfile::kMaxPayloadSize) {
             create = time([&](int) { click("Command3_0"); });
         }
-        std::printf("%8d | %9.1f | %9.1f | %6.1f | %6.1f | %6.1f | %6.1f | ", size_, popup,
-                    namePopup, pick, del, sort, modify);
+        std::printf("%8d | %9.1f | %9.1f | %6.1f | %5.1f /%5.1f | %6.1f | %6.1f | %6.1f | ", size_,
+                    popup, namePopup, pick, gridMedian, gridLongest, del, sort, modify);
         if (create < 0) {
             std::printf("%8s\n", "-");
         } else {
@@ -191,7 +234,8 @@ int main(int argc, char** argv) {
     if (sizes.empty()) {
         sizes = {100, 798, 5000, 32767};
     }
-    std::printf("   icons | index ms  | names ms  | pick   | delete | sort   | modify | create!\n");
+    std::printf("   icons | index ms  | names ms  | pick   | grid med/max | delete | sort   | "
+                "modify | create!\n");
     for (const int size : sizes) {
         if (size < 4 || size > IconDatabase::kMaxEntries) {
             std::fprintf(stderr, "sizes run from 4 to %d\n", IconDatabase::kMaxEntries);

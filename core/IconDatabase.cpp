@@ -42,6 +42,17 @@ bool IconDatabase::insertEntry(int k, IconEntry entry) {
     return true;
 }
 
+void IconDatabase::moveEntry(int from, int to) {
+    assert(from >= 1 && from <= entryCount() && to >= 1 && to <= entryCount());
+    const auto at = [this](int k) { return entries_.begin() + (k - 1); };
+    // A rotation moves every entry once, never copying the whole vector.
+    if (from < to) {
+        std::rotate(at(from), at(from) + 1, at(to) + 1);
+    } else if (from > to) {
+        std::rotate(at(to), at(from), at(from) + 1);
+    }
+}
+
 void IconDatabase::deleteEntry(int k) {
     assert(k >= 1 && k <= entryCount());
     entries_.erase(entries_.begin() + (k - 1));

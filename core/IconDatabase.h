@@ -41,6 +41,10 @@ public:
     // one place. Refused, with nothing changed, when the database is full.
     bool insertEntry(int k, IconEntry entry);
 
+    // Takes entry from out of its place and puts it back as entry to (both 1 to entryCount());
+    // the entries between move one place towards from. moveEntry(to, from) takes it back.
+    void moveEntry(int from, int to);
+
     // Stable ascending sort by name, compared byte by byte without case folding. Returns, for
     // each new place, the place (from 0) the entry had before: all that undoing the sort needs.
     std::vector<int> sortByName();

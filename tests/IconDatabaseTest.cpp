@@ -211,6 +211,44 @@ TEST(IconDatabase, InsertAndReplacePutWholeEntriesBackInTheirPlace) {
     EXPECT_EQ(db.entry(3).recordSize, 80);
 }
 
+namespace {
+
+struct MoveCase {
+    const char* label;
+    int from;
+    int to;
+    std::vector<std::string> names;
+};
+
+class MoveEntry : public testing::TestWithParam<MoveCase> {};
+
+} // namespace
+
+// An entry dragged to another place: the ones between close up behind it, the rest stay, and
+// moving it back restores every entry whole.
+TEST_P(MoveEntry, PutsTheEntryInItsNewPlaceAndMovingBackRestoresAll) {
+    const MoveCase& c = GetParam();
+    IconDatabase db = databaseNamed({"a", "b", "c", "d", "e"});
+    ASSERT_TRUE(db.insertEntry(3, {"p", "padded", "fp", 80})); // a record size kept as given
+    const std::vector<IconEntry> before = db.entries();
+    const IconEntry moved = db.entry(c.from);
+    db.moveEntry(c.from, c.to);
+    EXPECT_EQ(namesOf(db), c.names);
+    EXPECT_EQ(db.entry(c.to), moved);
+    db.moveEntry(c.to, c.from);
+    EXPECT_EQ(db.entries(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, MoveEntry,
+    testing::Values(MoveCase{"OneForward", 1, 2, {"b", "a", "p", "c", "d", "e"}},
+                    MoveCase{"FirstToLast", 1, 6, {"b", "p", "c", "d", "e", "a"}},
+                    MoveCase{"LastToFirst", 6, 1, {"e", "a", "b", "p", "c", "d"}},
+                    MoveCase{"MiddleBackward", 5, 2, {"a", "d", "b", "p", "c", "e"}},
+                    MoveCase{"MiddleForward", 3, 5, {"a", "b", "c", "d", "p", "e"}},
+                    MoveCase{"OntoItself", 4, 4, {"a", "b", "p", "c", "d", "e"}}),
+    [](const testing::TestParamInfo<MoveCase>& row) { return std::string(row.param.label); });
+
 TEST(TargetModel, TableHoldsEveryDifferenceBetweenTheFamilies) {
     const TargetModelTraits& ti89 = traitsOf(TargetModel::Ti89);
     const TargetModelTraits& ti92 = traitsOf(TargetModel::Ti92PlusV200);

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
@@ -97,6 +98,28 @@ public:
     int selected(const char* name) const { return widget<QComboBox>(name)->currentIndex(); }
     // As the user picks an item from the list.
     void pick(const char* name, int index) { widget<QComboBox>(name)->setCurrentIndex(index); }
+
+    // The explorer's grid of all icons.
+    QListView* grid() const { return widget<QListView>("iconGrid"); }
+    // The names the grid shows, in order.
+    QStringList gridNames() const {
+        QStringList names;
+        const QAbstractItemModel* model = grid()->model();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            names << model->index(row, 0).data().toString();
+        }
+        return names;
+    }
+    // The row of the grid's current icon; -1 for none.
+    int gridCurrent() const { return grid()->currentIndex().row(); }
+    // As the user drags the grid's icon at row from and drops it before row before (the count
+    // for after the last), through what the drag carries.
+    void dragIcon(int from, int before) {
+        QAbstractItemModel* model = grid()->model();
+        const std::unique_ptr<QMimeData> mime(model->mimeData({model->index(from, 0)}));
+        ASSERT_NE(mime, nullptr);
+        EXPECT_TRUE(model->dropMimeData(mime.get(), Qt::MoveAction, before, 0, {}));
+    }
 
     // A picture in a folder of the user's, with the given pixels black.
     QString picture(const QString& fileName, const std::vector<std::pair<int, int>>& black) {

@@ -282,6 +282,7 @@ TEST_P(WizardAccessibility, FieldsAndBoxesAreNamedByTheirLabelsPicturesByTheirIc
             // The boxes show an entry, and keep their labels as names.
             EXPECT_EQ(name("list0"), label("Label14"));
             EXPECT_EQ(name("Combo1"), label("Label12"));
+            EXPECT_EQ(name("iconGrid"), label("iconGridLabel"));
             EXPECT_TRUE(name("Picture4_0").endsWith("alpha"));
         }
     });
@@ -453,6 +454,7 @@ TEST_P(WizardFonts, NothingIsClippedAtTheDesktopsFont) {
         EXPECT_GT(form->height(), own.height());
     }
     EXPECT_NEAR(form->width() / twipsScale(), own.width(), 3.0);
+    EXPECT_NEAR(form->height() / twipsScale(), 367, 3.0) << "the explorer's, grid below";
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, WizardFonts, testing::ValuesIn(desktopFonts()),

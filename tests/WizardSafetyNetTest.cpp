@@ -29,11 +29,16 @@ public:
         TargetModel model;
         QStringList numbers;
         QStringList names;
+        QStringList grid;
         bool operator==(const State&) const = default;
     };
     State state() const {
-        return {form->database().entries(), form->database().dbName, form->database().targetModel,
-                items("list0"), items("Combo1")};
+        return {form->database().entries(),
+                form->database().dbName,
+                form->database().targetModel,
+                items("list0"),
+                items("Combo1"),
+                gridNames()};
     }
 
     void undo() { form->findChild<QAction*>("undoAction")->trigger(); }
@@ -94,6 +99,11 @@ TEST_F(WizardSafetyNet, EveryChangeIsUndoneAndRedoneWhole) {
         {"drop",
          [](WizardSafetyNet& t) {
              t.drop("Frame1_2", {t.picture("x.png", {{5, 5}}), t.picture("y.png", {})});
+         }},
+        {"move in the grid",
+         [](WizardSafetyNet& t) {
+             t.click("Command3_3");
+             t.dragIcon(0, 3);
          }},
     };
     for (const UndoCase& c : cases) {

@@ -36,10 +36,12 @@ TEST_F(WizardWindowTest, StartsOnTheStartPageAfterCleaningUpScratchFiles) {
     EXPECT_TRUE(form->windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_EQ(form->minimumSize(), form->maximumSize());
     EXPECT_EQ(form->size(), QSize(363, 163));
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 4; ++i) {
         QWidget* page = widget(QStringLiteral("Frame1_%1").arg(i).toLatin1().constData());
         EXPECT_EQ(page->geometry(), QRect(1, 1, 361, 161)) << i;
     }
+    // The explorer's controls keep that place; the grid of all icons below makes it taller.
+    EXPECT_EQ(widget("Frame1_4")->geometry(), QRect(1, 1, 361, 365));
     EXPECT_EQ(form->database().entryCount(), 0);
     EXPECT_EQ(form->database().targetModel, TargetModel::Ti92PlusV200);
     // Every name resolves in the folder explicitly; the process's own folder is left alone.

@@ -54,8 +54,11 @@ void EntryListModel::removeEntry(int k) {
 }
 
 void EntryListModel::entryChanged(int k) {
-    if (k >= 1 && k <= rows_) {
-        const QModelIndex i = index(k - 1);
-        emit dataChanged(i, i);
+    entriesChanged(k, k);
+}
+
+void EntryListModel::entriesChanged(int first, int last) {
+    if (first >= 1 && first <= last && last <= rows_) {
+        emit dataChanged(index(first - 1), index(last - 1));
     }
 }

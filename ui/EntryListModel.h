@@ -24,6 +24,8 @@ public:
     void removeEntry(int k);
     // Entry k shows new text.
     void entryChanged(int k);
+    // Entries first to last show new text (an entry moved among them).
+    void entriesChanged(int first, int last);
 
 private:
     const IconDatabase& db_;

@@ -8,6 +8,8 @@
 #include "EntryListModel.h"
 #include "IconCanvasWidget.h"
 #include "IconDatabase.h"
+#include "IconGridModel.h"
+#include "IconGridView.h"
 #include "IconMagnifier.h"
 #include "PageWidgets.h"
 #include "PictureDrawer.h"
@@ -17,6 +19,7 @@
 
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -54,6 +57,13 @@ QAccessibleInterface* labelledComboBoxes(const QString&, QObject* object) {
     return nullptr;
 }
 
+// The grid, below "Done" (which ends at 2295 twips), as wide as it.
+constexpr int kGridLabelTop = 2415;
+constexpr int kGridLeft = 120;
+constexpr int kGridTop = 2715;
+constexpr int kGridWidth = 5175;
+constexpr int kGridHeight = ExplorerPage::kHeightTwips - kGridTop - 120;
+
 } // namespace
 
 ExplorerPage::ExplorerPage(QWidget* parent, const IconDatabase& db, const PictureDrawer& drawer)
@@ -79,8 +89,13 @@ ExplorerPage::ExplorerPage(QWidget* parent, const IconDatabase& db, const Pictur
     previewBox_->setObjectName(QStringLiteral("Picture4_0"));
     previewBox_->move(8, 8);
     doneButton_ = button(this, "Command5_0", tr("D&one"), 120, 1680, 5175, 615);
+    gridLabel_ = label(this, "iconGridLabel", tr("&All icons:"), 240, kGridLabelTop, 5055, 255);
+    grid_ = new IconGridView(this);
+    grid_->setObjectName(QStringLiteral("iconGrid"));
+    grid_->setGeometry(twipsRect(kGridLeft, kGridTop, kGridWidth, kGridHeight));
     numberLabel_->setBuddy(numberBox_);
     nameLabel_->setBuddy(nameBox_);
+    gridLabel_->setBuddy(grid_);
     // The boxes keep their labels' names, whatever entry they show.
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(&labelledComboBoxes);
@@ -93,6 +108,7 @@ ExplorerPage::ExplorerPage(QWidget* parent, const IconDatabase& db, const Pictur
     nameAfter(numberBox_, numberLabel_);
     nameAfter(nameBox_, nameLabel_);
     nameAfter(commentField_, commentLabel_);
+    nameAfter(grid_, gridLabel_);
     pictureFrame_->setAccessibleName(tr("Icon"));
     setAccessibleName(tr("Icon explorer"));
     setHelpTopic(QStringLiteral("explorer"));
@@ -121,6 +137,16 @@ ExplorerPage::ExplorerPage(QWidget* parent, const IconDatabase& db, const Pictur
     }
     numberList_ = new DropDownList(numberBox_);
     nameList_ = new DropDownList(nameBox_);
+    gridModel_ = new IconGridModel(db_, drawer_, this);
+    grid_->setModel(gridModel_);
+    // A pick in the grid is a pick of the entry's number in the index list.
+    connect(grid_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) {
+                if (!gridQuiet_ && current.isValid()) {
+                    numberList_->select(current.row());
+                }
+            });
+    connect(gridModel_, &IconGridModel::moveRequested, this, &ExplorerPage::moveRequested);
     connect(numberList_, &DropDownList::selectionChanged, this, [this] { showEntryByNumber(); });
     connect(nameList_, &DropDownList::selectionChanged, this, [this] { showEntryByName(); });
     connect(doneButton_, &QPushButton::clicked, this, &ExplorerPage::doneRequested);
@@ -149,10 +175,12 @@ void ExplorerPage::setCommentCaption(const QString& caption) {
 void ExplorerPage::appendEntries(int first) {
     numberList_->changeRows([&] { numberModel_->appendFrom(first); }, numberList_->selectedIndex());
     nameList_->changeRows([&] { nameModel_->appendFrom(first); }, nameList_->selectedIndex());
+    changeGrid([&] { gridModel_->appendFrom(first); });
 }
 
 void ExplorerPage::renameEntry(int k) {
     nameModel_->entryChanged(k);
+    gridModel_->entryChanged(k);
 }
 
 int ExplorerPage::currentEntry() const {
@@ -196,11 +224,28 @@ void ExplorerPage::showEntry(int k) {
     commentField_->setText(CalcCharset::toText(entry.comment));
     drawer_.draw(previewBox_, entry.iconFile);
     previewBox_->setIconName(CalcCharset::toText(entry.name));
+    showInGrid(k);
+}
+
+void ExplorerPage::showInGrid(int k) {
+    const QModelIndex at = gridModel_->index(k - 1);
+    if (grid_->currentIndex() != at) {
+        changeGrid([&] { grid_->setCurrentIndex(at); });
+    }
+    grid_->scrollTo(at);
+}
+
+void ExplorerPage::changeGrid(const std::function<void()>& change) {
+    const bool wasQuiet = gridQuiet_;
+    gridQuiet_ = true;
+    change();
+    gridQuiet_ = wasQuiet;
 }
 
 void ExplorerPage::entryDeleted(int k) {
     numberList_->changeRows([&] { numberModel_->removeEntry(k); }, -1);
     nameList_->changeRows([&] { nameModel_->removeEntry(k); }, -1);
+    changeGrid([&] { gridModel_->removeEntry(k); });
     if (db_.entryCount() > 0) {
         numberList_->select(0);
     } else {
@@ -210,12 +255,14 @@ void ExplorerPage::entryDeleted(int k) {
 
 void ExplorerPage::entriesSorted() {
     nameList_->changeRows([&] { nameModel_->reset(); }, -1);
+    changeGrid([&] { gridModel_->reset(); });
     nameList_->select(0);
 }
 
 void ExplorerPage::entriesReplaced(int k) {
     numberList_->changeRows([&] { numberModel_->reset(); }, -1);
     nameList_->changeRows([&] { nameModel_->reset(); }, -1);
+    changeGrid([&] { gridModel_->reset(); });
     if (isHidden()) {
         return;
     }
@@ -224,6 +271,16 @@ void ExplorerPage::entriesReplaced(int k) {
         return;
     }
     numberList_->select(std::clamp(k, 1, db_.entryCount()) - 1);
+}
+
+void ExplorerPage::entryMoved(int from, int to) {
+    nameModel_->entriesChanged(std::min(from, to), std::max(from, to));
+    changeGrid([&] { gridModel_->entryMoved(from, to); });
+    if (numberList_->selectedIndex() == to - 1) {
+        showEntryByNumber(); // the number stays; the entry it stands for is another one now
+    } else {
+        numberList_->select(to - 1);
+    }
 }
 
 void ExplorerPage::magnify() {

@@ -2,10 +2,14 @@
 
 #include "WizardPage.h"
 
+#include <functional>
+
 class DropDownList;
 class EntryListModel;
 class IconCanvasWidget;
 class IconDatabase;
+class IconGridModel;
+class IconGridView;
 class IconMagnifier;
 class PictureDrawer;
 class QComboBox;
@@ -18,9 +22,20 @@ class QPushButton;
 // order; picking in one selects the same entry in the other. The lists read their rows from the
 // database (EntryListModel), so every change reaches them as one model update. Enter and Escape
 // press "Done".
+//
+// Below these controls, a grid shows every icon with its name (IconGridView over
+// IconGridModel): picking an icon there is picking its number in the index list, the grid
+// follows whatever entry the lists show, and an icon dragged to another place asks the window
+// to move it.
 class ExplorerPage : public WizardPage {
     Q_OBJECT
 public:
+    // The page's size: as wide as the other pages, and taller by the grid below the controls
+    // (which keep the other pages' 5415 x 2415 twips). Below rather than beside: at a large
+    // desktop font a wider window would no longer fit the screen.
+    static constexpr int kWidthTwips = 5415;
+    static constexpr int kHeightTwips = 5475;
+
     ExplorerPage(QWidget* parent, const IconDatabase& db, const PictureDrawer& drawer);
 
     // Appends entries from number first to the last one to both lists; selections stay.
@@ -41,6 +56,8 @@ public:
     // After any other change of the entries (an undo, a redo): both lists anew; while the page
     // shows, entry k is current (the last when there are fewer), or "Done" when none is left.
     void entriesReplaced(int k);
+    // After the entry that was entry from became entry to: it is current.
+    void entryMoved(int from, int to);
     void setCommentCaption(const QString& caption);
 
 signals:
@@ -48,12 +65,18 @@ signals:
     void deleteRequested(int k);
     void modifyRequested(int k);
     void sortRequested();
+    // An icon dragged in the grid from the place of entry from to that of entry to.
+    void moveRequested(int from, int to);
 
 private:
     void showEntryByName();
     void showEntry(int k);
     bool isEntry(int k) const;
     void magnify();
+    // Selects entry k in the grid and scrolls to it, without picking it again.
+    void showInGrid(int k);
+    // Runs change, which changes the grid's rows, without taking the grid's moves for picks.
+    void changeGrid(const std::function<void()>& change);
 
     const IconDatabase& db_;
     const PictureDrawer& drawer_;
@@ -75,5 +98,9 @@ private:
     QPushButton* doneButton_;
     QFrame* pictureFrame_;
     IconCanvasWidget* previewBox_;
-    int shownEntry_ = 0; // the entry last shown
+    QLabel* gridLabel_;
+    IconGridView* grid_;
+    IconGridModel* gridModel_;
+    int shownEntry_ = 0;     // the entry last shown
+    bool gridQuiet_ = false; // set while code moves the grid's current icon
 };

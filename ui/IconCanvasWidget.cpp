@@ -23,17 +23,9 @@ void IconCanvasWidget::setIconName(const QString& name) {
 
 // What the calculator will show: its pure black pixels as ink, every other one as the screen.
 void IconCanvasWidget::paintEvent(QPaintEvent*) {
-    QImage shown(kIconSide, kIconSide, QImage::Format_RGB32);
-    for (int y = 0; y < kIconSide; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(shown.scanLine(y));
-        for (int x = 0; x < kIconSide; ++x) {
-            line[x] =
-                canvas_.isBlack(x, y) ? IconMagnifier::kInkColour : IconMagnifier::kScreenColour;
-        }
-    }
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(QRect(0, 0, kIconSide, kIconSide), shown);
+    painter.drawImage(QRect(0, 0, kIconSide, kIconSide), IconMagnifier::onScreen(canvas_.image()));
 }
 
 void IconCanvasWidget::mousePressEvent(QMouseEvent* event) {

@@ -36,6 +36,20 @@ IconMagnifier::IconMagnifier(QWidget* parent) : QDialog(parent) {
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
+QImage IconMagnifier::onScreen(const QImage& icon) {
+    QImage shown(kIconSide, kIconSide, QImage::Format_RGB32);
+    shown.fill(kScreenColour);
+    for (int y = 0; y < std::min(kIconSide, icon.height()); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(shown.scanLine(y));
+        for (int x = 0; x < std::min(kIconSide, icon.width()); ++x) {
+            if ((icon.pixel(x, y) & 0xFFFFFF) == 0) {
+                line[x] = kInkColour;
+            }
+        }
+    }
+    return shown;
+}
+
 QImage IconMagnifier::magnify(const QImage& icon) {
     const int side = kIconSide * kScale;
     // Each icon pixel looked up once; the cells are then filled a scanline at a time.

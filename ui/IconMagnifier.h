@@ -21,6 +21,10 @@ public:
     // Shows the 22 x 22 picture (black is ink, anything else the screen) with its texts.
     void showIcon(const QImage& icon, const QString& name, const QString& comment);
 
+    // The 22 x 22 picture at its own size in the screen's colours: black is ink, anything else
+    // the screen.
+    static QImage onScreen(const QImage& icon);
+
     // The picture as shown: kScale pixels a side for each icon pixel, the grid on the last row
     // and column of every cell but the outer ones.
     static QImage magnify(const QImage& icon);

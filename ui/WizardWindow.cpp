@@ -15,6 +15,7 @@
 #include "Messages.h"
 #include "ModelTexts.h"
 #include "ModifyEntryCommand.h"
+#include "MoveEntryCommand.h"
 #include "Payload.h"
 #include "PictureDrawer.h"
 #include "QImageIconCanvas.h"
@@ -115,6 +116,8 @@ WizardWindow::WizardWindow(QString folder, UserDialogs* dialogs, QString convert
                                                     twips(kPageHeightTwips));
         pages_[static_cast<std::size_t>(i)]->setVisible(i == 0);
     }
+    // The explorer's grid of every icon makes that page larger.
+    explorerPage_->resize(twips(ExplorerPage::kWidthTwips), twips(ExplorerPage::kHeightTwips));
 
     connect(startPage_, &StartPage::newDatabaseRequested, this, &WizardWindow::newDatabase);
     connect(startPage_, &StartPage::openRequested, this, [this] { readDatabaseFile({}); });
@@ -132,6 +135,7 @@ WizardWindow::WizardWindow(QString folder, UserDialogs* dialogs, QString convert
     connect(explorerPage_, &ExplorerPage::deleteRequested, this, &WizardWindow::deleteEntry);
     connect(explorerPage_, &ExplorerPage::modifyRequested, this, &WizardWindow::modifyEntry);
     connect(explorerPage_, &ExplorerPage::sortRequested, this, &WizardWindow::sortEntries);
+    connect(explorerPage_, &ExplorerPage::moveRequested, this, &WizardWindow::moveEntry);
     connect(startPage_, &WizardPage::filesDropped, this,
             [this](const QStringList& paths) { readDatabaseFile(paths.constFirst()); });
     connect(summaryPage_, &WizardPage::filesDropped, this, &WizardWindow::dropOnSummary);
@@ -158,8 +162,7 @@ WizardWindow::~WizardWindow() {
 
 void WizardWindow::startUp() {
     // The window's size follows from the pages, which lie one pixel in from its corner.
-    setFixedSize(twips(kPageWidthTwips) + 2 * kPageOffset,
-                 twips(kPageHeightTwips) + 2 * kPageOffset);
+    fitTo(startPage_);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->geometry();
         move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
@@ -215,9 +218,31 @@ void WizardWindow::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
+void WizardWindow::fitTo(const WizardPage* p) {
+    const QSize wanted = p->size() + QSize(2 * kPageOffset, 2 * kPageOffset);
+    if (wanted == size() && minimumSize() == maximumSize()) {
+        return;
+    }
+    const bool grows = wanted.width() > width() || wanted.height() > height();
+    setFixedSize(wanted);
+    const QScreen* shownOn = screen();
+    if (!grows || !isVisible() || shownOn == nullptr) {
+        return;
+    }
+    // Growing to the right and down from where it stands, it may cross the screen's edge.
+    const QRect area = shownOn->availableGeometry();
+    const QRect frame = frameGeometry();
+    const int dx = std::min(0, area.right() - frame.right());
+    const int dy = std::min(0, area.bottom() - frame.bottom());
+    if (dx != 0 || dy != 0) {
+        move(std::max(area.left(), frame.left() + dx), std::max(area.top(), frame.top() + dy));
+    }
+}
+
 void WizardWindow::showPage(Page target, Page current) {
     page(target)->show();
     page(current)->hide();
+    fitTo(page(target));
     page(target)->focusFirstControl();
     showFocus();
 }
@@ -459,6 +484,15 @@ void WizardWindow::deleteEntry(int k) {
 void WizardWindow::modifyEntry(int k) {
     editorPage_->openForEntry(db_.entry(k));
     showPage(Page::Editor, Page::Explorer);
+}
+
+void WizardWindow::moveEntry(int from, int to) {
+    if (from == to) {
+        return;
+    }
+    db_.moveEntry(from, to);
+    explorerPage_->entryMoved(from, to);
+    record(new MoveEntryCommand(tr("Move"), db_, showUndoneOrRedone(), from, to));
 }
 
 void WizardWindow::sortEntries() {

@@ -29,13 +29,15 @@ class UserDialogs;
 class WizardPage;
 
 // The wizard's one window. It owns the database of the run from start-up to close, and five
-// pages of one size stacked at one spot, one of them visible at a time. The pages never touch
-// each other: they show what the window hands them and signal what the user asks for, and the
-// window changes the database and tells the pages concerned.
+// pages stacked at one spot, one of them visible at a time and the window at its size (the
+// explorer is taller than the others by its grid of all icons). The pages never touch each
+// other: they show what the window hands them and signal what the user asks for, and the window
+// changes the database and tells the pages concerned.
 //
-// Every change of the entries (add, modify, delete, sort, merge, dropped pictures) goes on an
-// undo stack for the whole session: Ctrl+Z and Ctrl+Shift+Z on the summary and explorer pages.
-// The window asks before it closes on changes "Create!" has not written.
+// Every change of the entries (add, modify, delete, sort, merge, dropped pictures, an icon moved
+// in the explorer's grid) goes on an undo stack for the whole session: Ctrl+Z and Ctrl+Shift+Z
+// on the summary and explorer pages. The window asks before it closes on changes "Create!" has
+// not written.
 class WizardWindow : public QWidget {
     Q_OBJECT
 public:
@@ -52,7 +54,7 @@ public:
                           ConverterRunner* runner = nullptr);
     ~WizardWindow() override;
 
-    // Shows target, then hides current.
+    // Shows target, then hides current; the window takes target's size.
     void showPage(Page target, Page current);
 
     const IconDatabase& database() const { return db_; }
@@ -75,6 +77,9 @@ private:
     WizardPage* page(Page p) const { return pages_[static_cast<std::size_t>(p)]; }
     void startUp();
     void shutDown();
+    // The window's size for p: the page's, one pixel in from the client area's corner. A window
+    // that grows stays on its screen.
+    void fitTo(const WizardPage* p);
     // The model's marks on every page, then the summary fields, the count last.
     void showDatabaseSummary();
 
@@ -90,6 +95,7 @@ private:
     void deleteEntry(int k);
     void modifyEntry(int k);
     void sortEntries();
+    void moveEntry(int from, int to);
     void dropOnSummary(const QStringList& paths);
     // Receives a database and opens it (start page) or merges it (summary page).
     void receiveFromCalculator();

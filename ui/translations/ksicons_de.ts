@@ -171,6 +171,10 @@
         <source>Icon explorer</source>
         <translation>Icon-Explorer</translation>
     </message>
+    <message>
+        <source>&amp;All icons:</source>
+        <translation>&amp;Alle Icons:</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -208,6 +212,13 @@
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>IconGridModel</name>
+    <message>
+        <source>Icon %1</source>
+        <translation>Icon %1</translation>
     </message>
 </context>
 <context>
@@ -1023,6 +1034,10 @@ Trotzdem schließen und sie verlieren?</translation>
     <message>
         <source>Sort</source>
         <translation>Sortieren</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Verschieben</translation>
     </message>
 </context>
 </TS>

@@ -171,6 +171,10 @@
         <source>Icon explorer</source>
         <translation>Explorateur d&apos;icônes</translation>
     </message>
+    <message>
+        <source>&amp;All icons:</source>
+        <translation>T&amp;outes les icônes :</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -208,6 +212,13 @@
     <message>
         <source>%1: %2</source>
         <translation>%1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>IconGridModel</name>
+    <message>
+        <source>Icon %1</source>
+        <translation>Icône %1</translation>
     </message>
 </context>
 <context>
@@ -1023,6 +1034,10 @@ Fermer quand même et les perdre ?</translation>
     <message>
         <source>Sort</source>
         <translation>Trier</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Déplacer</translation>
     </message>
 </context>
 </TS>
