@@ -96,14 +96,6 @@ std::unique_ptr<CalculatorLink> LinkCommand::open(const CableOptions& options,
     return std::move(*opened);
 }
 
-bool LinkCommand::Session::waitUntilReady() {
-    if (const Status ready = link_.waitUntilReady(CalculatorLink::kReadyWait); !ready.ok()) {
-        err_ << "ksicons: " << toQString(ready.error()) << '\n';
-        return false;
-    }
-    return true;
-}
-
 void LinkCommand::Session::watchForInterrupt() {
     // Ctrl-C is for the thread that talks to the calculator.
     sigset_t interrupt;

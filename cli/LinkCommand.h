@@ -40,8 +40,6 @@ public:
         ~Session();
         Session(const Session&) = delete;
         Session& operator=(const Session&) = delete;
-        // Waits until the calculator answers; false, with a line on err, when it does not.
-        bool waitUntilReady();
         void label(const QString& text) { label_ = text; }
         void endLine();
 

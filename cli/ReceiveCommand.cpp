@@ -74,9 +74,6 @@ int ReceiveCommand::run(const QStringList& arguments, QTextStream& out, QTextStr
         return Cli::kFailed;
     }
     LinkCommand::Session session(*link, err);
-    if (!session.waitUntilReady()) {
-        return Cli::kFailed;
-    }
     session.label(name);
     const Status received =
         link->receive(toStdString(folder), toStdString(name), toStdString(output),

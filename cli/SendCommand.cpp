@@ -42,9 +42,6 @@ int SendCommand::run(const QStringList& arguments, QTextStream& out, QTextStream
         return Cli::kFailed;
     }
     LinkCommand::Session session(*link, err);
-    if (!session.waitUntilReady()) {
-        return Cli::kFailed;
-    }
     const Status sent = link->sendFiles(paths, [&](std::size_t i) {
         session.endLine();
         session.label(QFileInfo(files[static_cast<qsizetype>(i)]).fileName());

@@ -13,8 +13,9 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
-#include <filesystem>
 #include <optional>
+#include <sys/ipc.h>
+#include <sys/shm.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -33,6 +34,8 @@ constexpr unsigned kStaleByteTimeout = 2;
 constexpr std::chrono::milliseconds kSettleWait{300};
 // Between two asks that went unanswered.
 constexpr std::chrono::milliseconds kRetryWait{200};
+// Between two looks whether the first answer of a session has come.
+constexpr std::chrono::milliseconds kAnswerPoll{1};
 
 // The calculator whose link callbacks are running on this thread: libticalcs calls them
 // without any argument.
@@ -103,37 +106,25 @@ std::string oneLine(const char* text) {
     return line;
 }
 
-// TiEmu's virtual cable is a pair of named pipes in /tmp. Opened while no emulator holds the
-// other end, every read and write "succeeds" and the calculator seems to answer everything, so
-// the emulator's presence is checked first: some other process must hold the pipe we write to.
-// The pipe itself is not touched: opening and closing it, even without writing, now and then
-// leaves PedroM deaf to the link until ESC. Nor is this process counted: libticables keeps a
-// descriptor of the pipe after closing the cable.
-bool emulatorListening(int port) {
-    const char* ourWritePipe = port == 2 ? "/tmp/.vlc_1_0" : "/tmp/.vlc_0_1";
-    struct stat pipe {};
-    if (::stat(ourWritePipe, &pipe) != 0 || !S_ISFIFO(pipe.st_mode)) {
-        return false;
-    }
-    namespace fs = std::filesystem;
-    const std::string self = std::to_string(::getpid());
-    std::error_code error;
-    for (const fs::directory_entry& process : fs::directory_iterator("/proc", error)) {
-        const std::string pid = process.path().filename();
-        if (pid == self || pid.find_first_not_of("0123456789") != std::string::npos) {
-            continue;
-        }
-        std::error_code unreadable;
-        for (const fs::directory_entry& open :
-             fs::directory_iterator(process.path() / "fd", unreadable)) {
-            struct stat held {};
-            if (::stat(open.path().c_str(), &held) == 0 && held.st_dev == pipe.st_dev &&
-                held.st_ino == pipe.st_ino) {
-                return true;
-            }
+// TiEmu's virtual cable is a pair of named pipes in /tmp and a System V shared counter of the
+// programs holding it open. A program that opens it and finds no counter creates one and counts
+// itself alone; libticables then lets every read and write "succeed" without touching the pipes,
+// and the calculator seems to answer everything. So the counter must be there already and held:
+// TiEmu attaches it when it opens its end and keeps it until it closes it, and the kernel lets
+// go of it for an emulator that is gone. Descriptors of the pipes prove nothing: libticables
+// keeps one after closing the cable, so a program that once used it still holds the pipes. The
+// pipes are not opened to look either: opening and closing one, even without writing, now and
+// then leaves PedroM deaf to the link until ESC.
+bool emulatorListening() {
+    for (const char* pipe : {"/tmp/.vlc_0_1", "/tmp/.vlc_1_0"}) {
+        struct stat fifo {};
+        if (::stat(pipe, &fifo) != 0 || !S_ISFIFO(fifo.st_mode)) {
+            return false;
         }
     }
-    return false;
+    const int counter = ::shmget(::ftok("/tmp", 0x1234), 0, 0); // libticables' key
+    shmid_ds held{};
+    return counter >= 0 && ::shmctl(counter, IPC_STAT, &held) == 0 && held.shm_nattch > 0;
 }
 
 struct UsbCable {
@@ -184,6 +175,17 @@ CableModel cableModelOf(CableKind kind) {
 
 struct CalculatorLink::Update {
     CalcUpdate calc{};
+};
+
+struct CalculatorLink::CableEvents {
+    // Runs around every operation of the cable; an error returned before a read replaces it.
+    static int hook(CableHandle*, std::uint32_t, const CableEventData* event, void* user) {
+        auto* link = static_cast<CalculatorLink*>(user);
+        if (event->type == CABLE_EVENT_TYPE_BEFORE_RECV && link->awaitingFirstAnswer_) {
+            return link->awaitFirstAnswer();
+        }
+        return event->retval; // what the library returns to its caller
+    }
 };
 
 CalculatorLink::CalculatorLink(CalculatorModel model)
@@ -275,7 +277,7 @@ Result<std::unique_ptr<CalculatorLink>> CalculatorLink::open(CableKind kind, int
         cableModel = usb->model;
         cablePort = port == 0 ? usb->port : cablePort;
     }
-    if (kind == CableKind::TiEmu && !emulatorListening(cablePort)) {
+    if (kind == CableKind::TiEmu && !emulatorListening()) {
         return failure("no emulator at the other end of TiEmu's virtual cable (is TiEmu running "
                        "with its cable set to TiEmu, port #" +
                        std::to_string(cablePort == 2 ? 1 : 2) + "?)");
@@ -288,6 +290,9 @@ Result<std::unique_ptr<CalculatorLink>> CalculatorLink::open(CableKind kind, int
                        std::to_string(cablePort));
     }
     ticables_options_set_timeout(link->cable_, kReadyTimeout);
+    link->tiemuCable_ = cableModel == CABLE_TIE;
+    ticables_cable_set_event_user_pointer(link->cable_, link.get());
+    ticables_cable_set_event_hook(link->cable_, &CableEvents::hook);
     link->calc_ = ticalcs_handle_new(calcModelOf(model));
     if (link->calc_ == nullptr) {
         return failure("libticalcs does not know the " + modelText(model));
@@ -306,7 +311,7 @@ Status CalculatorLink::waitUntilReady(std::chrono::milliseconds wait) {
     const auto deadline = std::chrono::steady_clock::now() + wait;
     // Whatever the calculator sent that its last partner left unread (TiEmu's pipes keep it)
     // would be taken for the answer to our first request.
-    discardPending();
+    discardPending(!tiemuCable_);
     int code = 0;
     bool unanswered = false;
     int quietAnswers = 0;
@@ -314,6 +319,7 @@ Status CalculatorLink::waitUntilReady(std::chrono::milliseconds wait) {
         ticables_options_set_timeout(cable_, kReadyTimeout);
         code = ticalcs_calc_isready(calc_);
         if (code == 0 && !unanswered) {
+            ready_ = true;
             return {};
         }
         if (code == 0) {
@@ -321,8 +327,9 @@ Status CalculatorLink::waitUntilReady(std::chrono::milliseconds wait) {
             // numbers, so a late answer would be taken for the answer to the next request.
             // Ready means two answers in a row with nothing coming late after them.
             std::this_thread::sleep_for(kSettleWait);
-            quietAnswers = discardPending() ? 0 : quietAnswers + 1;
+            quietAnswers = discardPending(true) ? 0 : quietAnswers + 1;
             if (quietAnswers == 2) {
+                ready_ = true;
                 return {};
             }
             if (std::chrono::steady_clock::now() < deadline) {
@@ -343,20 +350,85 @@ Status CalculatorLink::waitUntilReady(std::chrono::milliseconds wait) {
     if (code == 0) {
         return failure("the " + modelText(model_) + " answers too late to be relied on; try again");
     }
+    return notAnswering(code);
+}
+
+Status CalculatorLink::notAnswering(int code) const {
     return failure("the " + modelText(model_) +
                    " does not answer (is it on, at the home screen, and the cable plugged in at "
                    "both ends?): " +
                    libraryError(code));
 }
 
-bool CalculatorLink::discardPending() {
+bool CalculatorLink::discardPending(bool untilQuiet) {
     ticables_options_set_timeout(cable_, kStaleByteTimeout);
+    const bool onlyArrived = !untilQuiet && tiemuCable_;
     std::uint8_t byte = 0;
     int discarded = 0;
-    while (discarded < 4096 && ticables_cable_recv(cable_, &byte, 1) == 0) {
+    while (discarded < 4096) {
+        CableStatus status = STATUS_NONE;
+        if (onlyArrived && (ticables_cable_check(cable_, &status) != 0 || !(status & STATUS_RX))) {
+            break;
+        }
+        if (ticables_cable_recv(cable_, &byte, 1) != 0) {
+            break;
+        }
         ++discarded;
     }
     return discarded > 0;
+}
+
+Status CalculatorLink::exchange(const std::string& what, const std::function<int()>& request) {
+    if (cancelled_) {
+        return check(ERROR_ABORT, what);
+    }
+    if (!ready_ && !tiemuCable_) {
+        if (const Status readyNow = waitUntilReady(kReadyWait); !readyNow) {
+            return readyNow;
+        }
+    }
+    if (ready_) {
+        ticables_options_set_timeout(cable_, kTransferTimeout);
+        return check(request(), what);
+    }
+    // TiEmu's pipe keeps a request until the calculator reads it, so the session's first request
+    // also asks whether the calculator is ready, without the round trip of a separate ask (as
+    // long as a whole small transfer): its answer is waited for as long as the asks would be
+    // repeated. Nothing else goes out meanwhile, so an answer that comes late is still the answer
+    // to it; a second request would be answered out of turn and leave PedroM deaf.
+    discardPending(false);
+    ticables_options_set_timeout(cable_, kTransferTimeout);
+    firstAnswerDeadline_ = std::chrono::steady_clock::now() + kReadyWait;
+    awaitingFirstAnswer_ = true;
+    const int code = request();
+    ready_ = !awaitingFirstAnswer_;
+    awaitingFirstAnswer_ = false;
+    if (!ready_ && !cancelled_) {
+        return notAnswering(code);
+    }
+    return check(code, what);
+}
+
+int CalculatorLink::awaitFirstAnswer() {
+    // Without spinning as the library's own reads do, whose timeouts count this process's
+    // processor time: the emulator shares the processor, and the deadline is the clock's.
+    for (;;) {
+        CableStatus status = STATUS_NONE;
+        if (const int code = ticables_cable_check(cable_, &status); code != 0) {
+            return code;
+        }
+        if ((status & STATUS_RX) != 0) {
+            awaitingFirstAnswer_ = false;
+            return 0;
+        }
+        if (cancelled_) {
+            return ERROR_ABORT;
+        }
+        if (std::chrono::steady_clock::now() >= firstAnswerDeadline_) {
+            return ERROR_READ_TIMEOUT;
+        }
+        std::this_thread::sleep_for(kAnswerPoll);
+    }
 }
 
 std::optional<CalculatorModel> CalculatorLink::modelOfCable(CableKind kind) {
@@ -451,10 +523,9 @@ Status CalculatorLink::send(const std::string& path) {
     for (unsigned i = 0; i < content->num_entries; ++i) {
         expectedBytes_ += content->entries[i]->size;
     }
-    ticables_options_set_timeout(cable_, kTransferTimeout);
-    const int code = cancelled_ ? ERROR_ABORT : ticalcs_calc_send_var(calc_, MODE_NORMAL, content);
+    const Status status = exchange(
+        "sending " + path, [&] { return ticalcs_calc_send_var(calc_, MODE_NORMAL, content); });
     tifiles_content_delete_regular(content);
-    const Status status = check(code, "sending " + path);
     if (status.ok() && progress_) {
         progress_(expectedBytes_, expectedBytes_);
     }
@@ -485,11 +556,11 @@ void destroyListing(GNode*& vars, GNode*& apps) {
 
 Result<std::vector<RemoteVariable>> CalculatorLink::list() {
     CurrentLink current(this);
-    ticables_options_set_timeout(cable_, kTransferTimeout);
     GNode* vars = nullptr;
     GNode* apps = nullptr;
-    const int code = cancelled_ ? ERROR_ABORT : ticalcs_calc_get_dirlist(calc_, &vars, &apps);
-    if (const Status status = check(code, "listing the variables"); !status.ok()) {
+    const Status status = exchange("listing the variables",
+                                   [&] { return ticalcs_calc_get_dirlist(calc_, &vars, &apps); });
+    if (!status.ok()) {
         destroyListing(vars, apps);
         return failure(status.error());
     }
@@ -521,7 +592,6 @@ Status CalculatorLink::receive(const std::string& folder, const std::string& nam
         }
     }
     CurrentLink current(this);
-    ticables_options_set_timeout(cable_, kTransferTimeout);
     VarRequest request{};
     std::snprintf(request.folder, sizeof request.folder, "%s", folder.c_str());
     std::snprintf(request.name, sizeof request.name, "%s", name.c_str());
@@ -530,10 +600,9 @@ Status CalculatorLink::receive(const std::string& folder, const std::string& nam
     update_->calc.cnt1 = 0; // the last transfer's counts would pass for this one's
     update_->calc.max1 = 0;
     FileContent* content = tifiles_content_create_regular(calcModelOf(model_));
-    const int code =
-        cancelled_ ? ERROR_ABORT : ticalcs_calc_recv_var(calc_, MODE_NORMAL, content, &request);
-    Status status = check(code, "receiving " + folder + "\\" + name +
-                                    " (is there such a variable on the calculator?)");
+    Status status = exchange(
+        "receiving " + folder + "\\" + name + " (is there such a variable on the calculator?)",
+        [&] { return ticalcs_calc_recv_var(calc_, MODE_NORMAL, content, &request); });
     if (status.ok()) {
         if (content->num_entries != 1 || content->entries[0] == nullptr) {
             status = failure("the calculator sent no variable for " + folder + "\\" + name);

@@ -55,6 +55,9 @@ public:
     // Asks the calculator whether it is ready until it says so or wait has passed.
     Status waitUntilReady(std::chrono::milliseconds wait);
 
+    // The transfers below need no waitUntilReady first: the first of a session waits until the
+    // calculator is ready, as long as waitUntilReady(kReadyWait), and returns its error.
+
     // Sends a calculator file; ok once the calculator has acknowledged it.
     Status send(const std::string& path);
     // Sends each file in turn, telling starting() which one goes next; stops at the first that
@@ -93,11 +96,21 @@ public:
 
 private:
     struct Update;
+    struct CableEvents;
     explicit CalculatorLink(CalculatorModel model);
     // The libraries' progress hook; it runs on the transferring thread.
     static void onUpdate();
     // Reads and drops what the calculator sent and nobody asked for; true if there was some.
-    bool discardPending();
+    // Without untilQuiet, the TiEmu cable, whose opening emptied the line, only gives up what
+    // has come since, without waiting.
+    bool discardPending(bool untilQuiet);
+    // Runs request, one exchange of the library with the calculator, as the transfers above say;
+    // what names it in the error.
+    Status exchange(const std::string& what, const std::function<int()>& request);
+    // Waits, before the library reads the answer to the session's first request, until it has
+    // come; a library error code when it does not come in time.
+    int awaitFirstAnswer();
+    Status notAnswering(int code) const;
     // Turns a library's return code into a Status, naming what was being done.
     Status check(int code, const std::string& what) const;
 
@@ -108,4 +121,10 @@ private:
     Progress progress_;
     std::size_t expectedBytes_ = 0;
     std::atomic<bool> cancelled_ = false;
+    // TiEmu's virtual cable: its opening empties the pipe from the calculator, and the pipe to it
+    // keeps a request until the calculator reads it.
+    bool tiemuCable_ = false;
+    bool ready_ = false; // the calculator has answered in this session
+    bool awaitingFirstAnswer_ = false;
+    std::chrono::steady_clock::time_point firstAnswerDeadline_;
 };

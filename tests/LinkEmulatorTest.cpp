@@ -14,9 +14,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <iostream>
 #include <random>
 #include <signal.h>
+#include <sys/ipc.h>
+#include <sys/shm.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -109,7 +114,8 @@ TEST_P(EmulatorRoundTrip, SendsListsAndReceivesDatabasesByteForByte) {
     const QString small = convert(c, "ksicons", smallDatabase());
     const QString large = convert(c, "icons2", largestContent());
 
-    const ProgramRun sent = runCompanion({"send", "--cable", "tiemu", "--port", "1", small, large});
+    // The large one first: the first transfer of a session also waits for the calculator.
+    const ProgramRun sent = runCompanion({"send", "--cable", "tiemu", "--port", "1", large, small});
     ASSERT_EQ(sent.status, 0) << sent.err.toStdString();
 
     double largeSeconds = 0;
@@ -208,12 +214,113 @@ TEST_F(EmulatorTest, ReportsProgressAndCancelsATransfer) {
     EXPECT_NE(after.error().find("cancelled"), std::string::npos) << after.error();
 }
 
+// On TiEmu's cable the first request of a session is also the ask whether the calculator is
+// ready. A calculator that answers it late, here an emulator frozen for seconds, must get its
+// answer taken for the answer to that request, and no second request meanwhile: answered out of
+// turn, that one left PedroM deaf. One that does not answer within the wait is reported.
+TEST_F(EmulatorTest, ACalculatorAnsweringLateGetsTheTransferWhole) {
+    const ModelCase c{CalculatorModel::Ti89, "ti89", "-89", ".89y"};
+    const auto emulator = EmulatedCalculator::start(c.model);
+    ASSERT_TRUE(emulator.ok()) << emulator.error();
+    const QString small = convert(c, "ksicons", smallDatabase());
+    const std::pair<const char*, QStringList> cases[] = {
+        {"send", {"send", "--cable", "tiemu", small}},
+        {"receive", {"receive", "--cable", "tiemu", "--model", "ti89", "ksicons", at("back.89y")}},
+    };
+    for (const auto& [label, arguments] : cases) {
+        (*emulator)->freeze();
+        QProcess process;
+        process.start(QStringLiteral(KSICONS_CLI), arguments);
+        ASSERT_TRUE(process.waitForStarted()) << label;
+        // Past the wait of one ask (a second), within the five the companion waits in all.
+        QThread::msleep(2500);
+        (*emulator)->thaw();
+        ASSERT_TRUE(process.waitForFinished(30000)) << label;
+        EXPECT_EQ(process.exitCode(), 0)
+            << label << ": " << process.readAllStandardError().toStdString();
+    }
+    EXPECT_EQ(testfiles::read(at("back.89y")), testfiles::read(small));
+    // Nothing late is left on the line for the next session either.
+    const ProgramRun again =
+        runCompanion({"receive", "--cable", "tiemu", "--model", "ti89", "ksicons", at("again")});
+    ASSERT_EQ(again.status, 0) << again.err.toStdString();
+    EXPECT_EQ(testfiles::read(at("again")), testfiles::read(small));
+
+    (*emulator)->freeze();
+    const ProgramRun unanswered = runCompanion({"send", "--cable", "tiemu", small});
+    EXPECT_EQ(unanswered.status, 1);
+    EXPECT_TRUE(unanswered.err.startsWith("ksicons: the TI-89 does not answer (is it on"))
+        << unanswered.err.toStdString();
+    EXPECT_EQ(unanswered.err.count('\n'), 1) << unanswered.err.toStdString();
+}
+
 namespace {
+
+// What an emulator that is gone may leave of TiEmu's virtual cable.
+enum class Leftovers {
+    None,
+    // Its two pipes, still held open by another program, as by any program that once used the
+    // cable (libticables keeps a descriptor after closing it).
+    Pipes,
+    // The same, and the shared counter of the programs holding the cable, which an emulator
+    // that crashed leaves behind, held by nobody.
+    PipesAndCounter,
+};
+
+constexpr const char* kCablePipes[] = {"/tmp/.vlc_0_1", "/tmp/.vlc_1_0"};
+
+// Makes the leftovers in this process, and removes them when it ends.
+class CableLeftovers {
+public:
+    explicit CableLeftovers(Leftovers what) {
+        if (what == Leftovers::None) {
+            return;
+        }
+        for (const char* pipe : kCablePipes) {
+            // A reader means a live cable: the test does not touch it.
+            if (const int writer = ::open(pipe, O_WRONLY | O_NONBLOCK | O_CLOEXEC); writer >= 0) {
+                ::close(writer);
+                ADD_FAILURE() << "TiEmu's virtual cable is in use";
+                return;
+            }
+            ::unlink(pipe);
+        }
+        for (const char* pipe : kCablePipes) {
+            made_.emplace_back(pipe);
+            EXPECT_EQ(::mkfifo(pipe, 0600), 0) << pipe;
+            held_.push_back(::open(pipe, O_RDWR | O_NONBLOCK | O_CLOEXEC));
+            EXPECT_GE(held_.back(), 0) << pipe;
+        }
+        if (what == Leftovers::PipesAndCounter) {
+            counter_ = ::shmget(::ftok("/tmp", 0x1234), 4, IPC_CREAT | IPC_EXCL | 0666);
+            EXPECT_GE(counter_, 0) << "a counter is left from elsewhere";
+        }
+    }
+    ~CableLeftovers() {
+        for (const int fd : held_) {
+            ::close(fd);
+        }
+        for (const std::string& pipe : made_) {
+            ::unlink(pipe.c_str());
+        }
+        if (counter_ >= 0) {
+            ::shmctl(counter_, IPC_RMID, nullptr);
+        }
+    }
+    CableLeftovers(const CableLeftovers&) = delete;
+    CableLeftovers& operator=(const CableLeftovers&) = delete;
+
+private:
+    std::vector<std::string> made_;
+    std::vector<int> held_;
+    int counter_ = -1;
+};
 
 struct NothingCase {
     const char* label;
     QStringList arguments; // the file to send or the output is appended
     const char* message;
+    Leftovers leftovers = Leftovers::None;
 };
 
 class NothingConnected : public EmulatorTest, public testing::WithParamInterface<NothingCase> {};
@@ -221,10 +328,13 @@ class NothingConnected : public EmulatorTest, public testing::WithParamInterface
 } // namespace
 
 // With no calculator at the end of the cable, the companion says so at once instead of
-// pretending or hanging.
+// pretending or hanging. Leftovers of an emulator that is gone used to pass for one listening:
+// the companion then waited five seconds for answers that could not come, and blamed the
+// calculator.
 TEST_P(NothingConnected, FailsWithAClearMessage) {
     const QString file =
         convert({CalculatorModel::Ti89, "ti89", "-89", ".89y"}, "ksicons", smallDatabase());
+    const CableLeftovers leftovers(GetParam().leftovers);
     QStringList arguments = GetParam().arguments;
     arguments << (arguments.first() == "send" ? file : at("received"));
     const ProgramRun run = runCompanion(arguments);
@@ -241,6 +351,18 @@ INSTANTIATE_TEST_SUITE_P(
                     NothingCase{"ReceiveFromNoEmulator",
                                 {"receive", "--cable", "tiemu", "--model", "ti89", "ksicons"},
                                 "no emulator"},
+                    NothingCase{"SendToTheHeldPipesOfAGoneEmulator",
+                                {"send", "--cable", "tiemu"},
+                                "no emulator",
+                                Leftovers::Pipes},
+                    NothingCase{"ReceiveFromTheHeldPipesOfAGoneEmulator",
+                                {"receive", "--cable", "tiemu", "--model", "ti89", "ksicons"},
+                                "no emulator",
+                                Leftovers::Pipes},
+                    NothingCase{"SendToTheCableOfACrashedEmulator",
+                                {"send", "--cable", "tiemu"},
+                                "no emulator",
+                                Leftovers::PipesAndCounter},
                     NothingCase{"SendToNoUsbCable", {"send"}, "no SilverLink or DirectLink"},
                     NothingCase{"ReceiveFromNoUsbCable",
                                 {"receive", "--model", "v200", "ksicons"},

@@ -51,10 +51,7 @@ void LinkTransfer::run(Cable cable, const Check& before, const Job& job, Progres
                 owner, [progress, done, total] { progress(done, total); }, Qt::QueuedConnection);
         });
     }
-    Status status = link.waitUntilReady(CalculatorLink::kReadyWait);
-    if (status.ok()) {
-        status = job(link);
-    }
+    const Status status = job(link); // its first exchange waits for the calculator
     {
         std::lock_guard lock(mutex_);
         link_ = nullptr;

@@ -349,10 +349,23 @@ Status EmulatedCalculator::boot(CalculatorModel model) {
     return {};
 }
 
+void EmulatedCalculator::freeze() {
+    if (tiemu_ > 0) {
+        ::kill(tiemu_, SIGSTOP);
+    }
+}
+
+void EmulatedCalculator::thaw() {
+    if (tiemu_ > 0) {
+        ::kill(tiemu_, SIGCONT);
+    }
+}
+
 void EmulatedCalculator::stop(pid_t& pid) {
     if (pid <= 0) {
         return;
     }
+    ::kill(pid, SIGCONT); // a frozen one would not see the request to end
     ::kill(pid, SIGTERM);
     const auto asked = Clock::now();
     while (!exited(pid)) {

@@ -29,6 +29,11 @@ public:
     // Seconds from launching TiEmu to PedroM's first answer.
     double bootSeconds() const { return bootSeconds_; }
 
+    // Stops the emulator, and the calculator's time with it, until thaw(): what the link sends
+    // meanwhile waits in the pipe, and is answered late.
+    void freeze();
+    void thaw();
+
 private:
     EmulatedCalculator() = default;
     Status boot(CalculatorModel model);
