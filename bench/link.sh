@@ -36,7 +36,12 @@ stop_emulator() {
 trap 'stop_emulator; rm -rf "$work"' EXIT
 
 # Milliseconds one run of a command takes; its output goes to $work/last.log, a failure stops.
+# TiEmu serves its cable about every 30 ms, so a transfer takes a whole number of such ticks;
+# a run started right after the last one ended would start in step with them, at a point that
+# depends on how long the program takes to start. A random pause of up to one tick first gives
+# both programs the random start a user's command has.
 elapsed_ms() {
+    sleep "$(printf '0.%03d' $((RANDOM % 30)))"
     local start=$EPOCHREALTIME
     if ! "$@" >"$work/last.log" 2>&1; then
         echo "failed: $*" >&2
