@@ -1,33 +1,31 @@
 #include "Cli.h"
 
-#include "ConvertCommand.h"
-#include "CreateCommand.h"
-#include "ExtractCommand.h"
-#include "ListCommand.h"
+#include "PictureCommands.h"
 #include "QtStrings.h"
 #include "ReceiveCommand.h"
 #include "SendCommand.h"
 #include "Version.h"
 
 #include <array>
+#include <vector>
 
 namespace {
 
-using Run = int (*)(const QStringList&, QTextStream&, QTextStream&);
-
-struct Command {
-    const CommandLine::Definition& (*definition)();
-    Run run;
-};
-
-const std::array<Command, 6> kCommands{{
-    {ListCommand::definition, ListCommand::run},
-    {ExtractCommand::definition, ExtractCommand::run},
-    {CreateCommand::definition, CreateCommand::run},
-    {ConvertCommand::definition, ConvertCommand::run},
+// The commands that talk to a calculator start without the commands on pictures' module.
+constexpr std::array<Command, 2> kLinkCommands{{
     {SendCommand::definition, SendCommand::run},
     {ReceiveCommand::definition, ReceiveCommand::run},
 }};
+
+// Every command, in the usage's order; without the ones on pictures when they cannot be loaded.
+std::vector<Command> allCommands() {
+    std::vector<Command> all;
+    if (const Result<std::span<const Command>> pictures = PictureCommands::get()) {
+        all.assign(pictures->begin(), pictures->end());
+    }
+    all.insert(all.end(), kLinkCommands.begin(), kLinkCommands.end());
+    return all;
+}
 
 // Lines after the first of a help entry start under its text.
 constexpr qsizetype kHelpIndent = 9;
@@ -40,7 +38,7 @@ QString indented(const QString& text, qsizetype by) {
 QString help() {
     QString text = Cli::usage() + QLatin1Char('\n');
     const QString margin(kHelpIndent, u' ');
-    for (const Command& command : kCommands) {
+    for (const Command& command : allCommands()) {
         const CommandLine::Definition& d = command.definition();
         text += d.name.leftJustified(kHelpIndent) + indented(d.summary, kHelpIndent) + '\n';
         for (const QCommandLineOption& option : d.options) {
@@ -60,7 +58,7 @@ QString help() {
 
 QString Cli::usage() {
     QString text;
-    for (const Command& command : kCommands) {
+    for (const Command& command : allCommands()) {
         const CommandLine::Definition& d = command.definition();
         text += (text.isEmpty() ? QStringLiteral("usage: ") : QStringLiteral("       ")) +
                 QStringLiteral("ksicons ") + d.name + QLatin1Char(' ') + d.synopsis + '\n';
@@ -68,26 +66,28 @@ QString Cli::usage() {
     return text + QStringLiteral("       ksicons --help | --version\n");
 }
 
-Result<IconFile> Cli::readIcons(const QString& path) {
-    Result<IconFile> file = IconFileReader::read(path);
-    if (!file) {
-        return failure(toStdString(path) + ' ' + file.error());
-    }
-    return file;
-}
-
 int Cli::run(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     const QString command = arguments.value(0);
     const QStringList rest = arguments.mid(1);
-    if (command == QLatin1String("--help") && rest.isEmpty()) {
-        out << help();
-        return kOk;
-    }
     if (command == QLatin1String("--version") && rest.isEmpty()) {
         out << "ksicons " KSICONS_VERSION "\n";
         return kOk;
     }
-    for (const Command& known : kCommands) {
+    for (const Command& known : kLinkCommands) {
+        if (command == known.definition().name) {
+            return known.run(rest, out, err);
+        }
+    }
+    const Result<std::span<const Command>> pictures = PictureCommands::get();
+    if (!pictures) {
+        err << "ksicons: " << toQString(pictures.error()) << '\n';
+        return kFailed;
+    }
+    if (command == QLatin1String("--help") && rest.isEmpty()) {
+        out << help();
+        return kOk;
+    }
+    for (const Command& known : *pictures) {
         if (command == known.definition().name) {
             return known.run(rest, out, err);
         }

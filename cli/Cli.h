@@ -1,7 +1,5 @@
 #pragma once
 
-#include "IconFileReader.h"
-
 #include <QStringList>
 #include <QTextStream>
 
@@ -19,7 +17,4 @@ public:
 
     // One line per command, made from the commands' definitions.
     static QString usage();
-
-    // Reads the icons of a calculator file; the error is a sentence that names it.
-    static Result<IconFile> readIcons(const QString& path);
 };

@@ -3,6 +3,7 @@
 #include "Cli.h"
 #include "FileIo.h"
 #include "IconCodec.h"
+#include "ListCommand.h"
 #include "QImageIconCanvas.h"
 #include "QtStrings.h"
 
@@ -28,7 +29,7 @@ int ExtractCommand::run(const QStringList& arguments, QTextStream& out, QTextStr
     }
     const QStringList& operands = line.operands();
     const bool force = line.isSet(QStringLiteral("force"));
-    const Result<IconFile> icons = Cli::readIcons(operands[0]);
+    const Result<IconFile> icons = ListCommand::readIcons(operands[0]);
     if (!icons) {
         err << "ksicons: " << toQString(icons.error()) << '\n';
         return Cli::kFailed;

@@ -4,6 +4,14 @@
 #include "Cli.h"
 #include "QtStrings.h"
 
+Result<IconFile> ListCommand::readIcons(const QString& path) {
+    Result<IconFile> file = IconFileReader::read(path);
+    if (!file) {
+        return failure(toStdString(path) + ' ' + file.error());
+    }
+    return file;
+}
+
 QString ListCommand::escaped(const QString& text) {
     QString out;
     out.reserve(text.size());
@@ -52,7 +60,7 @@ int ListCommand::run(const QStringList& arguments, QTextStream& out, QTextStream
         err << Cli::usage();
         return Cli::kUsage;
     }
-    const Result<IconFile> icons = Cli::readIcons(line.operands()[0]);
+    const Result<IconFile> icons = ListCommand::readIcons(line.operands()[0]);
     if (!icons) {
         err << "ksicons: " << toQString(icons.error()) << '\n';
         return Cli::kFailed;

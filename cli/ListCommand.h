@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CommandLine.h"
+#include "IconFileReader.h"
 
 #include <QStringList>
 #include <QTextStream>
@@ -14,4 +15,8 @@ public:
     // Text with backslashes and control characters escaped, so that every icon stays one line
     // of four fields.
     static QString escaped(const QString& text);
+
+    // The icons of a calculator file, as list and extract read them; the error is a sentence
+    // that names the file.
+    static Result<IconFile> readIcons(const QString& path);
 };

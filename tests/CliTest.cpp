@@ -151,6 +151,36 @@ TEST_F(CliTest, HelpAndVersion) {
     EXPECT_EQ(out, "ksicons " KSICONS_VERSION "\n");
 }
 
+// The commands on pictures live in a module the program loads only for them, so that a transfer
+// does not wait for Qt Gui's libraries. Without it (neither beside the program nor in the
+// library folder), the other commands still run, and these say what is missing, on one line.
+TEST_F(CliTest, TheProgramRunsItsOtherCommandsWithoutThePictureCommandsModule) {
+    ASSERT_TRUE(QDir(dir.path()).mkdir("alone"));
+    const QString alone = at("alone/ksicons");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KSICONS_CLI), alone));
+    testfiles::write(at("notes.89y"), "not a calculator file");
+    struct Case {
+        QStringList arguments;
+        int exitCode;
+        const char* said; // in standard error
+    };
+    const Case cases[] = {
+        {{"--version"}, 0, ""},
+        {{"send", "--cable", "tiemu", at("notes.89y")}, 1, "is not a calculator variable file"},
+        {{"list", QStringLiteral(KSICONS_TEST_DATA "/games.89y")},
+         1,
+         "ksicons: cannot load the commands on pictures: "},
+        {{"--help"}, 1, "ksicons: cannot load the commands on pictures: "},
+    };
+    for (const Case& c : cases) {
+        const testfiles::ProcessRun ran = testfiles::runProgram(alone, c.arguments);
+        const QString complaint = QString::fromUtf8(ran.err);
+        EXPECT_EQ(ran.exitCode, c.exitCode) << c.arguments.join(' ').toStdString();
+        EXPECT_TRUE(complaint.contains(QLatin1String(c.said))) << complaint.toStdString();
+        EXPECT_LE(complaint.count('\n'), 1) << complaint.toStdString();
+    }
+}
+
 // The programs themselves: create, list, extract, and create again from what was extracted.
 TEST_F(CliTest, RoundTripThroughTheExecutableGivesTheSameBytes) {
     auto ksicons = [&](const QStringList& arguments, QByteArray* output = nullptr) {

@@ -94,6 +94,7 @@ QStringList expectedFiles() {
         QStringLiteral("bin/ksicons"),
         QStringLiteral("bin/ksicons-wizard"),
         QStringLiteral("bin/ttbin2oth"),
+        QStringLiteral(KSICONS_PICTURES_INSTALLED),
         QStringLiteral("share/applications/%1.desktop").arg(kAppId),
         QStringLiteral("share/metainfo/%1.metainfo.xml").arg(kAppId),
         QStringLiteral("share/mime/packages/%1.xml").arg(kAppId),
@@ -446,6 +447,8 @@ const CommandLine kCommandLines[] = {
     {"WizardFolderWithoutValue", "ksicons-wizard", {"--folder"}, 2, "", "Missing value"},
     {"WizardTwoFiles", "ksicons-wizard", {"a.89y", "b.9xy"}, 2, "", "one file at most"},
     {"CompanionVersion", "ksicons", {"--version"}, 0, "ksicons " KSICONS_VERSION "\n", ""},
+    // The commands on pictures come from the module in the tree's library folder.
+    {"CompanionHelp", "ksicons", {"--help"}, 0, "convert  makes", ""},
     {"ConverterUsage", "ttbin2oth", {}, 1, "", "usage: ttbin2oth -89|-92 TAG INFILE VARNAME"},
 };
 

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The Debian package as README's Install section builds it, from a release build of this tree:
 # lintian --pedantic finds no error and no warning and every other tag is explained in
-# README.md; the programs are hardened and stripped; everything lies under /usr; and cpack
-# refuses a build made for another prefix. Skipped (77) without lintian.
+# README.md; the programs and the companion's module are hardened and stripped; everything lies
+# under /usr; and cpack refuses a build made for another prefix. Skipped (77) without lintian.
 # Usage: package-lintian.sh SOURCE_DIR BUILD_DIR   (CMAKE, CPACK, GENERATOR from the environment)
 set -euo pipefail
 src=$1
@@ -43,9 +43,11 @@ trap 'rm -rf "$unpacked"' EXIT
 dpkg-deb -x "$deb" "$unpacked"
 # ttbin2oth's few libc calls all have sizes known at compile time or not at all, so fortifying
 # leaves none of them checked at run time (see README.md, Install).
-fortified=(ksicons-wizard ksicons)
-for program in ksicons-wizard ksicons ttbin2oth; do
-    file=$unpacked/usr/bin/$program
+fortified=(ksicons-wizard ksicons ksicons-pictures.so)
+for file in "$unpacked"/usr/bin/{ksicons-wizard,ksicons,ttbin2oth} \
+    "$unpacked"/usr/lib/*/ksicons/ksicons-pictures.so; do
+    program=$(basename "$file")
+    [ -f "$file" ] || { complain "$program is not in the package"; continue; }
     # Read whole, not piped into grep -q, which pipefail would take for a failure.
     header=$(readelf -W -h -l -d -S "$file")
     symbols=$(readelf -W --dyn-syms "$file")

@@ -1,0 +1,45 @@
+// How the program itself finds the commands on pictures: in ksicons-pictures.so, beside it in
+// its build folder, or in its library folder once installed (see PictureCommands.h).
+#include "PictureCommands.h"
+
+#include <dlfcn.h>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+namespace {
+
+using Entry = const Command* (*)(std::size_t* count);
+
+Result<std::span<const Command>> load() {
+    namespace fs = std::filesystem;
+    std::error_code unknown;
+    const fs::path self = fs::read_symlink("/proc/self/exe", unknown);
+    if (unknown) {
+        return failure("cannot tell where ksicons runs from: " + unknown.message());
+    }
+    fs::path module = self.parent_path() / KSICONS_PICTURES_MODULE;
+    if (!fs::exists(module, unknown)) {
+        module = (self.parent_path() / KSICONS_PICTURES_FROM_BINDIR / KSICONS_PICTURES_MODULE)
+                     .lexically_normal();
+    }
+    // Never closed: the commands' code and texts stay in use until the program ends.
+    void* handle = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (handle == nullptr) {
+        return failure(std::string("cannot load the commands on pictures: ") + dlerror());
+    }
+    const auto entry = reinterpret_cast<Entry>(dlsym(handle, "ksicons_picture_commands"));
+    if (entry == nullptr) {
+        return failure(module.string() + " does not hold the commands on pictures");
+    }
+    std::size_t count = 0;
+    const Command* commands = entry(&count);
+    return std::span<const Command>(commands, count);
+}
+
+} // namespace
+
+Result<std::span<const Command>> PictureCommands::get() {
+    static const Result<std::span<const Command>> loaded = load();
+    return loaded;
+}
