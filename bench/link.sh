@@ -6,6 +6,7 @@
 # in milliseconds and their ratio are printed, one row per size and direction.
 #
 #   bench/link.sh [ti89|ti92p|v200 ...]      (all three by default)
+#   RUNS=21 SIZES="10 1024" bench/link.sh   (more runs, fewer sizes)
 #
 # TiEmu's virtual cable is one per machine: nothing else may use it meanwhile (no emulator test).
 set -euo pipefail
@@ -18,7 +19,7 @@ bin="$build/bin"
 runs=${RUNS:-7}
 models=("$@")
 [ ${#models[@]} -gt 0 ] || models=(ti89 ti92p v200)
-sizes=(10 1024 8192 65511)
+read -r -a sizes <<<"${SIZES:-10 1024 8192 65511}"
 
 work=$(mktemp -d)
 host=""
