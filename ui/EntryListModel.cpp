@@ -4,11 +4,7 @@
 #include "IconDatabase.h"
 
 EntryListModel::EntryListModel(const IconDatabase& db, Column column, QObject* parent)
-    : QAbstractListModel(parent), db_(db), column_(column), rows_(db.entryCount()) {}
-
-int EntryListModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : rows_;
-}
+    : DatabaseRowsModel(db, parent), column_(column) {}
 
 QVariant EntryListModel::data(const QModelIndex& index, int role) const {
     const int k = index.row() + 1;
@@ -23,31 +19,7 @@ QVariant EntryListModel::data(const QModelIndex& index, int role) const {
     return CalcCharset::toText(db_.entry(k).name);
 }
 
-void EntryListModel::reset() {
-    beginResetModel();
-    rows_ = db_.entryCount();
-    endResetModel();
-}
-
-void EntryListModel::appendFrom(int first) {
-    const int last = db_.entryCount();
-    if (first > last || first != rows_ + 1) {
-        reset();
-        return;
-    }
-    beginInsertRows({}, first - 1, last - 1);
-    rows_ = last;
-    endInsertRows();
-}
-
-void EntryListModel::removeEntry(int k) {
-    if (k < 1 || k > rows_ || rows_ != db_.entryCount() + 1) {
-        reset();
-        return;
-    }
-    beginRemoveRows({}, k - 1, k - 1);
-    rows_ = db_.entryCount();
-    endRemoveRows();
+void EntryListModel::rowsMovedUp(int k) {
     if (column_ == Column::Numbers && k <= rows_) {
         emit dataChanged(index(k - 1), index(rows_ - 1)); // the numbers behind it count down
     }

@@ -17,12 +17,7 @@ constexpr int kPicturesKept = 4096;
 } // namespace
 
 IconGridModel::IconGridModel(const IconDatabase& db, const PictureDrawer& drawer, QObject* parent)
-    : QAbstractListModel(parent), db_(db), drawer_(drawer), rows_(db.entryCount()),
-      pictures_(kPicturesKept) {}
-
-int IconGridModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : rows_;
-}
+    : DatabaseRowsModel(db, parent), drawer_(drawer), pictures_(kPicturesKept) {}
 
 QVariant IconGridModel::data(const QModelIndex& index, int role) const {
     const int k = index.row() + 1;
@@ -112,33 +107,8 @@ bool IconGridModel::dropMimeData(const QMimeData* data, Qt::DropAction action, i
     return true;
 }
 
-void IconGridModel::reset() {
-    beginResetModel();
-    pictures_.clear();
-    rows_ = db_.entryCount();
-    endResetModel();
-}
-
-void IconGridModel::appendFrom(int first) {
-    const int last = db_.entryCount();
-    if (first > last || first != rows_ + 1) {
-        reset();
-        return;
-    }
-    beginInsertRows({}, first - 1, last - 1);
-    rows_ = last;
-    endInsertRows();
-}
-
-void IconGridModel::removeEntry(int k) {
-    if (k < 1 || k > rows_ || rows_ != db_.entryCount() + 1) {
-        reset();
-        return;
-    }
-    beginRemoveRows({}, k - 1, k - 1);
-    pictures_.clear(); // kept by row, and the rows after k moved up
-    rows_ = db_.entryCount();
-    endRemoveRows();
+void IconGridModel::forgetRows() {
+    pictures_.clear(); // kept by row
 }
 
 void IconGridModel::entryChanged(int k) {
@@ -159,6 +129,6 @@ void IconGridModel::entryMoved(int from, int to) {
     }
     // Qt counts the destination before the move: past the row that leaves when it goes down.
     beginMoveRows({}, from - 1, from - 1, {}, from < to ? to : to - 1);
-    pictures_.clear();
+    forgetRows();
     endMoveRows();
 }
