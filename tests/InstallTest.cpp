@@ -121,6 +121,20 @@ TEST_F(InstallTree, HoldsTheProgramsDesktopFilesIconsManPagesAndDocsAndNothingEl
     }
 }
 
+// Every library of ours is static and the module is opened by its full path: an installed
+// program searches only the system's folders, never one named after itself or the current one.
+TEST_F(InstallTree, ProgramsAndTheModuleHaveNoSearchPath) {
+    for (const QString& file :
+         {QStringLiteral("bin/ksicons"), QStringLiteral("bin/ksicons-wizard"),
+          QStringLiteral("bin/ttbin2oth"), QStringLiteral(KSICONS_PICTURES_INSTALLED)}) {
+        const Ran dynamic =
+            run(QStringLiteral("readelf"), {QStringLiteral("-W"), QStringLiteral("-d"), at(file)});
+        ASSERT_EQ(dynamic.exitCode, 0) << dynamic.err.toStdString();
+        EXPECT_TRUE(dynamic.out.contains(QLatin1String("(NEEDED)"))) << file.toStdString();
+        EXPECT_FALSE(dynamic.out.contains(QLatin1String("PATH)"))) << dynamic.out.toStdString();
+    }
+}
+
 TEST_F(InstallTree, EachThemePictureHasTheSizeOfItsFolder) {
     for (const QString& size : kIconSizes) {
         const QImage image(
