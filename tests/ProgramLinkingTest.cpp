@@ -1,6 +1,7 @@
 // The programs of the build tree as the dynamic loader sees them: their RUNPATH names no folder
 // relative to where they are started, so a library planted in the current folder is never
-// loaded.
+// loaded; and each links only the libraries its part needs (the companion's module no link
+// library, the companion no Qt Gui).
 #include "Version.h"
 
 #include <QDir>
@@ -46,6 +47,16 @@ QStringList searchPathEntries(const QString& file) {
         entries += it.next().captured(1).split(QLatin1Char(':'));
     }
     return entries;
+}
+
+QStringList neededLibraries(const QString& file) {
+    static const QRegularExpression needed(QStringLiteral("\\(NEEDED\\).*: \\[(.*)\\]"));
+    QStringList libraries;
+    for (QRegularExpressionMatchIterator it = needed.globalMatch(dynamicSection(file));
+         it.hasNext();) {
+        libraries << it.next().captured(1);
+    }
+    return libraries;
 }
 
 bool isElf(const QString& path) {
@@ -123,6 +134,42 @@ const Planted kPlanted[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Programs, PlantedLibrary, testing::ValuesIn(kPlanted),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+struct Linked {
+    const char* name;
+    const char* file;                   // in the bin folder
+    std::vector<const char*> libraries; // that it must not need: prefixes of their names
+};
+
+void PrintTo(const Linked& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class NeededLibraries : public testing::TestWithParam<Linked> {};
+
+TEST_P(NeededLibraries, AreOnlyThoseItsPartUses) {
+    const Linked& c = GetParam();
+    const QStringList needed = neededLibraries(QDir(kBin).filePath(QString::fromLatin1(c.file)));
+    ASSERT_FALSE(needed.isEmpty());
+    for (const char* library : c.libraries) {
+        for (const QString& name : needed) {
+            EXPECT_FALSE(name.startsWith(QLatin1String(library))) << name.toStdString();
+        }
+    }
+}
+
+const Linked kLinked[] = {
+    // The commands on pictures: the link is the program's alone.
+    {"PictureModule", "ksicons-pictures.so", {"libticalcs", "libticables", "libQt6Widgets"}},
+    // send, receive and list start without Qt Gui, which the module loads when needed.
+    {"Companion", "ksicons", {"libQt6Gui", "libQt6Svg", "libQt6Widgets"}},
+    {"Converter", "ttbin2oth", {"libQt6", "libticalcs", "libticables"}},
+    // Qt Gui names OpenGL's libraries, which the window never calls.
+    {"Wizard", "ksicons-wizard", {"libOpenGL", "libGLX"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Programs, NeededLibraries, testing::ValuesIn(kLinked),
                          [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace
