@@ -43,9 +43,9 @@ grep -v '^\./usr/' <<<"$contents" | grep -vx '\./' && complain "files outside /u
 unpacked=$(mktemp -d)
 trap 'rm -rf "$unpacked"' EXIT
 dpkg-deb -x "$deb" "$unpacked"
-# ttbin2oth's few libc calls all have sizes known at compile time or not at all, so fortifying
-# leaves none of them checked at run time (see README.md, Install).
-fortified=(ksicons-wizard ksicons ksicons-pictures.so)
+# The few libc calls of ttbin2oth and of the module all have sizes known at compile time or not
+# at all, so fortifying leaves none of them checked at run time (see README.md, Install).
+fortified=(ksicons-wizard ksicons)
 for file in "$unpacked"/usr/bin/{ksicons-wizard,ksicons,ttbin2oth} \
     "$unpacked"/usr/lib/*/ksicons/ksicons-pictures.so; do
     program=$(basename "$file")
