@@ -1,5 +1,6 @@
 #include "Cli.h"
 
+#include "ListCommand.h"
 #include "PictureCommands.h"
 #include "QtStrings.h"
 #include "ReceiveCommand.h"
@@ -11,17 +12,34 @@
 
 namespace {
 
-// The commands that talk to a calculator start without the commands on pictures' module.
+// The program's own commands, which start without the module of the commands on pictures and so
+// without Qt Gui: list reads no picture, send and receive talk to a calculator. In the usage, list
+// comes before the commands on pictures, send and receive after them.
+constexpr std::array<Command, 1> kFileCommands{{
+    {ListCommand::definition, ListCommand::run},
+}};
 constexpr std::array<Command, 2> kLinkCommands{{
     {SendCommand::definition, SendCommand::run},
     {ReceiveCommand::definition, ReceiveCommand::run},
 }};
 
+const Command* ownCommand(const QString& name) {
+    for (const std::span<const Command> commands :
+         {std::span<const Command>(kFileCommands), std::span<const Command>(kLinkCommands)}) {
+        for (const Command& command : commands) {
+            if (name == command.definition().name) {
+                return &command;
+            }
+        }
+    }
+    return nullptr;
+}
+
 // Every command, in the usage's order; without the ones on pictures when they cannot be loaded.
 std::vector<Command> allCommands() {
-    std::vector<Command> all;
+    std::vector<Command> all(kFileCommands.begin(), kFileCommands.end());
     if (const Result<std::span<const Command>> pictures = PictureCommands::get()) {
-        all.assign(pictures->begin(), pictures->end());
+        all.insert(all.end(), pictures->begin(), pictures->end());
     }
     all.insert(all.end(), kLinkCommands.begin(), kLinkCommands.end());
     return all;
@@ -35,23 +53,60 @@ QString indented(const QString& text, qsizetype by) {
     return out.replace(QLatin1Char('\n'), QLatin1Char('\n') + QString(by, u' '));
 }
 
-QString help() {
-    QString text = Cli::usage() + QLatin1Char('\n');
+QString usageLine(const CommandLine::Definition& d, bool first) {
+    return (first ? QStringLiteral("usage: ") : QStringLiteral("       ")) +
+           QStringLiteral("ksicons ") + d.name + QLatin1Char(' ') + d.synopsis + '\n';
+}
+
+// What the command does, and each of its options.
+QString helpEntry(const CommandLine::Definition& d) {
     const QString margin(kHelpIndent, u' ');
-    for (const Command& command : allCommands()) {
-        const CommandLine::Definition& d = command.definition();
-        text += d.name.leftJustified(kHelpIndent) + indented(d.summary, kHelpIndent) + '\n';
-        for (const QCommandLineOption& option : d.options) {
-            QString name = QStringLiteral("--") + option.names().constFirst();
-            if (!option.valueName().isEmpty()) {
-                name += QLatin1Char(' ') + option.valueName();
-            }
-            constexpr qsizetype kNameWidth = 24;
-            text += margin + name.leftJustified(kNameWidth - 1) + QLatin1Char(' ') +
-                    indented(option.description(), kHelpIndent + kNameWidth) + '\n';
+    QString text = d.name.leftJustified(kHelpIndent) + indented(d.summary, kHelpIndent) + '\n';
+    for (const QCommandLineOption& option : d.options) {
+        QString name = QStringLiteral("--") + option.names().constFirst();
+        if (!option.valueName().isEmpty()) {
+            name += QLatin1Char(' ') + option.valueName();
         }
+        constexpr qsizetype kNameWidth = 24;
+        text += margin + name.leftJustified(kNameWidth - 1) + QLatin1Char(' ') +
+                indented(option.description(), kHelpIndent + kNameWidth) + '\n';
     }
     return text;
+}
+
+QString help() {
+    QString text = Cli::usage() + QLatin1Char('\n');
+    for (const Command& command : allCommands()) {
+        text += helpEntry(command.definition());
+    }
+    return text;
+}
+
+// "--help" among a command's arguments, before any "--" that ends its options.
+bool asksForHelp(const QStringList& arguments) {
+    for (const QString& argument : arguments) {
+        if (argument == QLatin1String("--")) {
+            return false;
+        }
+        if (argument == QLatin1String("--help")) {
+            return true;
+        }
+    }
+    return false;
+}
+
+int start(const Command& command, const QStringList& arguments, QTextStream& out,
+          QTextStream& err) {
+    if (asksForHelp(arguments)) {
+        const CommandLine::Definition& d = command.definition();
+        out << usageLine(d, true) << '\n' << helpEntry(d);
+        return Cli::kOk;
+    }
+    const int status = command.run(arguments, out, err);
+    if (status == Cli::kUsage) {
+        err << Cli::usage();
+    }
+    return status;
 }
 
 } // namespace
@@ -59,37 +114,40 @@ QString help() {
 QString Cli::usage() {
     QString text;
     for (const Command& command : allCommands()) {
-        const CommandLine::Definition& d = command.definition();
-        text += (text.isEmpty() ? QStringLiteral("usage: ") : QStringLiteral("       ")) +
-                QStringLiteral("ksicons ") + d.name + QLatin1Char(' ') + d.synopsis + '\n';
+        text += usageLine(command.definition(), text.isEmpty());
     }
-    return text + QStringLiteral("       ksicons --help | --version\n");
+    return text + QStringLiteral("       ksicons --help | --version\n"
+                                 "       ksicons help COMMAND | COMMAND --help\n");
 }
 
 int Cli::run(const QStringList& arguments, QTextStream& out, QTextStream& err) {
-    const QString command = arguments.value(0);
+    const QString name = arguments.value(0);
     const QStringList rest = arguments.mid(1);
-    if (command == QLatin1String("--version") && rest.isEmpty()) {
+    if (name == QLatin1String("--version") && rest.isEmpty()) {
         out << "ksicons " KSICONS_VERSION "\n";
         return kOk;
     }
-    for (const Command& known : kLinkCommands) {
-        if (command == known.definition().name) {
-            return known.run(rest, out, err);
-        }
+    // "help COMMAND" is "COMMAND --help"; "help" alone is "--help".
+    if (name == QLatin1String("help") && rest.size() <= 1) {
+        return run(rest.isEmpty() ? QStringList{QStringLiteral("--help")}
+                                  : QStringList{rest.front(), QStringLiteral("--help")},
+                   out, err);
+    }
+    if (const Command* own = ownCommand(name)) {
+        return start(*own, rest, out, err);
     }
     const Result<std::span<const Command>> pictures = PictureCommands::get();
     if (!pictures) {
-        err << "ksicons: " << toQString(pictures.error()) << '\n';
+        err << kPrefix << toQString(pictures.error()) << '\n';
         return kFailed;
     }
-    if (command == QLatin1String("--help") && rest.isEmpty()) {
+    if (name == QLatin1String("--help") && rest.isEmpty()) {
         out << help();
         return kOk;
     }
     for (const Command& known : *pictures) {
-        if (command == known.definition().name) {
-            return known.run(rest, out, err);
+        if (name == known.definition().name) {
+            return start(known, rest, out, err);
         }
     }
     err << usage();

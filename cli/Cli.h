@@ -10,9 +10,19 @@ class Cli {
 public:
     static constexpr int kOk = 0;
     static constexpr int kFailed = 1;
+    // A command that returns it leaves the usage to run(), which prints it after the command's
+    // own words, if any.
     static constexpr int kUsage = 2;
 
-    // arguments excludes the program's name.
+    // What every line the companion writes on standard error starts with.
+    static constexpr char kPrefix[] = "ksicons: ";
+    // Why an existing file was left as it was.
+    static QString existsWithoutForce(const QString& path) {
+        return path + QLatin1String(" exists; --force replaces it");
+    }
+
+    // arguments excludes the program's name. "COMMAND --help" and "help COMMAND" print that
+    // command's usage and options.
     static int run(const QStringList& arguments, QTextStream& out, QTextStream& err);
 
     // One line per command, made from the commands' definitions.

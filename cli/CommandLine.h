@@ -26,6 +26,9 @@ public:
 
     // Reads arguments (without the program's and the command's names); false on a mistake.
     bool parse(const QStringList& arguments);
+    // After a mistake, what it was, naming the argument when there is one: "unknown option
+    // --sharpen", "--threshold takes a value, not --fit".
+    const QString& error() const { return error_; }
 
     bool isSet(const QString& option) const { return parser_.isSet(option); }
     // The option's value; empty when it was not given.
@@ -36,4 +39,5 @@ private:
     const Definition& definition_;
     QCommandLineParser parser_;
     QStringList operands_;
+    QString error_;
 };

@@ -21,29 +21,32 @@ struct Options {
     QString output;
 };
 
-std::optional<Options> parse(const QStringList& arguments) {
+// The options, or what is wrong with the command line, naming the argument.
+Result<Options> parse(const QStringList& arguments) {
     CommandLine line(ConvertCommand::definition());
     if (!line.parse(arguments)) {
-        return std::nullopt;
+        return failure(toStdString(line.error()));
     }
     Options options;
-    int framings = 0;
+    QStringList framings;
     for (const auto& [name, framing] :
          {std::pair{"fit", Framing::Fit}, {"fill", Framing::Fill}, {"as-is", Framing::AsIs}}) {
         if (line.isSet(QString::fromLatin1(name))) {
             options.conversion.framing = framing;
-            ++framings;
+            framings << QStringLiteral("--") + QLatin1String(name);
         }
     }
-    if (framings > 1) {
-        return std::nullopt;
+    if (framings.size() > 1) {
+        return failure(toStdString(framings.join(QStringLiteral(" and ")) +
+                                   QStringLiteral(": one framing at most")));
     }
     const QString threshold = line.value(QStringLiteral("threshold"));
     if (threshold != QLatin1String("auto")) {
         bool isNumber = false;
         const int n = threshold.toInt(&isNumber);
         if (!isNumber || n < 0 || n > 255) {
-            return std::nullopt;
+            return failure(toStdString(QStringLiteral("--threshold ") + threshold +
+                                       QStringLiteral(": N is 0 to 255, or auto")));
         }
         options.conversion.threshold = n;
     }
@@ -59,7 +62,9 @@ std::optional<Options> parse(const QStringList& arguments) {
         }
     }
     if (!known) {
-        return std::nullopt;
+        return failure(toStdString(QStringLiteral("--dither ") + dither +
+                                   QStringLiteral(": KIND is none, floyd-steinberg, atkinson or "
+                                                  "ordered")));
     }
     options.conversion.invert = line.isSet(QStringLiteral("invert"));
     options.force = line.isSet(QStringLiteral("force"));
@@ -109,9 +114,9 @@ const CommandLine::Definition& ConvertCommand::definition() {
 
 int ConvertCommand::run(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     Q_UNUSED(out);
-    const std::optional<Options> parsed = parse(arguments);
+    const Result<Options> parsed = parse(arguments);
     if (!parsed) {
-        err << Cli::usage();
+        err << Cli::kPrefix << toQString(parsed.error()) << '\n';
         return Cli::kUsage;
     }
     const Options& options = *parsed;
@@ -119,13 +124,12 @@ int ConvertCommand::run(const QStringList& arguments, QTextStream& out, QTextStr
     const QString& output = options.output;
     const QByteArray format = formatOf(output);
     if (format.isEmpty()) {
-        err << "ksicons: " << output << ": the picture's format comes from its extension: .bmp, "
-            << ".png or .pbm\n"
-            << Cli::usage();
+        err << Cli::kPrefix << output << ": the picture's format comes from its extension: .bmp, "
+            << ".png or .pbm\n";
         return Cli::kUsage;
     }
     if (fileio::isTaken(toStdString(output)) && !options.force) {
-        err << "ksicons: " << output << " exists; --force replaces it\n";
+        err << Cli::kPrefix << Cli::existsWithoutForce(output) << '\n';
         return Cli::kFailed;
     }
     const Result<QImage> icon = [&] {
@@ -133,14 +137,14 @@ int ConvertCommand::run(const QStringList& arguments, QTextStream& out, QTextStr
         return iconconversion::convertPictureFile(toStdString(picture), options.conversion);
     }();
     if (!icon) {
-        err << "ksicons: " << picture << ' ' << toQString(icon.error()) << '\n';
+        err << Cli::kPrefix << picture << ' ' << toQString(icon.error()) << '\n';
         return Cli::kFailed;
     }
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     if (!icon->save(&buffer, format.constData())) {
-        err << "ksicons: cannot write " << output << ": Qt has no " << format << " writer\n";
+        err << Cli::kPrefix << "cannot write " << output << ": Qt has no " << format << " writer\n";
         return Cli::kFailed;
     }
     const Status written = fileio::writeFileAtomically(
@@ -149,7 +153,8 @@ int ConvertCommand::run(const QStringList& arguments, QTextStream& out, QTextStr
                   static_cast<std::size_t>(bytes.size())),
         options.force ? fileio::Existing::Replace : fileio::Existing::Keep);
     if (!written) {
-        err << "ksicons: cannot write " << output << ": " << toQString(written.error()) << '\n';
+        err << Cli::kPrefix << "cannot write " << output << ": " << toQString(written.error())
+            << '\n';
         return Cli::kFailed;
     }
     return Cli::kOk;

@@ -192,7 +192,7 @@ private:
             return iconconversion::isBlackAndWhiteIconFile(toStdString(path));
         }();
         if (warnings && isIcon && !*isIcon) {
-            *warnings << "ksicons: warning: " << path
+            *warnings << Cli::kPrefix << "warning: " << path
                       << ": only its pure black pixels of the top-left 22 x 22 reach the "
                          "calculator; ksicons convert makes an icon of it\n";
         }
@@ -224,25 +224,23 @@ int CreateCommand::run(const QStringList& arguments, QTextStream& out, QTextStre
     Q_UNUSED(out);
     const std::optional<Options> parsed = parse(arguments);
     if (!parsed) {
-        err << Cli::usage();
         return Cli::kUsage;
     }
     const Options& options = *parsed;
     auto fail = [&err](const QString& message) {
-        err << "ksicons: " << message << '\n';
+        err << Cli::kPrefix << message << '\n';
         return Cli::kFailed;
     };
     // A file named for the other family would be refused by every reader afterwards.
     const std::string output = toStdString(options.output);
     if (const auto named = CalcFile::modelOfName(output); named && *named != options.model) {
-        err << "ksicons: a " << toQString(traitsOf(options.model).typeText) << " database is a "
-            << toQString(traitsOf(options.model).extension) << " file, not "
-            << toQString(traitsOf(*named).extension) << '\n'
-            << Cli::usage();
+        err << Cli::kPrefix << "a " << toQString(traitsOf(options.model).typeText)
+            << " database is a " << toQString(traitsOf(options.model).extension) << " file, not "
+            << toQString(traitsOf(*named).extension) << '\n';
         return Cli::kUsage;
     }
     if (fileio::isTaken(output) && !options.force) {
-        return fail(options.output + " exists; --force replaces it");
+        return fail(Cli::existsWithoutForce(options.output));
     }
     Builder builder(options.model);
     builder.warnings = &err;

@@ -24,19 +24,18 @@ int ExtractCommand::run(const QStringList& arguments, QTextStream& out, QTextStr
     Q_UNUSED(out);
     CommandLine line(definition());
     if (!line.parse(arguments)) {
-        err << Cli::usage();
         return Cli::kUsage;
     }
     const QStringList& operands = line.operands();
     const bool force = line.isSet(QStringLiteral("force"));
     const Result<IconFile> icons = ListCommand::readIcons(operands[0]);
     if (!icons) {
-        err << "ksicons: " << toQString(icons.error()) << '\n';
+        err << Cli::kPrefix << toQString(icons.error()) << '\n';
         return Cli::kFailed;
     }
     const std::string dir = toStdString(operands[1]);
     if (const Status made = fileio::makeFolders(dir); !made) {
-        err << "ksicons: cannot create the folder " << operands[1] << ": "
+        err << Cli::kPrefix << "cannot create the folder " << operands[1] << ": "
             << toQString(made.error()) << '\n';
         return Cli::kFailed;
     }
@@ -48,7 +47,7 @@ int ExtractCommand::run(const QStringList& arguments, QTextStream& out, QTextStr
     // Checked before anything is written, so that a refusal leaves no half-done folder.
     for (std::size_t number = 1; number <= count && !force; ++number) {
         if (fileio::isTaken(pathOf(number))) {
-            err << "ksicons: " << toQString(pathOf(number)) << " exists; --force replaces it\n";
+            err << Cli::kPrefix << Cli::existsWithoutForce(toQString(pathOf(number))) << '\n';
             return Cli::kFailed;
         }
     }
@@ -69,7 +68,7 @@ int ExtractCommand::run(const QStringList& arguments, QTextStream& out, QTextStr
     const Status written = fileio::writeFilesAtomically(files, force ? fileio::Existing::Replace
                                                                      : fileio::Existing::Keep);
     if (!written) {
-        err << "ksicons: " << toQString(written.error()) << '\n';
+        err << Cli::kPrefix << toQString(written.error()) << '\n';
         return Cli::kFailed;
     }
     return Cli::kOk;

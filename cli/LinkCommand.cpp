@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pthread.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 namespace {
@@ -90,7 +91,7 @@ std::unique_ptr<CalculatorLink> LinkCommand::open(const CableOptions& options,
     Result<std::unique_ptr<CalculatorLink>> opened =
         CalculatorLink::open(options.kind, options.port, model);
     if (!opened) {
-        err << "ksicons: " << toQString(opened.error()) << '\n';
+        err << Cli::kPrefix << toQString(opened.error()) << '\n';
         return nullptr;
     }
     return std::move(*opened);
@@ -110,8 +111,13 @@ void LinkCommand::Session::watchForInterrupt() {
     for (char byte = kInterrupted; byte == kInterrupted;) {
         byte = nextByte(gWakeUp[0], deadline);
         if (byte == 0) {
-            static constexpr char kMessage[] = "\nksicons: cancelled\n";
-            [[maybe_unused]] const ssize_t n = write(STDERR_FILENO, kMessage, sizeof kMessage - 1);
+            // Straight to the descriptor, in one call: the other thread may hold the stream.
+            static constexpr char kNewLine[] = "\n";
+            static constexpr char kCancelled[] = "cancelled\n";
+            const iovec message[] = {{const_cast<char*>(kNewLine), sizeof kNewLine - 1},
+                                     {const_cast<char*>(Cli::kPrefix), sizeof Cli::kPrefix - 1},
+                                     {const_cast<char*>(kCancelled), sizeof kCancelled - 1}};
+            [[maybe_unused]] const ssize_t n = writev(STDERR_FILENO, message, std::size(message));
             _exit(Cli::kFailed);
         }
     }

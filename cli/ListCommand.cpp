@@ -57,12 +57,11 @@ const CommandLine::Definition& ListCommand::definition() {
 int ListCommand::run(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     CommandLine line(definition());
     if (!line.parse(arguments)) {
-        err << Cli::usage();
         return Cli::kUsage;
     }
     const Result<IconFile> icons = ListCommand::readIcons(line.operands()[0]);
     if (!icons) {
-        err << "ksicons: " << toQString(icons.error()) << '\n';
+        err << Cli::kPrefix << toQString(icons.error()) << '\n';
         return Cli::kFailed;
     }
     int number = 0;

@@ -3,13 +3,11 @@
 #include "ConvertCommand.h"
 #include "CreateCommand.h"
 #include "ExtractCommand.h"
-#include "ListCommand.h"
 
 #include <array>
 
 Result<std::span<const Command>> PictureCommands::get() {
-    static constexpr std::array<Command, 4> kCommands{{
-        {ListCommand::definition, ListCommand::run},
+    static constexpr std::array<Command, 3> kCommands{{
         {ExtractCommand::definition, ExtractCommand::run},
         {CreateCommand::definition, CreateCommand::run},
         {ConvertCommand::definition, ConvertCommand::run},

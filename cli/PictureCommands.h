@@ -3,14 +3,26 @@
 #include "Command.h"
 #include "Result.h"
 
+#include <cstddef>
 #include <span>
 
-// The commands on pictures and files of icons: list, extract, create and convert. They need Qt
-// Gui, whose libraries take longer to load than a small transfer takes, so the program keeps them
-// in a module of their own (ksicons-pictures.so) and loads it only to run one of them or to print
-// the usage (PictureCommandsLoader.cpp); the tests link them in (PictureCommands.cpp).
+// The commands on pictures: extract, create and convert. They need Qt Gui, whose libraries take
+// longer to load than a small transfer takes, so the program keeps them in a module of their own
+// (ksicons-pictures.so) and loads it only to run one of them or to print the usage
+// (PictureCommandsLoader.cpp); the tests link them in (PictureCommands.cpp). The module holds
+// these commands alone: a wrong command line is a status, and the program prints the usage.
 class PictureCommands {
 public:
-    // In the order the usage lists them; an error, a sentence, when the module cannot be loaded.
+    // In the order the usage lists them; an error, a sentence, when the module cannot be loaded
+    // or comes from another build.
     static Result<std::span<const Command>> get();
+};
+
+// What the module's one entry, ksicons_pictures_module(), returns. C++ types cross between the
+// module and the program, so the program reads the build first (its place never changes) and
+// uses nothing else of a module from another build.
+struct PicturesModule {
+    const char* build; // "VERSION ID": the release, and what the two share (see cli/CMakeLists.txt)
+    const Command* commands;
+    std::size_t count;
 };

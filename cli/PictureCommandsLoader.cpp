@@ -5,11 +5,12 @@
 #include <dlfcn.h>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 namespace {
 
-using Entry = const Command* (*)(std::size_t* count);
+using Entry = const PicturesModule* (*)();
 
 Result<std::span<const Command>> load() {
     namespace fs = std::filesystem;
@@ -28,13 +29,18 @@ Result<std::span<const Command>> load() {
     if (handle == nullptr) {
         return failure(std::string("cannot load the commands on pictures: ") + dlerror());
     }
-    const auto entry = reinterpret_cast<Entry>(dlsym(handle, "ksicons_picture_commands"));
+    const auto entry = reinterpret_cast<Entry>(dlsym(handle, "ksicons_pictures_module"));
     if (entry == nullptr) {
         return failure(module.string() + " does not hold the commands on pictures");
     }
-    std::size_t count = 0;
-    const Command* commands = entry(&count);
-    return std::span<const Command>(commands, count);
+    const PicturesModule* held = entry();
+    const std::string_view build =
+        held != nullptr && held->build != nullptr ? held->build : std::string_view();
+    if (build != KSICONS_BUILD) {
+        return failure(module.string() + " comes from another build of ksicons (" +
+                       std::string(build) + "), not from this one (" KSICONS_BUILD ")");
+    }
+    return std::span<const Command>(held->commands, held->count);
 }
 
 } // namespace

@@ -2,9 +2,10 @@
 // (see PictureCommands.h).
 #include "PictureCommands.h"
 
-extern "C" __attribute__((visibility("default"))) const Command*
-ksicons_picture_commands(std::size_t* count) {
-    const std::span<const Command> commands = *PictureCommands::get();
-    *count = commands.size();
-    return commands.data();
+extern "C" __attribute__((visibility("default"))) const PicturesModule* ksicons_pictures_module() {
+    static const PicturesModule module = [] {
+        const std::span<const Command> commands = *PictureCommands::get();
+        return PicturesModule{KSICONS_BUILD, commands.data(), commands.size()};
+    }();
+    return &module;
 }

@@ -37,7 +37,6 @@ int ReceiveCommand::run(const QStringList& arguments, QTextStream& out, QTextStr
     std::optional<CalculatorModel> model;
     if (!line.parse(arguments) || !(parsedCable = LinkCommand::cableOptionsOf(line)) ||
         !(model = calculatorModelFromName(toStdString(line.value(QStringLiteral("model")))))) {
-        err << Cli::usage();
         return Cli::kUsage;
     }
     const LinkCommand::CableOptions cable = *parsedCable;
@@ -51,21 +50,20 @@ int ReceiveCommand::run(const QStringList& arguments, QTextStream& out, QTextStr
     for (const Status& named : {CalcFile::checkName(toStdString(name)),
                                 CalcFile::checkName(toStdString(folder), "folder name")}) {
         if (!named) {
-            err << "ksicons: " << toQString(named.error()) << '\n' << Cli::usage();
+            err << Cli::kPrefix << toQString(named.error()) << '\n';
             return Cli::kUsage;
         }
     }
     // A file named for the other family would be refused by every reader afterwards.
     const TargetModel family = targetModelOf(*model);
     if (const auto named = CalcFile::modelOfName(toStdString(output)); named && *named != family) {
-        err << "ksicons: a variable of this calculator is a "
+        err << Cli::kPrefix << "a variable of this calculator is a "
             << toQString(traitsOf(family).extension) << " file, not "
-            << toQString(traitsOf(*named).extension) << '\n'
-            << Cli::usage();
+            << toQString(traitsOf(*named).extension) << '\n';
         return Cli::kUsage;
     }
     if (fileio::isTaken(toStdString(output)) && !force) {
-        err << "ksicons: " << output << " exists; --force replaces it\n";
+        err << Cli::kPrefix << Cli::existsWithoutForce(output) << '\n';
         return Cli::kFailed;
     }
 
@@ -80,7 +78,7 @@ int ReceiveCommand::run(const QStringList& arguments, QTextStream& out, QTextStr
                       force ? fileio::Existing::Replace : fileio::Existing::Keep);
     session.endLine();
     if (!received.ok()) {
-        err << "ksicons: " << toQString(received.error()) << '\n';
+        err << Cli::kPrefix << toQString(received.error()) << '\n';
         return Cli::kFailed;
     }
     return Cli::kOk;

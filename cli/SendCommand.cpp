@@ -22,7 +22,6 @@ int SendCommand::run(const QStringList& arguments, QTextStream& out, QTextStream
     CommandLine line(definition());
     std::optional<LinkCommand::CableOptions> parsedCable;
     if (!line.parse(arguments) || !(parsedCable = LinkCommand::cableOptionsOf(line))) {
-        err << Cli::usage();
         return Cli::kUsage;
     }
     const LinkCommand::CableOptions cable = *parsedCable;
@@ -34,7 +33,7 @@ int SendCommand::run(const QStringList& arguments, QTextStream& out, QTextStream
     }
     const Result<CalculatorModel> model = CalculatorLink::modelOfFiles(paths);
     if (!model) {
-        err << "ksicons: " << toQString(model.error()) << '\n';
+        err << Cli::kPrefix << toQString(model.error()) << '\n';
         return Cli::kFailed;
     }
     const std::unique_ptr<CalculatorLink> link = LinkCommand::open(cable, *model, err);
@@ -48,7 +47,7 @@ int SendCommand::run(const QStringList& arguments, QTextStream& out, QTextStream
     });
     session.endLine();
     if (!sent) {
-        err << "ksicons: " << toQString(sent.error()) << '\n';
+        err << Cli::kPrefix << toQString(sent.error()) << '\n';
         return Cli::kFailed;
     }
     return Cli::kOk;

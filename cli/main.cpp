@@ -14,7 +14,7 @@ namespace {
 // is about to abort.
 void quietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
     if (type == QtFatalMsg) {
-        QTextStream(stderr) << "ksicons: " << message << '\n';
+        QTextStream(stderr) << Cli::kPrefix << message << '\n';
     }
 }
 

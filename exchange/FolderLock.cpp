@@ -55,7 +55,7 @@ bool writeAll(int fd, const std::string& text) {
 } // namespace
 
 FolderLock::FolderLock(const QString& folder)
-    : path_(QDir(folder).filePath(QLatin1String(kFileName))) {}
+    : folder_(folder), path_(QDir(folder).filePath(QLatin1String(kFileName))) {}
 
 FolderLock::~FolderLock() {
     release();
@@ -72,20 +72,34 @@ FolderLock::Outcome FolderLock::acquire() {
     }
     holderPid_ = 0;
     failure_.clear();
-    const QByteArray name = QFile::encodeName(path_);
+    // A handle on the folder itself, which needs no right to read it.
+    const int folder =
+        open(QFile::encodeName(folder_).constData(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (folder < 0) {
+        return fail(errno);
+    }
+    const Outcome outcome = acquireIn(folder);
+    if (outcome == Outcome::Owned) {
+        folderFd_ = folder;
+    } else {
+        close(folder);
+    }
+    return outcome;
+}
+
+FolderLock::Outcome FolderLock::acquireIn(int folder) {
     // A few rounds, for a holder that removes its file between our open and our lock.
     for (int round = 0; round < 8; ++round) {
         struct stat st {};
-        if (lstat(name.constData(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        if (fstatat(folder, kFileName, &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(st.st_mode)) {
             // No wizard locks anything but a regular file, so nobody holds this one.
-            const int removed =
-                S_ISDIR(st.st_mode) ? rmdir(name.constData()) : unlink(name.constData());
-            if (removed != 0 && errno != ENOENT) {
+            if (unlinkat(folder, kFileName, S_ISDIR(st.st_mode) ? AT_REMOVEDIR : 0) != 0 &&
+                errno != ENOENT) {
                 return fail(errno);
             }
         }
         const int fd =
-            open(name.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+            openat(folder, kFileName, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
         if (fd < 0) {
             if (errno == ELOOP || errno == EISDIR || errno == ENXIO) {
                 continue; // something else took the name meanwhile
@@ -105,13 +119,14 @@ FolderLock::Outcome FolderLock::acquire() {
         struct stat opened {
         }, named{};
         if (fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) ||
-            stat(name.constData(), &named) != 0 || !sameFile(opened, named)) {
+            fstatat(folder, kFileName, &named, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !sameFile(opened, named)) {
             close(fd); // the file we locked is no longer the lock's file
             continue;
         }
         if (!writeAll(fd, std::to_string(getpid()) + "\n")) {
             const int error = errno;
-            unlink(name.constData());
+            unlinkat(folder, kFileName, 0);
             close(fd);
             return fail(error);
         }
@@ -126,13 +141,15 @@ void FolderLock::release() {
         return;
     }
     // Removed while still held, so that nobody locks a file that is about to vanish.
-    const QByteArray name = QFile::encodeName(path_);
     struct stat opened {
     }, named{};
-    if (fstat(fd_, &opened) == 0 && stat(name.constData(), &named) == 0 &&
+    if (fstat(fd_, &opened) == 0 &&
+        fstatat(folderFd_, kFileName, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
         sameFile(opened, named)) {
-        unlink(name.constData());
+        unlinkat(folderFd_, kFileName, 0);
     }
     close(fd_);
     fd_ = -1;
+    close(folderFd_);
+    folderFd_ = -1;
 }

@@ -5,7 +5,9 @@
 // One wizard per folder: an advisory lock (flock) on a file in the folder, held from start-up to
 // the end of the run. The system drops the lock when its holder dies, so whatever a power cut
 // or a crash left behind (an empty file, garbage, even a folder of that name) is free to take
-// over. The file keeps the holder's process number for the message a second wizard shows.
+// over. The file keeps the holder's process number for the message a second wizard shows. The
+// folder is opened without following a link and the file is made, checked and removed through
+// that handle, so a symbolic link in the folder's place leads nowhere.
 class FolderLock {
 public:
     static constexpr const char* kFileName = ".ksicons-wizard.lock";
@@ -31,8 +33,12 @@ public:
 
 private:
     Outcome fail(int error);
+    // acquire() in the folder opened as folder.
+    Outcome acquireIn(int folder);
 
+    QString folder_;
     QString path_;
+    int folderFd_ = -1; // while owned
     int fd_ = -1;
     qint64 holderPid_ = 0;
     QString failure_;

@@ -9,6 +9,9 @@
 #include <QFileInfo>
 
 #include <cctype>
+#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -34,16 +37,28 @@ bool isOurs(const QString& name) {
 
 } // namespace
 
-void ScratchFiles::cleanup(FileSystem& files, const QString& dir) {
-    const QDir directory(dir);
-    const QStringList names =
-        directory.entryList({QStringLiteral("temp*"), toQString(calcfile::kVariableName) + "*"},
-                            QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString& name : names) {
-        if (isOurs(name)) {
-            files.remove(directory.filePath(name));
+void ScratchFiles::cleanup(const QString& dir) {
+    const int fd = open(toStdString(dir).c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        return;
+    }
+    DIR* listing = fdopendir(fd);
+    if (listing == nullptr) {
+        close(fd);
+        return;
+    }
+    // Names first, deletions after: a folder changed while it is read may skip entries.
+    std::vector<std::string> names;
+    while (const dirent* entry = readdir(listing)) {
+        if (isOurs(toQString(entry->d_name))) {
+            names.emplace_back(entry->d_name);
         }
     }
+    for (const std::string& name : names) {
+        // A folder of such a name is not ours to remove; unlinkat leaves it.
+        unlinkat(fd, name.c_str(), 0);
+    }
+    closedir(listing);
 }
 
 std::optional<QString> ScratchFiles::restoreParked(FileSystem& files, const QString& dir) {

@@ -20,8 +20,10 @@ public:
     static constexpr const char* kParked = "temp2.bdd"; // an older "ksicons" file, parked
 
     // Deletes the payload file and the scratch pictures in dir, and nothing else: a user's
-    // "temperature.txt" stays, and so does a parked file.
-    static void cleanup(FileSystem& files, const QString& dir);
+    // "temperature.txt" stays, and so does a parked file. dir is opened without following a
+    // link and its files are deleted through that handle: a symbolic link in its place, or put
+    // there meanwhile, leads nowhere.
+    static void cleanup(const QString& dir);
 
     // Moves a parked file left by an interrupted run back to "ksicons" plus the extension its
     // signature shows or, when that name is taken, to a free visible name beside it. Returns a

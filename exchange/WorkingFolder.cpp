@@ -10,7 +10,12 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <vector>
 
 namespace {
 
@@ -25,6 +30,63 @@ QString canonicalFolder(const QString& dir) {
 bool isExecutableFile(const QString& path) {
     const QFileInfo info(path);
     return info.isFile() && info.isExecutable();
+}
+
+QString userName(uid_t uid) {
+    std::vector<char> buffer(16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (getpwuid_r(uid, &entry, buffer.data(), buffer.size(), &found) == 0 && found != nullptr) {
+        return QString::fromLocal8Bit(found->pw_name);
+    }
+    return QStringLiteral("user %1").arg(uid);
+}
+
+// Whether the scratch folder, made or found at path, is the user's own: opened without following
+// a link, then judged by what was opened.
+Status checkPrivate(const QString& path) {
+    const auto refused = [&path](const QString& why) {
+        return failure(toStdString(QStringLiteral("Cannot use the folder %1: %2, and the wizard "
+                                                  "keeps its own files only in a folder of its "
+                                                  "own that nobody else can write; nothing was "
+                                                  "changed in it")
+                                       .arg(path, why)));
+    };
+    // O_PATH: a folder of another user may refuse to be read, and still tell its owner.
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        const int error = errno;
+        struct stat named {};
+        if ((error == ELOOP || error == ENOTDIR) && ::lstat(name.constData(), &named) == 0 &&
+            S_ISLNK(named.st_mode)) {
+            return failure(toStdString(
+                QStringLiteral("Cannot use the folder %1: it is a symbolic link, and the wizard "
+                               "keeps its own files only in a folder of its own; nothing was "
+                               "changed there nor where it points")
+                    .arg(path)));
+        }
+        return failure(toStdString(
+            QStringLiteral("Cannot create the folder %1: %2")
+                .arg(path, error == ENOTDIR ? QStringLiteral("a file of that name is in the way")
+                                            : QString::fromLocal8Bit(std::strerror(error)))));
+    }
+    struct stat opened {};
+    const int statted = ::fstat(fd, &opened);
+    const int error = errno;
+    ::close(fd);
+    if (statted != 0) {
+        return failure(toStdString(QStringLiteral("Cannot use the folder %1: %2")
+                                       .arg(path, QString::fromLocal8Bit(std::strerror(error)))));
+    }
+    if (opened.st_uid != ::geteuid()) {
+        return refused(QStringLiteral("it belongs to %1").arg(userName(opened.st_uid)));
+    }
+    if ((opened.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+        return refused(QStringLiteral("others than its owner (%1) can write in it")
+                           .arg(userName(opened.st_uid)));
+    }
+    return {};
 }
 
 } // namespace
@@ -90,14 +152,16 @@ Status WorkingFolder::makeReady() const {
         return failure(toStdString(QStringLiteral("Cannot write in the folder %1").arg(path_)));
     }
     const QString scratch = scratchPath();
-    if (scratch != path_ && !QFileInfo(scratch).isDir() &&
-        ::mkdir(QFile::encodeName(scratch).constData(), 0700) != 0) {
+    if (scratch == path_) {
+        return {};
+    }
+    // Whatever takes the name already, a folder, a link or a file, is judged as it is.
+    if (::mkdir(QFile::encodeName(scratch).constData(), 0700) != 0 && errno != EEXIST) {
         // A full disk or one without free inodes shows here first.
         const int error = errno;
-        return failure(toStdString(
-            QStringLiteral("Cannot create the folder %1: %2")
-                .arg(scratch, error == EEXIST ? QStringLiteral("a file of that name is in the way")
-                                              : QString::fromLocal8Bit(std::strerror(error)))));
+        return failure(
+            toStdString(QStringLiteral("Cannot create the folder %1: %2")
+                            .arg(scratch, QString::fromLocal8Bit(std::strerror(error)))));
     }
-    return {};
+    return checkPrivate(scratch);
 }

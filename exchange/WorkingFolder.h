@@ -55,7 +55,13 @@ public:
     QString scratchPath() const;
 
     // Creates the folder and the scratch folder when missing; fails, saying which folder and
-    // why, unless both exist and the folder can be written.
+    // why, unless both exist and the folder can be written. A scratch folder apart from the
+    // folder must be the user's own: a real folder (a symbolic link there is refused, and
+    // nothing where it points is touched), owned by the user, that no one else can write. In a
+    // folder others can write to (mode 1777), another user could have made it first; the
+    // wizard then refuses to work there rather than run the converter in a folder someone else
+    // controls (a private folder elsewhere would lie on another file system, and the finished
+    // file could no longer be renamed into place).
     Status makeReady() const;
 
 private:

@@ -12,6 +12,7 @@
 
 #include <sys/stat.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 
@@ -147,39 +148,140 @@ TEST_F(CliTest, RefusesWhatItCannotWriteAndLeavesTheOutputAlone) {
 TEST_F(CliTest, HelpAndVersion) {
     EXPECT_EQ(run({"--help"}), 0);
     EXPECT_TRUE(out.startsWith("usage: ksicons list FILE"));
+    const QString help = out;
+    EXPECT_EQ(run({"help"}), 0);
+    EXPECT_EQ(out, help);
     EXPECT_EQ(run({"--version"}), 0);
     EXPECT_EQ(out, "ksicons " KSICONS_VERSION "\n");
+    EXPECT_EQ(run({"help", "bogus"}), 2);
+    EXPECT_EQ(err, Cli::usage());
+    EXPECT_EQ(run({"help", "list", "send"}), 2);
+    EXPECT_EQ(err, Cli::usage());
 }
 
+// One command's help, asked for as other programs take it: that command's usage and options on
+// standard output, status 0, and the command itself not run (no cable opened, no file read).
+struct HelpCase {
+    std::string name;
+    QStringList arguments;
+    QString command;
+    QString option; // one of the command's options, as its help shows it
+};
+
+void PrintTo(const HelpCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class CommandHelp : public CliTest, public testing::WithParamInterface<HelpCase> {};
+
+TEST_P(CommandHelp, PrintsThatCommandsUsageAlone) {
+    const HelpCase& c = GetParam();
+    ASSERT_EQ(run(c.arguments), 0) << err.toStdString();
+    EXPECT_EQ(err, QString());
+    EXPECT_TRUE(out.startsWith("usage: ksicons " + c.command + ' ')) << out.toStdString();
+    EXPECT_TRUE(out.contains('\n' + c.command.leftJustified(9))) << out.toStdString();
+    EXPECT_TRUE(out.contains(c.option)) << out.toStdString();
+    for (const char* other : {"list", "extract", "create", "convert", "send", "receive"}) {
+        if (c.command != QLatin1String(other)) {
+            EXPECT_FALSE(out.contains(QStringLiteral("ksicons %1 ").arg(other)))
+                << other << " in " << out.toStdString();
+        }
+    }
+}
+
+std::vector<HelpCase> helpCases() {
+    const std::pair<const char*, const char*> commands[] = {
+        {"list", "FILE"},
+        {"extract", "--force"},
+        {"create", "--manifest FILE"},
+        {"convert", "--dither KIND"},
+        {"send", "--cable KIND"},
+        {"receive", "--model ti89|ti92p|v200"},
+    };
+    std::vector<HelpCase> cases;
+    for (const auto& [command, option] : commands) {
+        const QString name = QString::fromLatin1(command);
+        std::string capitalised = command;
+        capitalised[0] = static_cast<char>(std::toupper(capitalised[0]));
+        cases.push_back({capitalised + "DashDashHelp", {name, "--help"}, name, option});
+        cases.push_back({"Help" + capitalised, {"help", name}, name, option});
+    }
+    cases.push_back({"AmongOtherArguments",
+                     {"receive", "--cable", "usb", "--model", "ti89", "--help", "k", "o.89y"},
+                     "receive",
+                     "--folder F"});
+    cases.push_back({"BesideAFile", {"list", "missing.89y", "--help"}, "list", "FILE"});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, CommandHelp, testing::ValuesIn(helpCases()),
+                         [](const auto& row) { return row.param.name; });
+
 // The commands on pictures live in a module the program loads only for them, so that a transfer
-// does not wait for Qt Gui's libraries. Without it (neither beside the program nor in the
-// library folder), the other commands still run, and these say what is missing, on one line.
-TEST_F(CliTest, TheProgramRunsItsOtherCommandsWithoutThePictureCommandsModule) {
+// or a listing does not wait for Qt Gui's libraries. Without it (neither beside the program nor
+// in the library folder), or with one the program must not use, the other commands still run,
+// and these say what is wrong, on one line.
+struct ModuleCase {
+    const char* name;
+    const char* module; // copied beside the program as its module; "" for none
+    // What the commands on pictures say on standard error, %1 standing for the module's path.
+    const char* said;
+};
+
+void PrintTo(const ModuleCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class PictureCommandsModule : public CliTest, public testing::WithParamInterface<ModuleCase> {};
+
+TEST_P(PictureCommandsModule, OnlyTheOneOfThisBuildRunsThem) {
+    const ModuleCase& module = GetParam();
     ASSERT_TRUE(QDir(dir.path()).mkdir("alone"));
     const QString alone = at("alone/ksicons");
     ASSERT_TRUE(QFile::copy(QStringLiteral(KSICONS_CLI), alone));
+    if (*module.module != '\0') {
+        ASSERT_TRUE(QFile::copy(QString::fromUtf8(module.module), at("alone/ksicons-pictures.so")));
+    }
     testfiles::write(at("notes.89y"), "not a calculator file");
+    const QString refusal = QString::fromUtf8(module.said).arg(at("alone/ksicons-pictures.so"));
     struct Case {
         QStringList arguments;
         int exitCode;
-        const char* said; // in standard error
+        QString said; // the start of standard error; empty: nothing there
     };
     const Case cases[] = {
         {{"--version"}, 0, ""},
-        {{"send", "--cable", "tiemu", at("notes.89y")}, 1, "is not a calculator variable file"},
-        {{"list", QStringLiteral(KSICONS_TEST_DATA "/games.89y")},
+        {{"send", "--cable", "tiemu", at("notes.89y")},
          1,
-         "ksicons: cannot load the commands on pictures: "},
-        {{"--help"}, 1, "ksicons: cannot load the commands on pictures: "},
+         "ksicons: " + at("notes.89y") + " is not a calculator variable file"},
+        {{"send", "--help"}, 0, ""},
+        {{"list", QStringLiteral(KSICONS_TEST_DATA "/games.89y")}, 0, ""},
+        {{"extract", QStringLiteral(KSICONS_TEST_DATA "/games.89y"), at("icons")}, 1, refusal},
+        {{"convert", "--help"}, 1, refusal},
+        {{"--help"}, 1, refusal},
     };
     for (const Case& c : cases) {
         const testfiles::ProcessRun ran = testfiles::runProgram(alone, c.arguments);
         const QString complaint = QString::fromUtf8(ran.err);
         EXPECT_EQ(ran.exitCode, c.exitCode) << c.arguments.join(' ').toStdString();
-        EXPECT_TRUE(complaint.contains(QLatin1String(c.said))) << complaint.toStdString();
+        EXPECT_TRUE(c.said.isEmpty() ? complaint.isEmpty() : complaint.startsWith(c.said))
+            << c.arguments.join(' ').toStdString() << ": " << complaint.toStdString();
         EXPECT_LE(complaint.count('\n'), 1) << complaint.toStdString();
     }
+    EXPECT_FALSE(QFileInfo::exists(at("icons")));
 }
+
+const ModuleCase kModuleCases[] = {
+    {"Missing", "", "ksicons: cannot load the commands on pictures: "},
+    {"FromAnotherBuild", KSICONS_FOREIGN_MODULE,
+     "ksicons: %1 comes from another build of ksicons (0.9.0 0123456789abcdef), not from this "
+     "one (" KSICONS_BUILD ")\n"},
+    {"WithoutTheEntry", KSICONS_ENTRYLESS_MODULE,
+     "ksicons: %1 does not hold the commands on pictures\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, PictureCommandsModule, testing::ValuesIn(kModuleCases),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // The programs themselves: create, list, extract, and create again from what was extracted.
 TEST_F(CliTest, RoundTripThroughTheExecutableGivesTheSameBytes) {
@@ -605,19 +707,51 @@ TEST_F(CliTest, ConvertRefusesWithoutWritingAnything) {
         {"brokenSvg", {at("broken.svg"), at("o.png")}, 1, "broken.svg is not a picture"},
         {"missing", {at("missing.png"), at("o.png")}, 1, "missing.png cannot be opened"},
         {"fifo", {"/dev/zero", at("o.png")}, 1, "is not a regular file"},
+        // A wrong command line: one line naming the argument, then the usage.
         {"otherFormat", {at("ok.png"), at("o.jpg")}, 2, ".bmp, .png or .pbm"},
-        {"noOutput", {at("ok.png")}, 2, "usage:"},
-        {"thresholdTooHigh", {"--threshold", "256", at("ok.png"), at("o.png")}, 2, "usage:"},
-        {"thresholdMissing", {"--threshold", "--fit", at("ok.png"), at("o.png")}, 2, "usage:"},
-        {"unknownDither", {"--dither", "random", at("ok.png"), at("o.png")}, 2, "usage:"},
-        {"twoFramings", {"--fit", "--fill", at("ok.png"), at("o.png")}, 2, "usage:"},
-        {"unknownOption", {"--sharpen", at("ok.png"), at("o.png")}, 2, "usage:"},
+        {"noOutput", {at("ok.png")}, 2, "ksicons: too few operands\n"},
+        {"oneOperandTooMany",
+         {at("ok.png"), at("o.png"), "more.png"},
+         2,
+         "ksicons: unexpected operand more.png\n"},
+        {"thresholdTooHigh",
+         {"--threshold", "256", at("ok.png"), at("o.png")},
+         2,
+         "ksicons: --threshold 256: N is 0 to 255, or auto\n"},
+        {"thresholdMissing",
+         {"--threshold", "--fit", at("ok.png"), at("o.png")},
+         2,
+         "ksicons: --threshold takes a value, not --fit\n"},
+        {"thresholdTwice",
+         {"--threshold", "9", "--threshold", "auto", at("ok.png"), at("o.png")},
+         2,
+         "ksicons: --threshold is given more than once\n"},
+        {"unknownDither",
+         {"--dither", "random", at("ok.png"), at("o.png")},
+         2,
+         "ksicons: --dither random: KIND is none, floyd-steinberg, atkinson or ordered\n"},
+        {"twoFramings",
+         {"--fit", "--fill", at("ok.png"), at("o.png")},
+         2,
+         "ksicons: --fit and --fill: one framing at most\n"},
+        {"unknownOption",
+         {"--sharpen", at("ok.png"), at("o.png")},
+         2,
+         "ksicons: unknown option --sharpen\n"},
+        {"valueMissingAtTheEnd",
+         {at("ok.png"), at("o.png"), "--dither"},
+         2,
+         "ksicons: missing value after '--dither'\n"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(run(QStringList{"convert"} + c.arguments), c.status) << c.label;
         EXPECT_TRUE(err.contains(c.errorPart)) << c.label << ": " << err.toStdString();
         if (c.status == 1) {
             EXPECT_EQ(err.count('\n'), 1) << c.label << ": " << err.toStdString();
+        } else {
+            EXPECT_TRUE(err.startsWith("ksicons: ")) << c.label << ": " << err.toStdString();
+            EXPECT_TRUE(err.endsWith(Cli::usage())) << c.label << ": " << err.toStdString();
+            EXPECT_EQ(err.count("ksicons: "), 1) << c.label << ": " << err.toStdString();
         }
     }
     EXPECT_FALSE(QFileInfo::exists(at("o.png")));

@@ -562,7 +562,7 @@ TEST(ScratchFiles, CleanupDeletesOnlyTheNamesTheProgramMakes) {
     for (const QString& name : ours + theirs) {
         testfiles::write(dir.filePath(name), "x");
     }
-    ScratchFiles::cleanup(LocalFileSystem::instance(), dir.path());
+    ScratchFiles::cleanup(dir.path());
     QStringList left = QDir(dir.path()).entryList(QDir::Files);
     QStringList expected = theirs;
     left.sort();
@@ -591,7 +591,7 @@ TEST(ScratchFiles, AParkedFileGoesBackUnderItsNameWhenThatIsFree) {
             testfiles::write(dir.filePath(name), "present");
         }
         ScratchFiles::restoreParked(LocalFileSystem::instance(), dir.path());
-        ScratchFiles::cleanup(LocalFileSystem::instance(), dir.path());
+        ScratchFiles::cleanup(dir.path());
         const QString home = c.expectedHome.isEmpty() ? "temp2.bdd" : c.expectedHome;
         EXPECT_EQ(testfiles::read(dir.filePath(home)), c.content) << c.label;
         if (!c.expectedHome.isEmpty()) {

@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <sys/stat.h>
 
 namespace {
 
@@ -118,6 +119,20 @@ TEST_F(InstallTree, HoldsTheProgramsDesktopFilesIconsManPagesAndDocsAndNothingEl
     EXPECT_EQ(filesUnder(stage()), expectedFiles());
     for (const char* program : {"bin/ksicons", "bin/ksicons-wizard", "bin/ttbin2oth"}) {
         EXPECT_TRUE(QFileInfo(at(QString::fromLatin1(program))).isExecutable()) << program;
+    }
+}
+
+// Every library of ours is static and the module is opened by its full path: an installed
+// program searches only the system's folders, never one named after itself or the current one.
+TEST_F(InstallTree, ProgramsAndTheModuleHaveNoSearchPath) {
+    for (const QString& file :
+         {QStringLiteral("bin/ksicons"), QStringLiteral("bin/ksicons-wizard"),
+          QStringLiteral("bin/ttbin2oth"), QStringLiteral(KSICONS_PICTURES_INSTALLED)}) {
+        const Ran dynamic =
+            run(QStringLiteral("readelf"), {QStringLiteral("-W"), QStringLiteral("-d"), at(file)});
+        ASSERT_EQ(dynamic.exitCode, 0) << dynamic.err.toStdString();
+        EXPECT_TRUE(dynamic.out.contains(QLatin1String("(NEEDED)"))) << file.toStdString();
+        EXPECT_FALSE(dynamic.out.contains(QLatin1String("PATH)"))) << dynamic.out.toStdString();
     }
 }
 
@@ -547,6 +562,52 @@ const Start kStarts[] = {
 
 INSTANTIATE_TEST_SUITE_P(Installed, InstalledWizard, testing::ValuesIn(kStarts),
                          [](const auto& row) { return std::string(row.param.name); });
+
+// In a folder everyone can write to, another user made the private scratch folder a link to a
+// folder of the user's: the wizard says so and ends (SIGTERM closes its box), and the start-up
+// cleanup deletes nothing where the link points.
+TEST_F(ReadOnlyCopy, TheWizardRefusesAScratchFolderThatIsALink) {
+    QTemporaryDir home;
+    const QString shared = home.filePath(QStringLiteral("shared"));
+    const QString users = home.filePath(QStringLiteral("users"));
+    ASSERT_TRUE(QDir().mkpath(shared) && QDir().mkpath(users));
+    ASSERT_EQ(::chmod(QFile::encodeName(shared).constData(), 01777), 0);
+    const QStringList usersFiles = {QStringLiteral("temp.bdd"), QStringLiteral("temp1.bmp")};
+    for (const QString& file : usersFiles) {
+        ASSERT_TRUE(testfiles::write(QDir(users).filePath(file), "the user's"));
+    }
+    const QString scratch = QDir(shared).filePath(QLatin1String(WorkingFolder::kScratchSubfolder));
+    ASSERT_TRUE(QFile::link(users, scratch));
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home.path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral(".config")));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcess wizard;
+    wizard.setProcessEnvironment(env);
+    wizard.start(program("ksicons-wizard"), {QStringLiteral("--folder"), shared});
+    ASSERT_TRUE(wizard.waitForStarted());
+    // Its own line on standard error comes with the box; Qt may speak before it.
+    const QByteArray refusal =
+        "ksicons-wizard: Cannot use the folder " + scratch.toUtf8() + ": it is a symbolic link";
+    QByteArray said;
+    const QDeadlineTimer deadline(std::chrono::seconds(60));
+    while (!said.contains(refusal) && !deadline.hasExpired() &&
+           wizard.state() == QProcess::Running) {
+        wizard.waitForReadyRead(20);
+        said += wizard.readAllStandardError();
+    }
+    wizard.terminate();
+    ASSERT_TRUE(wizard.waitForFinished(60000));
+    said += wizard.readAllStandardError();
+    EXPECT_EQ(wizard.exitCode(), 1);
+    EXPECT_TRUE(said.contains(refusal)) << said.toStdString();
+    EXPECT_EQ(filesUnder(users), usersFiles);
+    for (const QString& file : usersFiles) {
+        EXPECT_EQ(testfiles::read(QDir(users).filePath(file)), "the user's");
+    }
+    EXPECT_TRUE(QFileInfo(scratch).isSymLink());
+}
 
 // The wizard as the install runs it, in this process so that the test can press its buttons:
 // from the read-only tree it works in the documents folder of a new HOME, "Create!" runs the

@@ -1,5 +1,7 @@
 #include "WorkingFolder.h"
 
+#include "FolderLock.h"
+#include "ScratchFiles.h"
 #include "TestFiles.h"
 
 #include <QDir>
@@ -10,7 +12,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <pwd.h>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -228,5 +232,112 @@ TEST(WorkingFolderReady, TellsWhenTheFolderCannotBeWritten) {
     EXPECT_FALSE(QFileInfo::exists(folder.scratchPath()));
     QFile::setPermissions(home.path(), readOnly | QFile::WriteOwner);
 }
+
+// In a folder everyone can write to (mode 1777), another user may have made the private scratch
+// folder first: a link to a folder of the user's, or a folder of their own, which they can write
+// or fill. The wizard refuses to work there, naming the folder and why, and changes nothing:
+// not there, not where a link points. Neither the start-up cleanup nor the folder lock reaches
+// through a link.
+struct Planted {
+    const char* name;
+    enum class Kind { LinkToFolder, DanglingLink, Folder } kind;
+    mode_t mode = 0700;         // of a planted folder
+    bool ownedByNobody = false; // a planted folder's owner: nobody, else the user
+    // After "Cannot use the folder SCRATCH: ", %1 standing for the user's name.
+    const char* said = "";
+};
+
+void PrintTo(const Planted& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class PlantedScratchFolder : public testing::TestWithParam<Planted> {};
+
+TEST_P(PlantedScratchFolder, IsRefusedAndNothingIsTouched) {
+    const Planted& c = GetParam();
+    if (c.ownedByNobody && ::geteuid() != 0) {
+        GTEST_SKIP() << "only root can give a folder to nobody";
+    }
+    QTemporaryDir shared;
+    QTemporaryDir usersFolder;
+    ASSERT_EQ(::chmod(QFile::encodeName(shared.path()).constData(), 01777), 0);
+    WorkingFolder::Situation s;
+    s.explicitFolder = shared.path();
+    const WorkingFolder folder = WorkingFolder::choose(s);
+    const QString scratch = folder.scratchPath();
+    const QByteArray scratchName = QFile::encodeName(scratch);
+
+    // The files that must stay: the user's, where a link points, or the planter's.
+    const QString kept = c.kind == Planted::Kind::Folder ? scratch : usersFolder.path();
+    switch (c.kind) {
+    case Planted::Kind::LinkToFolder:
+        ASSERT_EQ(::symlink(QFile::encodeName(usersFolder.path()).constData(), scratchName), 0);
+        break;
+    case Planted::Kind::DanglingLink:
+        ASSERT_EQ(
+            ::symlink(QFile::encodeName(usersFolder.filePath("gone")).constData(), scratchName), 0);
+        break;
+    case Planted::Kind::Folder:
+        ASSERT_EQ(::mkdir(scratchName, 0700), 0);
+        break;
+    }
+    const QStringList files = {"temp1.bmp", "temp.bdd", "ksicons.89y.Qw3rT5"};
+    for (const QString& file : files) {
+        ASSERT_TRUE(testfiles::write(QDir(kept).filePath(file), "kept"));
+    }
+    if (c.kind == Planted::Kind::Folder) {
+        ASSERT_EQ(::chmod(scratchName, c.mode), 0);
+        if (c.ownedByNobody) {
+            constexpr uid_t kNobody = 65534;
+            ASSERT_EQ(::chown(scratchName, kNobody, kNobody), 0);
+        }
+    }
+    const passwd* me = ::getpwuid(::geteuid());
+    ASSERT_NE(me, nullptr);
+
+    const QString said =
+        QString::fromUtf8(c.said).replace(QLatin1String("%1"), QString::fromLocal8Bit(me->pw_name));
+    EXPECT_EQ(folder.makeReady().error(),
+              "Cannot use the folder " + scratch.toStdString() + ": " + said.toStdString());
+    if (c.kind != Planted::Kind::Folder) {
+        // What the wizard does next in a scratch folder, were it reached through a link.
+        ScratchFiles::cleanup(scratch);
+        FolderLock lock(scratch);
+        EXPECT_NE(lock.acquire(), FolderLock::Outcome::Owned);
+    }
+
+    for (const QString& file : files) {
+        EXPECT_EQ(testfiles::read(QDir(kept).filePath(file)), "kept") << file.toStdString();
+    }
+    EXPECT_EQ(QDir(kept).entryList(QDir::Files | QDir::Hidden).size(), files.size())
+        << "nothing added";
+    EXPECT_FALSE(QFileInfo::exists(usersFolder.filePath("gone")));
+    struct stat planted {};
+    ASSERT_EQ(::lstat(scratchName, &planted), 0);
+    if (c.kind == Planted::Kind::Folder) {
+        EXPECT_EQ(planted.st_mode & 07777, c.mode);
+    } else {
+        EXPECT_TRUE(S_ISLNK(planted.st_mode));
+    }
+}
+
+const char* const kNotOurs = ", and the wizard keeps its own files only in a folder of its own "
+                             "that nobody else can write; nothing was changed in it";
+const std::string kLink = "it is a symbolic link, and the wizard keeps its own files only in a "
+                          "folder of its own; nothing was changed there nor where it points";
+const std::string kOwnedByNobody = std::string("it belongs to nobody") + kNotOurs;
+const std::string kWritable = std::string("others than its owner (%1) can write in it") + kNotOurs;
+
+const Planted kPlanted[] = {
+    {"LinkToAFolderOfTheUsers", Planted::Kind::LinkToFolder, 0700, false, kLink.c_str()},
+    {"DanglingLink", Planted::Kind::DanglingLink, 0700, false, kLink.c_str()},
+    {"FolderOfAnotherUser", Planted::Kind::Folder, 0700, true, kOwnedByNobody.c_str()},
+    {"FolderOfAnotherUserOpenToAll", Planted::Kind::Folder, 0777, true, kOwnedByNobody.c_str()},
+    {"FolderOfTheUserOpenToAll", Planted::Kind::Folder, 0777, false, kWritable.c_str()},
+    {"FolderOfTheUserOpenToItsGroup", Planted::Kind::Folder, 0770, false, kWritable.c_str()},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, PlantedScratchFolder, testing::ValuesIn(kPlanted),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The Debian package as README's Install section builds it, from a release build of this tree:
 # lintian --pedantic finds no error and no warning and every other tag is explained in
-# README.md; the programs and the companion's module are hardened and stripped; everything lies
-# under /usr; and cpack refuses a build made for another prefix. Skipped (77) without lintian.
+# README.md; the programs and the companion's module are hardened and stripped; no ELF file of
+# the package has a RUNPATH (the loader would search it before the system's folders); everything
+# lies under /usr; and cpack refuses a build made for another prefix. Skipped (77) without
+# lintian.
 # Usage: package-lintian.sh SOURCE_DIR BUILD_DIR   (CMAKE, CPACK, GENERATOR from the environment)
 set -euo pipefail
 src=$1
@@ -41,9 +43,9 @@ grep -v '^\./usr/' <<<"$contents" | grep -vx '\./' && complain "files outside /u
 unpacked=$(mktemp -d)
 trap 'rm -rf "$unpacked"' EXIT
 dpkg-deb -x "$deb" "$unpacked"
-# ttbin2oth's few libc calls all have sizes known at compile time or not at all, so fortifying
-# leaves none of them checked at run time (see README.md, Install).
-fortified=(ksicons-wizard ksicons ksicons-pictures.so)
+# The few libc calls of ttbin2oth and of the module all have sizes known at compile time or not
+# at all, so fortifying leaves none of them checked at run time (see README.md, Install).
+fortified=(ksicons-wizard ksicons)
 for file in "$unpacked"/usr/bin/{ksicons-wizard,ksicons,ttbin2oth} \
     "$unpacked"/usr/lib/*/ksicons/ksicons-pictures.so; do
     program=$(basename "$file")
@@ -60,6 +62,15 @@ for file in "$unpacked"/usr/bin/{ksicons-wizard,ksicons,ttbin2oth} \
     fi
     grep -Eq '\.symtab|\.comment' <<<"$header" && complain "$program is not stripped"
 done
+
+elves=0
+while IFS= read -r -d '' file; do
+    [ "$(head -c 4 "$file" | od -An -c | tr -d ' ')" = '177ELF' ] || continue
+    elves=$((elves + 1))
+    paths=$(readelf -W -d "$file" | grep -E '\((RUNPATH|RPATH)\)' || true)
+    [ -z "$paths" ] || complain "${file#"$unpacked"} has a search path: $paths"
+done < <(find "$unpacked" -type f -print0)
+[ "$elves" -ge 4 ] || complain "only $elves ELF files in the package"
 
 refused=$(cd "$build" && "$cpack" -G DEB -D CPACK_KSICONS_BUILT_FOR_PREFIX=/usr/local 2>&1) &&
     complain "cpack made a package of a build for /usr/local"

@@ -174,7 +174,7 @@ void WizardWindow::startUp() {
         if (const std::optional<QString> note = ScratchFiles::restoreParked(*files_, scratch_)) {
             dialogs_->message(*note, UserDialogs::Icon::Information);
         }
-        ScratchFiles::cleanup(*files_, scratch_);
+        ScratchFiles::cleanup(scratch_);
         break;
     case FolderLock::Outcome::Held: {
         const qint64 pid = folderLock_.holderPid();
@@ -201,7 +201,7 @@ void WizardWindow::shutDown() {
     if (!ownsFolder_) {
         return;
     }
-    ScratchFiles::cleanup(*files_, scratch_);
+    ScratchFiles::cleanup(scratch_);
 }
 
 bool WizardWindow::hasUnsavedChanges() const {

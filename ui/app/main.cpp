@@ -230,8 +230,11 @@ int main(int argc, char** argv) {
 
     const WorkingFolder folder =
         WorkingFolder::choose(WorkingFolder::situationOfThisProgram(options.folder));
+    // A scratch folder that is a link, or another user's, is refused here, before the start-up
+    // cleanup or the lock could touch it. Said on standard error too, for a start from a terminal.
     if (const Status ready = folder.makeReady(); !ready) {
         const QString problem = toQString(ready.error());
+        std::fprintf(stderr, "ksicons-wizard: %s\n", problem.toLocal8Bit().constData());
         QMessageBox::critical(nullptr, Messages::windowTitle(), problem);
         return 1;
     }
