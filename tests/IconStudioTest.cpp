@@ -254,11 +254,34 @@ TEST_F(IconMaker, BadPicturesSayWhyInOneLineAndOfferOnlyCancel) {
     }
 }
 
-TEST_F(IconMaker, ClosingWhileLoadingLeavesNoThreadBehind) {
+TEST_F(IconMaker, ClosingWhileLoadingLeavesNothingRunning) {
     const QString path = photo(dir.filePath("big.png"), {1600, 1200});
     dialog->openFile(path);
-    dialog.reset(); // the decode finishes on its own
-    QTest::qWait(50);
+    const QFuture<void> loading = dialog->loading();
+    EXPECT_FALSE(loading.isCanceled());
+    dialog.reset();
+    EXPECT_TRUE(loading.isFinished()) << "the load ended with the dialog";
+
+    // Cancel while loading: the load is cancelled and waited for, and its result never shown.
+    dialog = std::make_unique<IconMakerDialog>(nullptr);
+    dialog->show();
+    dialog->openFile(path);
+    const QFuture<void> cancelled = dialog->loading();
+    child<QPushButton>("cancelButton")->click();
+    EXPECT_TRUE(cancelled.isFinished());
+    EXPECT_TRUE(cancelled.isCanceled());
+    EXPECT_EQ(dialog->making().answer, Answer::Cancelled);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(dialog->isReady());
+    EXPECT_EQ(child<QLabel>("statusLine")->text(), "Loading…");
+
+    // A second file replaces the first one's load.
+    dialog = std::make_unique<IconMakerDialog>(nullptr);
+    dialog->openFile(path);
+    const QFuture<void> first = dialog->loading();
+    open(photo(dir.filePath("small.png"), {30, 20}));
+    EXPECT_TRUE(first.isFinished());
+    EXPECT_EQ(child<QLabel>("statusLine")->text(), "30 x 20 pixels");
 }
 
 TEST(IconPictureFile, NewPicturesNeverReplaceAFileAndKeepOnlyPureBlack) {
