@@ -71,8 +71,9 @@ void BM_PencilStroke(benchmark::State& state) {
     PixelEditor editor(nullptr, nullptr);
     editor.show();
     QWidget* grid = editor.findChild<QWidget*>("pixelGrid");
+    const int side = editor.zoom();
     auto send = [&](QEvent::Type type, QPoint cell, Qt::MouseButtons buttons) {
-        const QPointF at(cell.x() * 8 + 4, cell.y() * 8 + 4);
+        const QPointF at(cell.x() * side + side / 2, cell.y() * side + side / 2);
         QMouseEvent event(type, at, grid->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
         QApplication::sendEvent(grid, &event);
         // Rendered whether or not the offscreen window counts as exposed: an upper bound.
