@@ -170,8 +170,6 @@ void PixelEditor::buildWidgets() {
     cancel_ = buttons->button(QDialogButtonBox::Cancel);
     cancel_->setObjectName(QStringLiteral("cancelButton"));
     cancel_->setAccessibleName(tr("Cancel"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &PixelEditor::reject);
 
     selectionMenu_ = new QMenu(this);
     selectionMenu_->setObjectName(QStringLiteral("selectionMenu"));
@@ -319,6 +317,8 @@ QWidget* PixelEditor::buildPictureBox() {
 }
 
 void PixelEditor::connectWidgets() {
+    connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel_, &QPushButton::clicked, this, &PixelEditor::reject);
     connect(drawing_, &PixelDrawing::changed, this, &PixelEditor::drawingChanged);
     connect(&drawing_->undoStack(), &QUndoStack::indexChanged, this, &PixelEditor::drawingChanged);
     connect(toolButtons_, &QButtonGroup::idClicked, this,
@@ -572,40 +572,36 @@ void PixelEditor::redo() {
     drawing_->undoStack().redo();
 }
 
-void PixelEditor::change(const QString& undoText, const QImage& after) {
-    drawing_->change(undoText, after);
-}
-
 void PixelEditor::invert() {
     finishStroke();
     QImage after = drawing_->picture();
     after.invertPixels();
-    change(tr("Invert"), after);
+    drawing_->change(tr("Invert"), after);
 }
 
 void PixelEditor::flipHorizontally() {
     finishStroke();
-    change(tr("Flip horizontally"), drawing_->picture().mirrored(true, false));
+    drawing_->change(tr("Flip horizontally"), drawing_->picture().mirrored(true, false));
 }
 
 void PixelEditor::flipVertically() {
     finishStroke();
-    change(tr("Flip vertically"), drawing_->picture().mirrored(false, true));
+    drawing_->change(tr("Flip vertically"), drawing_->picture().mirrored(false, true));
 }
 
 void PixelEditor::rotate() {
     finishStroke();
-    change(tr("Rotate"), pixelshapes::rotated(drawing_->picture()));
+    drawing_->change(tr("Rotate"), pixelshapes::rotated(drawing_->picture()));
 }
 
 void PixelEditor::shift(int dx, int dy) {
     finishStroke();
-    change(tr("Shift"), pixelshapes::shifted(drawing_->picture(), dx, dy));
+    drawing_->change(tr("Shift"), pixelshapes::shifted(drawing_->picture(), dx, dy));
 }
 
 void PixelEditor::clear() {
     finishStroke();
-    change(tr("Clear"), pixelshapes::blank());
+    drawing_->change(tr("Clear"), pixelshapes::blank());
 }
 
 void PixelEditor::copy() const {

@@ -131,7 +131,6 @@ private:
     PixelTool& currentTool() const;
     // Ends a stroke left open (text being typed) as it stands.
     void finishStroke();
-    void change(const QString& undoText, const QImage& after);
     void moveCursor(QPoint step);
     void applyAtCursor(bool black);
     void undo();
