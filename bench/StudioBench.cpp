@@ -66,10 +66,12 @@ BENCHMARK(BM_DialogControlChange)
     ->DenseRange(0, 3)
     ->Unit(benchmark::kMicrosecond);
 
-// A stroke across the grid: press, twenty moves, release, the grid drawn after each.
+// A stroke across the grid: press, twenty moves, release, the grid drawn after each; at 8 screen
+// pixels a cell (the editor's size before it could zoom) and at 24.
 void BM_PencilStroke(benchmark::State& state) {
     PixelEditor editor(nullptr, nullptr);
     editor.show();
+    editor.setZoom(static_cast<int>(state.range(0)));
     QWidget* grid = editor.findChild<QWidget*>("pixelGrid");
     const int side = editor.zoom();
     auto send = [&](QEvent::Type type, QPoint cell, Qt::MouseButtons buttons) {
@@ -89,7 +91,7 @@ void BM_PencilStroke(benchmark::State& state) {
         send(QEvent::MouseButtonRelease, {21, row}, Qt::NoButton);
     }
 }
-BENCHMARK(BM_PencilStroke)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PencilStroke)->ArgName("cell")->Arg(8)->Arg(24)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -129,8 +129,13 @@ void PixelCanvasView::hover(std::optional<QPoint> cell) {
     if (cell == hovered_) {
         return;
     }
+    // Only the cells whose look changes: the mouse crosses them often.
+    for (const std::optional<QPoint>& changed : {hovered_, cell}) {
+        if (changed) {
+            update(cellsRect(QRect(*changed, QSize(1, 1))));
+        }
+    }
     hovered_ = cell;
-    update();
     emit hoveredCellChanged();
 }
 
