@@ -676,6 +676,21 @@ TEST_F(PixelEditing, TheTextToolTypesInThePixelFont) {
     EXPECT_TRUE(editor->isVisible());
     EXPECT_EQ(dialogs.closingQuestions, 0);
 
+    // While typing, Ctrl+Z takes back the text under way, not the step before it; redo waits.
+    press("invertButton");
+    press("undoButton");
+    stroke(Qt::LeftButton, {{0, 0}});
+    QTest::keyClicks(grid(), "A");
+    EXPECT_FALSE(child("redoButton")->isEnabled());
+    QTest::keyClick(editor.get(), Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(black(), textAt(U"A", 0, 0));
+    QTest::keyClick(editor.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(black(), Black{});
+    EXPECT_TRUE(child("redoButton")->isEnabled());
+    press("redoButton");
+    EXPECT_EQ(black().size(), 22u * 22u) << "the invert again";
+    press("undoButton");
+
     // A press elsewhere keeps the first text and starts a second one; white on black with the
     // right button.
     stroke(Qt::LeftButton, {{0, 0}});

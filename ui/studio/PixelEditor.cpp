@@ -438,7 +438,7 @@ void PixelEditor::drawingChanged() {
     preview_->setPixmap(QPixmap::fromImage(framed));
 
     undoButton_->setEnabled(drawing_->undoStack().canUndo() || drawing_->stroke() != nullptr);
-    redoButton_->setEnabled(drawing_->undoStack().canRedo());
+    redoButton_->setEnabled(drawing_->undoStack().canRedo() && drawing_->stroke() == nullptr);
     const bool selected = !drawing_->selection().isEmpty();
     cutAction_->setEnabled(selected);
     deleteAction_->setEnabled(selected);
@@ -568,7 +568,9 @@ void PixelEditor::undo() {
 }
 
 void PixelEditor::redo() {
-    drawing_->cancelStroke();
+    if (drawing_->stroke() != nullptr) {
+        return; // the text being typed stays; keeping it will end what there was to redo
+    }
     drawing_->undoStack().redo();
 }
 
