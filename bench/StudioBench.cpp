@@ -66,13 +66,16 @@ BENCHMARK(BM_DialogControlChange)
     ->DenseRange(0, 3)
     ->Unit(benchmark::kMicrosecond);
 
-// A stroke across the grid: press, twenty moves, release, the grid drawn after each.
+// A stroke across the grid: press, twenty moves, release, the grid drawn after each; at 8 screen
+// pixels a cell (the editor's size before it could zoom) and at 24.
 void BM_PencilStroke(benchmark::State& state) {
     PixelEditor editor(nullptr, nullptr);
     editor.show();
+    editor.setZoom(static_cast<int>(state.range(0)));
     QWidget* grid = editor.findChild<QWidget*>("pixelGrid");
+    const int side = editor.zoom();
     auto send = [&](QEvent::Type type, QPoint cell, Qt::MouseButtons buttons) {
-        const QPointF at(cell.x() * 8 + 4, cell.y() * 8 + 4);
+        const QPointF at(cell.x() * side + side / 2, cell.y() * side + side / 2);
         QMouseEvent event(type, at, grid->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
         QApplication::sendEvent(grid, &event);
         // Rendered whether or not the offscreen window counts as exposed: an upper bound.
@@ -88,7 +91,7 @@ void BM_PencilStroke(benchmark::State& state) {
         send(QEvent::MouseButtonRelease, {21, row}, Qt::NoButton);
     }
 }
-BENCHMARK(BM_PencilStroke)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PencilStroke)->ArgName("cell")->Arg(8)->Arg(24)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -101,6 +101,19 @@ public:
         return drawing;
     }
 
+    // For askClosingDrawing: an empty queue keeps drawing. Counts the questions.
+    std::deque<ClosingDrawing> closingAnswers;
+    int closingQuestions = 0;
+    ClosingDrawing askClosingDrawing() override {
+        ++closingQuestions;
+        if (closingAnswers.empty()) {
+            return ClosingDrawing::KeepDrawing;
+        }
+        const ClosingDrawing answer = closingAnswers.front();
+        closingAnswers.pop_front();
+        return answer;
+    }
+
     QStringList texts() const {
         QStringList all;
         for (const Shown& s : shown) {

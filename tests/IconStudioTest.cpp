@@ -1,6 +1,6 @@
-// The icon dialog and the pixel editor, driven directly and through the wizard: a picture that
-// is no icon yet is made one, a drawing becomes the icon's picture, and the boxes show what the
-// calculator will.
+// The icon dialog, driven directly, and the studio through the wizard: a picture that is no icon
+// yet is made one, a drawing becomes the icon's picture, and the boxes show what the calculator
+// will. The pixel editor's own tests are in PixelEditorTest.cpp.
 #include "IconCanvasWidget.h"
 #include "IconCodec.h"
 #include "IconConversion.h"
@@ -254,11 +254,34 @@ TEST_F(IconMaker, BadPicturesSayWhyInOneLineAndOfferOnlyCancel) {
     }
 }
 
-TEST_F(IconMaker, ClosingWhileLoadingLeavesNoThreadBehind) {
+TEST_F(IconMaker, ClosingWhileLoadingLeavesNothingRunning) {
     const QString path = photo(dir.filePath("big.png"), {1600, 1200});
     dialog->openFile(path);
-    dialog.reset(); // the decode finishes on its own
-    QTest::qWait(50);
+    const QFuture<void> loading = dialog->loading();
+    EXPECT_FALSE(loading.isCanceled());
+    dialog.reset();
+    EXPECT_TRUE(loading.isFinished()) << "the load ended with the dialog";
+
+    // Cancel while loading: the load is cancelled and waited for, and its result never shown.
+    dialog = std::make_unique<IconMakerDialog>(nullptr);
+    dialog->show();
+    dialog->openFile(path);
+    const QFuture<void> cancelled = dialog->loading();
+    child<QPushButton>("cancelButton")->click();
+    EXPECT_TRUE(cancelled.isFinished());
+    EXPECT_TRUE(cancelled.isCanceled());
+    EXPECT_EQ(dialog->making().answer, Answer::Cancelled);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(dialog->isReady());
+    EXPECT_EQ(child<QLabel>("statusLine")->text(), "Loading…");
+
+    // A second file replaces the first one's load.
+    dialog = std::make_unique<IconMakerDialog>(nullptr);
+    dialog->openFile(path);
+    const QFuture<void> first = dialog->loading();
+    open(photo(dir.filePath("small.png"), {30, 20}));
+    EXPECT_TRUE(first.isFinished());
+    EXPECT_EQ(child<QLabel>("statusLine")->text(), "30 x 20 pixels");
 }
 
 TEST(IconPictureFile, NewPicturesNeverReplaceAFileAndKeepOnlyPureBlack) {
@@ -289,223 +312,6 @@ TEST(IconPictureFile, NewPicturesNeverReplaceAFileAndKeepOnlyPureBlack) {
                                      {"/p/a.b.jpeg", "a.b"}}) {
         EXPECT_EQ(iconconversion::iconStem(from), stem) << from;
     }
-}
-
-namespace {
-
-class PixelEditing : public testing::Test {
-public:
-    FakeDialogs dialogs;
-    std::unique_ptr<PixelEditor> editor = std::make_unique<PixelEditor>(nullptr, &dialogs);
-
-    void SetUp() override {
-        editor->show(); // laid out, as the user sees it
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(editor.get()));
-    }
-
-    QWidget* grid() { return editor->findChild<QWidget*>("pixelGrid"); }
-    static QPoint at(int x, int y) { return {x * 8 + 4, y * 8 + 4}; }
-    void stroke(Qt::MouseButton button, std::vector<QPoint> cells) {
-        QTest::mousePress(grid(), button, {}, at(cells[0].x(), cells[0].y()));
-        for (std::size_t i = 1; i < cells.size(); ++i) {
-            QMouseEvent move(QEvent::MouseMove, at(cells[i].x(), cells[i].y()),
-                             grid()->mapToGlobal(at(cells[i].x(), cells[i].y())), Qt::NoButton,
-                             button, Qt::NoModifier);
-            QApplication::sendEvent(grid(), &move);
-        }
-        QTest::mouseRelease(grid(), button, {}, at(cells.back().x(), cells.back().y()));
-    }
-    void press(const char* button) {
-        editor->findChild<QPushButton*>(QLatin1String(button))->click();
-    }
-};
-
-struct StrokeCase {
-    const char* label;
-    const char* tool;
-    Pixels start;
-    Qt::MouseButton button;
-    std::vector<QPoint> cells;
-    Pixels black;
-};
-
-} // namespace
-
-TEST_F(PixelEditing, EachToolDrawsWithTheMouseAndIsOneUndoStep) {
-    const std::vector<StrokeCase> cases = {
-        {"pencil, no gaps",
-         "pencilTool",
-         {},
-         Qt::LeftButton,
-         {{0, 0}, {3, 0}},
-         {{0, 0}, {1, 0}, {2, 0}, {3, 0}}},
-        {"pencil, right is white",
-         "pencilTool",
-         {{1, 1}, {2, 1}},
-         Qt::RightButton,
-         {{1, 1}},
-         {{2, 1}}},
-        {"line",
-         "lineTool",
-         {},
-         Qt::LeftButton,
-         {{0, 0}, {5, 9}, {2, 2}},
-         {{0, 0}, {1, 1}, {2, 2}}},
-        {"rectangle",
-         "rectangleTool",
-         {},
-         Qt::LeftButton,
-         {{2, 2}, {4, 4}},
-         {{2, 2}, {3, 2}, {4, 2}, {2, 3}, {4, 3}, {2, 4}, {3, 4}, {4, 4}}},
-        {"filled rectangle",
-         "filledRectangleTool",
-         {},
-         Qt::LeftButton,
-         {{3, 3}, {2, 2}},
-         {{2, 2}, {3, 2}, {2, 3}, {3, 3}}},
-        {"fill stops at black",
-         "fillTool",
-         {{1, 0}, {0, 1}, {1, 1}},
-         Qt::LeftButton,
-         {{0, 0}},
-         {{0, 0}, {1, 0}, {0, 1}, {1, 1}}},
-        {"fill white into black",
-         "fillTool",
-         {{5, 5}, {6, 5}, {8, 8}},
-         Qt::RightButton,
-         {{5, 5}},
-         {{8, 8}}},
-    };
-    for (const StrokeCase& c : cases) {
-        SCOPED_TRACE(c.label);
-        editor->setDrawing(iconOf(c.start));
-        press(c.tool);
-        stroke(c.button, c.cells);
-        EXPECT_EQ(blackOf(editor->drawing()), Black(c.black.begin(), c.black.end()));
-        EXPECT_EQ(editor->undoStack().count(), 1);
-        press("undoButton");
-        EXPECT_EQ(blackOf(editor->drawing()), Black(c.start.begin(), c.start.end()));
-        press("redoButton");
-        EXPECT_EQ(blackOf(editor->drawing()), Black(c.black.begin(), c.black.end()));
-    }
-}
-
-TEST_F(PixelEditing, WholePictureActionsAndTheirUndo) {
-    const struct {
-        const char* button;
-        Pixels black;
-    } cases[] = {
-        {"flipHorizontalButton", {{20, 0}, {21, 1}}},
-        {"flipVerticalButton", {{0, 20}, {1, 21}}},
-        {"rotateButton", {{20, 0}, {21, 1}}}, // clockwise
-        {"clearButton", {}},
-    };
-    const Pixels start = {{0, 1}, {1, 0}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.button);
-        editor->setDrawing(iconOf(start));
-        press(c.button);
-        EXPECT_EQ(blackOf(editor->drawing()), Black(c.black.begin(), c.black.end()));
-        QTest::keyClick(editor.get(), Qt::Key_Z, Qt::ControlModifier);
-        EXPECT_EQ(blackOf(editor->drawing()), Black(start.begin(), start.end()));
-        QTest::keyClick(editor.get(), Qt::Key_Y, Qt::ControlModifier);
-        EXPECT_EQ(blackOf(editor->drawing()), Black(c.black.begin(), c.black.end()));
-    }
-    editor->setDrawing(iconOf(start));
-    press("invertButton");
-    EXPECT_EQ(blackOf(editor->drawing()).size(), 22u * 22u - 2);
-    EXPECT_EQ(editor->drawing().pixel(0, 1), qRgb(255, 255, 255));
-    EXPECT_FALSE(editor->undoStack().canRedo());
-    press("clearButton");
-    press("clearButton"); // nothing more to clear: no step
-    EXPECT_EQ(editor->undoStack().count(), 2);
-}
-
-TEST_F(PixelEditing, TheKeyboardShiftsDrawsAndReachesEveryTool) {
-    editor->show();
-    QApplication::setActiveWindow(editor.get());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(editor.get()));
-    ASSERT_EQ(QApplication::focusWidget(), grid());
-    editor->setDrawing(iconOf({{0, 0}, {21, 5}}));
-    QTest::keyClick(grid(), Qt::Key_Right);
-    EXPECT_EQ(blackOf(editor->drawing()), (Black{{1, 0}, {0, 5}})) << "round the edge";
-    QTest::keyClick(grid(), Qt::Key_Up);
-    EXPECT_EQ(blackOf(editor->drawing()), (Black{{0, 4}, {1, 21}}));
-    QTest::keyClick(grid(), Qt::Key_Left);
-    QTest::keyClick(grid(), Qt::Key_Down);
-    EXPECT_EQ(blackOf(editor->drawing()), (Black{{0, 0}, {21, 5}}));
-    editor->setDrawing(blank());
-
-    // Space draws black at the cursor, Delete white; a line takes a second press.
-    QTest::keyClick(grid(), Qt::Key_Right, Qt::ShiftModifier);
-    QTest::keyClick(grid(), Qt::Key_Space);
-    EXPECT_EQ(blackOf(editor->drawing()), (Black{{1, 0}}));
-    QTest::keyClick(grid(), Qt::Key_Delete);
-    EXPECT_EQ(blackOf(editor->drawing()), Black{});
-    QTest::keyClick(grid(), Qt::Key_L, Qt::AltModifier);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return editor->tool() == PixelEditor::Tool::Line; }));
-    grid()->setFocus();
-    QTest::keyClick(grid(), Qt::Key_Space);
-    for (int i = 0; i < 2; ++i) {
-        QTest::keyClick(grid(), Qt::Key_Down, Qt::ShiftModifier);
-        QTest::keyClick(grid(), Qt::Key_Right, Qt::ShiftModifier);
-    }
-    QTest::keyClick(grid(), Qt::Key_Space);
-    EXPECT_EQ(blackOf(editor->drawing()), (Black{{1, 0}, {2, 1}, {3, 2}}));
-    EXPECT_EQ(editor->cursorCell(), QPoint(3, 2));
-
-    // Each tool and action has its own mnemonic.
-    const std::pair<Qt::Key, PixelEditor::Tool> tools[] = {
-        {Qt::Key_P, PixelEditor::Tool::Pencil},
-        {Qt::Key_R, PixelEditor::Tool::Rectangle},
-        {Qt::Key_T, PixelEditor::Tool::FilledRectangle},
-        {Qt::Key_F, PixelEditor::Tool::Fill},
-    };
-    for (const auto& [key, tool] : tools) {
-        QTest::keyClick(editor.get(), key, Qt::AltModifier);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return editor->tool() == tool; })) << key;
-    }
-    QSet<QChar> keys;
-    for (QAbstractButton* b : editor->findChildren<QAbstractButton*>()) {
-        if (b->objectName() == "okButton" || b->objectName() == "cancelButton") {
-            continue;
-        }
-        const qsizetype amp = b->text().indexOf('&');
-        ASSERT_GE(amp, 0) << b->objectName().toStdString();
-        EXPECT_FALSE(keys.contains(b->text().at(amp + 1).toLower())) << b->text().toStdString();
-        keys.insert(b->text().at(amp + 1).toLower());
-        EXPECT_FALSE(b->accessibleName().isEmpty()) << b->objectName().toStdString();
-    }
-    QTest::keyClick(editor.get(), Qt::Key_Escape);
-    EXPECT_EQ(editor->result(), QDialog::Rejected);
-}
-
-TEST_F(PixelEditing, CopyAndPasteGoThroughTheClipboard) {
-    editor->setDrawing(iconOf({{3, 4}}));
-    QTest::keyClick(editor.get(), Qt::Key_C, Qt::ControlModifier);
-    editor->setDrawing(blank());
-    QTest::keyClick(editor.get(), Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(blackOf(editor->drawing()), (Black{{3, 4}}));
-    EXPECT_TRUE(dialogs.madeFrom.isEmpty()) << "a 22 x 22 picture needs no dialog";
-
-    // A larger one goes through the icon dialog: made, kept as it is, or cancelled.
-    QImage large(40, 30, QImage::Format_RGB32);
-    large.fill(Qt::white);
-    large.setPixel(0, 0, qRgb(0, 0, 0));
-    large.setPixel(30, 0, qRgb(0, 0, 0));
-    QApplication::clipboard()->setImage(large);
-    dialogs.makings.push_back({Answer::Made, iconOf({{9, 9}})});
-    dialogs.makings.push_back({Answer::Declined, {}});
-    dialogs.makings.push_back({Answer::Cancelled, {}});
-    press("pasteButton");
-    EXPECT_EQ(blackOf(editor->drawing()), (Black{{9, 9}}));
-    ASSERT_EQ(dialogs.madeFromPictures.size(), 1u);
-    EXPECT_EQ(dialogs.madeFromPictures[0].size(), QSize(40, 30));
-    press("pasteButton");
-    EXPECT_EQ(blackOf(editor->drawing()), (Black{{0, 0}})) << "the top-left 22 x 22";
-    press("pasteButton");
-    EXPECT_EQ(blackOf(editor->drawing()), (Black{{0, 0}}));
-    EXPECT_EQ(editor->undoStack().count(), 3) << "three pastes, the cancelled one none";
 }
 
 namespace {

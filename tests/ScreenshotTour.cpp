@@ -17,14 +17,17 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QProcess>
 #include <QPushButton>
@@ -207,7 +210,71 @@ int main(int argc, char** argv) {
         }
         editor.setDrawing(start);
         editor.show();
+        settle();
+        QWidget* canvas = editor.findChild<QWidget*>(QStringLiteral("pixelGrid"));
+        auto centre = [&](QPoint cell) {
+            const int side = editor.zoom();
+            return cell * side + QPoint(side / 2, side / 2);
+        };
+        auto mouse = [&](QEvent::Type kind, QPoint cell, Qt::MouseButtons held) {
+            QMouseEvent event(kind, centre(cell), canvas->mapToGlobal(centre(cell)),
+                              kind == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held,
+                              Qt::NoModifier);
+            QApplication::sendEvent(canvas, &event);
+        };
+        auto drag = [&](QPoint from, QPoint to) {
+            mouse(QEvent::MouseButtonPress, from, Qt::LeftButton);
+            mouse(QEvent::MouseMove, to, Qt::LeftButton);
+            mouse(QEvent::MouseButtonRelease, to, Qt::NoButton);
+        };
+        // An ellipse drawn, the pointer over a cell.
+        editor.setTool(PixelEditor::Tool::Ellipse);
+        drag({12, 12}, {20, 19});
+        mouse(QEvent::MouseMove, {16, 4}, Qt::NoButton);
         capture(&editor, "12-pixel-editor");
+
+        // Wider, zoomed in, a selection lifted and moved, floating until it is dropped (the
+        // height stays within tools/screenshots' 800 x 600 screen).
+        editor.resize(editor.width() * 5 / 4, editor.height());
+        editor.setZoom(editor.zoom() * 3 / 2);
+        editor.setTool(PixelEditor::Tool::Selection);
+        drag({11, 11}, {21, 20});
+        drag({15, 15}, {12, 14});
+        mouse(QEvent::MouseMove, {13, 17}, Qt::NoButton);
+        capture(&editor, "14-pixel-editor-selection");
+
+        // Text in the pixel font while it is typed, the grid hidden, fitting the window again.
+        editor.setDrawing(start);
+        editor.fitToWindow();
+        editor.findChild<QCheckBox*>(QStringLiteral("gridBox"))->setChecked(false);
+        editor.setTool(PixelEditor::Tool::Text);
+        drag({6, 13}, {6, 13});
+        auto typeKey = [&](int key, const QString& text) {
+            QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text);
+            QApplication::sendEvent(canvas, &event);
+        };
+        canvas->setFocus();
+        typeKey(Qt::Key_K, QStringLiteral("K"));
+        typeKey(Qt::Key_S, QStringLiteral("s"));
+        typeKey(Qt::Key_1, QStringLiteral("1"));
+        capture(&editor, "15-pixel-editor-text");
+        typeKey(Qt::Key_Return, QString());
+
+        // The question before a drawing with changes is closed, over the editor.
+        QtUserDialogs asking(&form);
+        editor.setWindowModality(Qt::ApplicationModal);
+        editor.hide();
+        editor.show();
+        settle();
+        QTimer::singleShot(500, [&] {
+            if (QWidget* box = QApplication::activeModalWidget(); box != &editor) {
+                capture(&editor, "16-pixel-editor-question");
+                box->close();
+            } else {
+                ++failures;
+            }
+        });
+        asking.askClosingDrawing();
     }
 
     // A message box and a file dialog as the user sees them, shot and closed while they wait.

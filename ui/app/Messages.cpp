@@ -36,6 +36,22 @@ QString Messages::closeWithChanges() {
               "lose them?");
 }
 
+QString Messages::drawingHasChanges() {
+    return tr("The drawing has changes. Use it for the icon, or discard them?");
+}
+
+QString Messages::useDrawing() {
+    return tr("&Use the drawing");
+}
+
+QString Messages::discardDrawing() {
+    return tr("&Discard");
+}
+
+QString Messages::keepDrawing() {
+    return tr("&Keep drawing");
+}
+
 QString Messages::tooLarge(std::size_t n, std::size_t maxBytes) {
     return tr("The icons now take %1 bytes; one calculator file holds at most %2.\n\"Create!\" "
               "will refuse the database until some icons are deleted.")

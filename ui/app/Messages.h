@@ -27,6 +27,12 @@ public:
     static QString unreadablePicture(const QString& path, const QString& error);
     static QString chooseAnIcon();
 
+    // The pixel editor closed with changes.
+    static QString drawingHasChanges();
+    static QString useDrawing();
+    static QString discardDrawing();
+    static QString keepDrawing();
+
     // "Create!"
     static QString unableToCreate(const QString& why);
     static QString emptyDatabase();

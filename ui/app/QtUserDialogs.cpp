@@ -1,11 +1,13 @@
 #include "QtUserDialogs.h"
 
 #include "IconMakerDialog.h"
+#include "Messages.h"
 #include "PixelEditor.h"
 #include "ReceiveDialog.h"
 #include "SendDialog.h"
 #include "UserSettings.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -176,4 +178,23 @@ std::optional<QImage> QtUserDialogs::drawIcon(const QImage& start) {
         return std::nullopt;
     }
     return editor.drawing();
+}
+
+QtUserDialogs::ClosingDrawing QtUserDialogs::askClosingDrawing() {
+    QWidget* over = QApplication::activeModalWidget();
+    QMessageBox box(over != nullptr ? over : parent_);
+    prepare(box, Messages::drawingHasChanges(), Icon::Question);
+    QPushButton* use = box.addButton(Messages::useDrawing(), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(Messages::discardDrawing(), QMessageBox::DestructiveRole);
+    QPushButton* keep = box.addButton(Messages::keepDrawing(), QMessageBox::RejectRole);
+    use->setObjectName(QStringLiteral("useDrawingButton"));
+    discard->setObjectName(QStringLiteral("discardDrawingButton"));
+    keep->setObjectName(QStringLiteral("keepDrawingButton"));
+    box.setDefaultButton(use);
+    box.setEscapeButton(keep);
+    box.exec();
+    if (box.clickedButton() == use) {
+        return ClosingDrawing::Use;
+    }
+    return box.clickedButton() == discard ? ClosingDrawing::Discard : ClosingDrawing::KeepDrawing;
 }

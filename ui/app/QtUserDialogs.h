@@ -24,6 +24,9 @@ public:
     QString chooseFile(const FileChoice& choice) override;
     IconMaking makeIcon(const QString& path, const QImage& picture) override;
     std::optional<QImage> drawIcon(const QImage& start) override;
+    // Over the window that asks (the pixel editor): Use the drawing (the default), Discard, or
+    // Keep drawing (Escape).
+    ClosingDrawing askClosingDrawing() override;
 
     // "description|pattern;pattern|..." as Qt name filters whose description shows exactly as
     // written: Qt takes the patterns from the last parentheses, so they are added behind it.

@@ -69,4 +69,8 @@ public:
         (void)start;
         return std::nullopt;
     }
+    // What to do with a drawing that has changes when the pixel editor is closed. A seam
+    // without such a box keeps drawing: nothing is thrown away unasked.
+    enum class ClosingDrawing { KeepDrawing, Discard, Use };
+    virtual ClosingDrawing askClosingDrawing() { return ClosingDrawing::KeepDrawing; }
 };

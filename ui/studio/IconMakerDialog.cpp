@@ -16,8 +16,8 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QSlider>
-#include <QThread>
 #include <QVBoxLayout>
+#include <QtConcurrent>
 
 #include <utility>
 
@@ -43,6 +43,15 @@ QPixmap onWhite(const QImage& thumbnail) {
 } // namespace
 
 IconMakerDialog::IconMakerDialog(QWidget* parent) : QDialog(parent) {
+    buildWidgets();
+    connectWidgets();
+}
+
+IconMakerDialog::~IconMakerDialog() {
+    cancelLoading();
+}
+
+void IconMakerDialog::buildWidgets() {
     setObjectName(QStringLiteral("IconMakerDialog"));
     setWindowTitle(tr("Make an icon of a picture"));
 
@@ -150,11 +159,19 @@ IconMakerDialog::IconMakerDialog(QWidget* parent) : QDialog(parent) {
     layout->addWidget(status_);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    setControlsEnabled(false);
+}
 
+void IconMakerDialog::setControlsEnabled(bool enabled) {
     for (QWidget* w : std::initializer_list<QWidget*>{framing_, threshold_, automatic_, dither_,
                                                       invert_, ok_, asItIs_}) {
-        w->setEnabled(false);
+        w->setEnabled(enabled);
     }
+}
+
+void IconMakerDialog::connectWidgets() {
+    connect(&loader_, &QFutureWatcher<LoadedFile>::finished, this,
+            &IconMakerDialog::takeLoadedFile);
     connect(framing_, &QComboBox::currentIndexChanged, this, &IconMakerDialog::updateIcon);
     connect(dither_, &QComboBox::currentIndexChanged, this, &IconMakerDialog::updateIcon);
     connect(invert_, &QCheckBox::toggled, this, &IconMakerDialog::updateIcon);
@@ -174,47 +191,46 @@ IconMakerDialog::IconMakerDialog(QWidget* parent) : QDialog(parent) {
     connect(asItIs_, &QPushButton::clicked, this, &IconMakerDialog::decline);
 }
 
-IconMakerDialog::~IconMakerDialog() {
-    if (loader_ == nullptr) {
-        return;
-    }
-    // A picture still decoding finishes on its own; its thread object goes when it is done.
-    loader_->disconnect(this);
-    loader_->setParent(nullptr);
-    connect(loader_, &QThread::finished, loader_, &QObject::deleteLater);
-    if (loader_->isFinished()) {
-        loader_->wait();
-        delete loader_;
-    }
+void IconMakerDialog::openFile(const QString& path) {
+    cancelLoading();
+    status_->setText(tr("Loading…"));
+    loadingPath_ = path;
+    loader_.setFuture(QtConcurrent::run(
+        [](QPromise<LoadedFile>& promise, const std::string& file) {
+            LoadedFile loaded;
+            loaded.source = PictureSource::load(file);
+            if (*loaded.source && !promise.isCanceled()) {
+                loaded.thumbnail = (*loaded.source)->thumbnail(QSize(kViewSide, kViewSide));
+            }
+            promise.addResult(std::move(loaded));
+        },
+        toStdString(path)));
 }
 
-void IconMakerDialog::openFile(const QString& path) {
-    status_->setText(tr("Loading…"));
-    const std::string file = toStdString(path);
-    struct Loaded {
-        std::optional<Result<PictureSource>> source;
-        QImage thumbnail;
-    };
-    auto loaded = std::make_shared<Loaded>();
-    loader_ = QThread::create([file, loaded] {
-        loaded->source = PictureSource::load(file);
-        if (*loaded->source) {
-            loaded->thumbnail = (*loaded->source)->thumbnail(QSize(kViewSide, kViewSide));
-        }
-    });
-    loader_->setParent(this);
-    connect(loader_, &QThread::finished, this, [this, loaded, path] {
-        loader_->wait();
-        loader_->deleteLater();
-        loader_ = nullptr;
-        if (!*loaded->source) {
-            // One line: the file's name and why.
-            status_->setText(QFileInfo(path).fileName() + QLatin1Char(' ') +
-                             toQString(loaded->source->error()) + QLatin1Char('.'));
-        }
-        takeLoaded(std::move(*loaded->source), loaded->thumbnail);
-    });
-    loader_->start();
+void IconMakerDialog::cancelLoading() {
+    loader_.cancel();
+    loader_.waitForFinished();
+}
+
+void IconMakerDialog::done(int result) {
+    cancelLoading();
+    QDialog::done(result);
+}
+
+void IconMakerDialog::takeLoadedFile() {
+    QFuture<LoadedFile> future = loader_.future();
+    if (future.isCanceled() || future.resultCount() == 0) {
+        return;
+    }
+    // A copy, not takeResult(): taking would reset the future, and a later wait on it would never
+    // end. The pictures inside are shared, not copied.
+    LoadedFile loaded = future.result();
+    if (!*loaded.source) {
+        // One line: the file's name and why.
+        status_->setText(QFileInfo(loadingPath_).fileName() + QLatin1Char(' ') +
+                         toQString(loaded.source->error()) + QLatin1Char('.'));
+    }
+    takeLoaded(std::move(*loaded.source), loaded.thumbnail);
 }
 
 void IconMakerDialog::openPicture(const QImage& picture) {
@@ -229,10 +245,7 @@ void IconMakerDialog::takeLoaded(Result<PictureSource> source, const QImage& thu
         original_->setPixmap(onWhite(thumbnail));
         status_->setText(
             tr("%1 x %2 pixels").arg(source_->size().width()).arg(source_->size().height()));
-        for (QWidget* w : std::initializer_list<QWidget*>{framing_, threshold_, automatic_, dither_,
-                                                          invert_, ok_, asItIs_}) {
-            w->setEnabled(true);
-        }
+        setControlsEnabled(true);
         updateIcon();
         framing_->setFocus();
     } else {

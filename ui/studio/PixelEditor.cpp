@@ -2,11 +2,18 @@
 
 #include "IconBitmap.h"
 #include "IconMagnifier.h"
+#include "PixelCanvasView.h"
+#include "PixelDrawing.h"
+#include "PixelShapes.h"
+#include "SelectionTool.h"
+#include "StrokeTool.h"
+#include "TextTool.h"
 #include "UserDialogs.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -14,245 +21,274 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMouseEvent>
+#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
-#include <QUndoCommand>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSpinBox>
 #include <QUndoStack>
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <cstdlib>
-#include <functional>
-#include <utility>
-#include <vector>
+#include <array>
+
+using pixelshapes::kBlack;
+using pixelshapes::kWhite;
 
 namespace {
 
-constexpr QRgb kBlack = qRgb(0, 0, 0);
-constexpr QRgb kWhite = qRgb(255, 255, 255);
-const QRect kIconRect(0, 0, kIconSide, kIconSide);
+// The sides of a cell the zoom keys and the wheel step through, in screen pixels.
+constexpr std::array kZoomSteps = {2, 3, 4, 6, 8, 10, 12, 14, 16, 20, 24, 28, 32, 40, 48, 56, 64};
+constexpr int kSmallestZoom = kZoomSteps.front();
+constexpr int kLargestZoom = kZoomSteps.back();
 
-QImage blankIcon() {
-    QImage image(kIconSide, kIconSide, QImage::Format_RGB32);
-    image.fill(kWhite);
-    return image;
+// The marks the drawing tools make, from one cell to another.
+void line(QImage& image, QPoint from, QPoint to, QRgb ink) {
+    pixelshapes::plotLine(image, from, to, ink);
+}
+void rectangle(QImage& image, QPoint from, QPoint to, QRgb ink) {
+    pixelshapes::plotRectangle(image, from, to, ink, false);
+}
+void filledRectangle(QImage& image, QPoint from, QPoint to, QRgb ink) {
+    pixelshapes::plotRectangle(image, from, to, ink, true);
+}
+void ellipse(QImage& image, QPoint from, QPoint to, QRgb ink) {
+    pixelshapes::plotEllipse(image, from, to, ink, false);
+}
+void filledEllipse(QImage& image, QPoint from, QPoint to, QRgb ink) {
+    pixelshapes::plotEllipse(image, from, to, ink, true);
+}
+void fill(QImage& image, QPoint, QPoint to, QRgb ink) {
+    pixelshapes::floodFill(image, to, ink);
 }
 
-// Only pure black counts, as on the calculator; transparency and every other colour are white.
-QImage pureBlackOf(const QImage& picture) {
-    QImage icon = blankIcon();
-    const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < std::min(kIconSide, argb.height()); ++y) {
-        for (int x = 0; x < std::min(kIconSide, argb.width()); ++x) {
-            if (argb.pixel(x, y) == kBlack) {
-                icon.setPixel(x, y, kBlack);
-            }
-        }
-    }
-    return icon;
-}
-
-void plotLine(QImage& image, QPoint from, QPoint to, QRgb colour) {
-    // Bresenham's: every cell the line crosses, no gaps at any slope.
-    int x = from.x(), y = from.y();
-    const int dx = std::abs(to.x() - x), dy = -std::abs(to.y() - y);
-    const int sx = x < to.x() ? 1 : -1, sy = y < to.y() ? 1 : -1;
-    int error = dx + dy;
-    for (;;) {
-        if (kIconRect.contains(x, y)) {
-            image.setPixel(x, y, colour);
-        }
-        if (x == to.x() && y == to.y()) {
-            return;
-        }
-        const int e2 = 2 * error;
-        if (e2 >= dy) {
-            error += dy;
-            x += sx;
-        }
-        if (e2 <= dx) {
-            error += dx;
-            y += sy;
-        }
+QPoint arrowStep(int key) {
+    switch (key) {
+    case Qt::Key_Left:
+        return {-1, 0};
+    case Qt::Key_Right:
+        return {1, 0};
+    case Qt::Key_Up:
+        return {0, -1};
+    case Qt::Key_Down:
+        return {0, 1};
+    default:
+        return {};
     }
 }
-
-void plotRectangle(QImage& image, QPoint a, QPoint b, QRgb colour, bool filled) {
-    const QRect r(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
-                  QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
-    for (int y = r.top(); y <= r.bottom(); ++y) {
-        for (int x = r.left(); x <= r.right(); ++x) {
-            const bool edge = x == r.left() || x == r.right() || y == r.top() || y == r.bottom();
-            if ((filled || edge) && kIconRect.contains(x, y)) {
-                image.setPixel(x, y, colour);
-            }
-        }
-    }
-}
-
-void floodFill(QImage& image, QPoint start, QRgb colour) {
-    const QRgb from = image.pixel(start);
-    if (from == colour) {
-        return;
-    }
-    std::vector<QPoint> pending{start};
-    while (!pending.empty()) {
-        const QPoint p = pending.back();
-        pending.pop_back();
-        if (!kIconRect.contains(p) || image.pixel(p) != from) {
-            continue;
-        }
-        image.setPixel(p, colour);
-        pending.insert(pending.end(),
-                       {p + QPoint(1, 0), p - QPoint(1, 0), p + QPoint(0, 1), p - QPoint(0, 1)});
-    }
-}
-
-// One stroke or whole-picture action: the picture before and after it.
-class DrawingCommand : public QUndoCommand {
-public:
-    DrawingCommand(const QString& text, QImage before, QImage after,
-                   std::function<void(const QImage&)> show)
-        : QUndoCommand(text), before_(std::move(before)), after_(std::move(after)),
-          show_(std::move(show)) {}
-    void undo() override { show_(before_); }
-    void redo() override { show_(after_); }
-
-private:
-    QImage before_;
-    QImage after_;
-    std::function<void(const QImage&)> show_;
-};
 
 } // namespace
 
-// The magnified picture: one kScale-pixel cell per icon pixel, the keyboard cursor outlined
-// while the grid has the focus.
-class PixelEditor::Grid : public QWidget {
-public:
-    explicit Grid(PixelEditor* editor) : QWidget(editor), editor_(editor) {
-        setObjectName(QStringLiteral("pixelGrid"));
-        setAccessibleName(tr("Icon pixels"));
-        setFixedSize(kIconSide * kScale, kIconSide * kScale);
-        setFocusPolicy(Qt::StrongFocus);
-        setAttribute(Qt::WA_OpaquePaintEvent);
-        setCursor(Qt::CrossCursor);
-    }
-    QImage shown;
-    void display(const QImage& image) {
-        shown = image;
-        magnified_ = IconMagnifier::magnify(image);
-        update();
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.drawImage(0, 0, magnified_);
-        if (hasFocus()) {
-            painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
-            const QPoint c = editor_->cursorCell() * kScale;
-            painter.drawRect(QRect(c, QSize(kScale, kScale)).adjusted(1, 1, -1, -1));
-        }
-    }
-    void mousePressEvent(QMouseEvent* event) override {
-        if (event->button() != Qt::LeftButton && event->button() != Qt::RightButton) {
-            return;
-        }
-        if (!editor_->inStroke()) {
-            editor_->beginStroke(cellAt(event), event->button() == Qt::LeftButton);
-        }
-    }
-    void mouseMoveEvent(QMouseEvent* event) override {
-        if (editor_->inStroke()) {
-            editor_->continueStroke(cellAt(event));
-        }
-    }
-    void mouseReleaseEvent(QMouseEvent* event) override {
-        if (editor_->inStroke() && (event->buttons() & (Qt::LeftButton | Qt::RightButton)) == 0) {
-            editor_->endStroke(cellAt(event));
-        }
-    }
-    void keyPressEvent(QKeyEvent* event) override {
-        const QPoint step = event->key() == Qt::Key_Left    ? QPoint(-1, 0)
-                            : event->key() == Qt::Key_Right ? QPoint(1, 0)
-                            : event->key() == Qt::Key_Up    ? QPoint(0, -1)
-                            : event->key() == Qt::Key_Down  ? QPoint(0, 1)
-                                                            : QPoint();
-        const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
-        if (!step.isNull() && mods == Qt::ShiftModifier) {
-            editor_->moveCursor(step);
-        } else if (!step.isNull() && mods == Qt::NoModifier) {
-            editor_->shift(step.x(), step.y());
-        } else if ((event->key() == Qt::Key_Space || event->key() == Qt::Key_Delete ||
-                    event->key() == Qt::Key_Backspace) &&
-                   mods == Qt::NoModifier) {
-            editor_->applyAtCursor(event->key() == Qt::Key_Space);
-        } else {
-            QWidget::keyPressEvent(event);
-        }
-    }
-    void focusInEvent(QFocusEvent*) override { update(); }
-    void focusOutEvent(QFocusEvent*) override { update(); }
-
-private:
-    static QPoint cellAt(const QMouseEvent* event) {
-        // Whole cells: QPoint's own division rounds.
-        const QPoint p = event->position().toPoint();
-        return {std::clamp(p.x() / kScale, 0, kIconSide - 1),
-                std::clamp(p.y() / kScale, 0, kIconSide - 1)};
-    }
-    PixelEditor* editor_;
-    QImage magnified_;
+// A tool as the editor offers it: its button, what it does, and what the status line says
+// while it is chosen.
+struct PixelEditor::ToolEntry {
+    Tool id;
+    QPushButton* button;
+    std::unique_ptr<PixelTool> tool;
+    QString hint;
 };
 
 PixelEditor::PixelEditor(QWidget* parent, UserDialogs* dialogs)
-    : QDialog(parent), dialogs_(dialogs), drawing_(blankIcon()) {
+    : QDialog(parent), dialogs_(dialogs), drawing_(new PixelDrawing(this)) {
+    buildWidgets();
+    connectWidgets();
+    drawingChanged();
+    setTool(Tool::Pencil);
+    canvas_->setFocus();
+}
+
+PixelEditor::~PixelEditor() {
+    // The history clears itself as it goes, after this editor is gone.
+    drawing_->undoStack().disconnect(this);
+    drawing_->disconnect(this);
+}
+
+void PixelEditor::buildWidgets() {
     setObjectName(QStringLiteral("PixelEditor"));
     setWindowTitle(tr("Draw an icon"));
-    undo_ = new QUndoStack(this);
-    grid_ = new Grid(this);
-    grid_->display(drawing_);
+    setSizeGripEnabled(true);
+
+    canvas_ = new PixelCanvasView(*this, *drawing_, nullptr);
+    canvas_->setObjectName(QStringLiteral("pixelGrid"));
+    canvas_->setAccessibleName(tr("Icon pixels"));
+    // A cell as tall as a line of text to start with; fitting takes over once shown.
+    canvas_->setCellSide(std::clamp(fontMetrics().height(), 8, kLargestZoom));
+    canvasArea_ = new QScrollArea(this);
+    canvasArea_->setObjectName(QStringLiteral("canvasArea"));
+    canvasArea_->setAccessibleName(tr("Canvas"));
+    canvasArea_->setAlignment(Qt::AlignCenter);
+    canvasArea_->setWidget(canvas_);
+    canvasArea_->setMinimumSize(canvas_->sizeHint() / 2);
+
+    zoomBox_ = new QSpinBox(this);
+    zoomBox_->setObjectName(QStringLiteral("zoomBox"));
+    zoomBox_->setAccessibleName(tr("Zoom"));
+    zoomBox_->setToolTip(tr("Screen pixels for each pixel of the icon (also the wheel, Ctrl++ "
+                            "and Ctrl+-)"));
+    zoomBox_->setRange(kSmallestZoom, kLargestZoom);
+    zoomBox_->setSuffix(tr("×"));
+    auto* zoomLabel = new QLabel(tr("&Zoom:"), this);
+    zoomLabel->setBuddy(zoomBox_);
+    fitButton_ = new QPushButton(tr("Fit to &window"), this);
+    fitButton_->setObjectName(QStringLiteral("fitButton"));
+    fitButton_->setAccessibleName(tr("Fit to window"));
+    fitButton_->setToolTip(tr("The largest zoom that shows the whole icon (Ctrl+0)"));
+    fitButton_->setCheckable(true);
+    fitButton_->setChecked(true);
+    fitButton_->setAutoDefault(false);
+    gridBox_ = new QCheckBox(tr("Show &grid"), this);
+    gridBox_->setObjectName(QStringLiteral("gridBox"));
+    gridBox_->setAccessibleName(tr("Show grid"));
+    gridBox_->setChecked(true);
+    cellCoordinates_ = new QLabel(this);
+    cellCoordinates_->setObjectName(QStringLiteral("cellCoordinates"));
+    cellCoordinates_->setAccessibleName(tr("Pixel under the mouse"));
+    cellCoordinates_->setTextFormat(Qt::PlainText);
+    cellCoordinates_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    cellCoordinates_->setMinimumWidth(
+        fontMetrics().horizontalAdvance(tr("Pixel %1, %2").arg(88).arg(88)));
+
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("editorStatus"));
     status_->setAccessibleName(tr("Status"));
     status_->setTextFormat(Qt::PlainText);
-    status_->setText(tr("Left button: black, right button: white"));
+    status_->setWordWrap(true);
 
-    auto makeButton = [this](const QString& caption, const char* name, const QString& tip) {
-        auto* b = new QPushButton(caption, this);
+    preview_ = new QLabel(this);
+    preview_->setObjectName(QStringLiteral("calculatorPreview"));
+    preview_->setAccessibleName(tr("The icon at its own size, as the calculator shows it"));
+    preview_->setAlignment(Qt::AlignCenter);
+    auto* previewBox = new QGroupBox(tr("Actual size"), this);
+    auto* previewLayout = new QVBoxLayout(previewBox);
+    previewLayout->addWidget(preview_);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    ok_ = buttons->button(QDialogButtonBox::Ok);
+    ok_->setObjectName(QStringLiteral("okButton"));
+    ok_->setAccessibleName(tr("OK"));
+    cancel_ = buttons->button(QDialogButtonBox::Cancel);
+    cancel_->setObjectName(QStringLiteral("cancelButton"));
+    cancel_->setAccessibleName(tr("Cancel"));
+
+    selectionMenu_ = new QMenu(this);
+    selectionMenu_->setObjectName(QStringLiteral("selectionMenu"));
+    selectionMenu_->setAccessibleName(tr("Selection"));
+    cutAction_ = selectionMenu_->addAction(tr("Cu&t"));
+    cutAction_->setShortcut(QKeySequence::Cut);
+    copyAction_ = selectionMenu_->addAction(tr("&Copy"));
+    copyAction_->setShortcut(QKeySequence::Copy);
+    pasteAction_ = selectionMenu_->addAction(tr("&Paste"));
+    pasteAction_->setShortcut(QKeySequence::Paste);
+    deleteAction_ = selectionMenu_->addAction(tr("&Delete"));
+    deleteAction_->setShortcut(QKeySequence::Delete);
+    selectionMenu_->addSeparator();
+    selectAllAction_ = selectionMenu_->addAction(tr("Select &all"));
+    selectAllAction_->setShortcut(QKeySequence::SelectAll);
+    for (QAction* action : selectionMenu_->actions()) {
+        // Shown in the menu; the keys themselves are the editor's (Delete belongs to the canvas).
+        action->setShortcutContext(Qt::WidgetShortcut);
+    }
+
+    auto* zoomRow = new QHBoxLayout;
+    zoomRow->addWidget(zoomLabel);
+    zoomRow->addWidget(zoomBox_);
+    zoomRow->addWidget(fitButton_);
+    zoomRow->addWidget(gridBox_);
+    zoomRow->addStretch();
+    zoomRow->addWidget(cellCoordinates_);
+    auto* left = new QVBoxLayout;
+    left->addWidget(canvasArea_, 1);
+    left->addLayout(zoomRow);
+    left->addWidget(status_);
+    auto* right = new QVBoxLayout;
+    right->addWidget(previewBox);
+    right->addWidget(buildToolBox());
+    right->addWidget(buildPictureBox());
+    right->addStretch();
+    auto* top = new QHBoxLayout;
+    top->addLayout(left, 1);
+    top->addLayout(right);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top, 1);
+    layout->addWidget(buttons);
+}
+
+QWidget* PixelEditor::buildToolBox() {
+    auto* box = new QGroupBox(tr("Tool"), this);
+    auto* grid = new QGridLayout(box);
+    toolButtons_ = new QButtonGroup(this);
+    toolButtons_->setExclusive(true);
+    const QString twoButtons = tr("Left button: black, right button: white");
+    const QString twoEnds = tr("Drag from one corner to the other; left button: black, right "
+                               "button: white");
+    // Each tool with its button, its status line and its undo steps' name, side by side.
+    struct Row {
+        Tool id;
+        QString caption;
+        const char* name;
+        QString tip;
+        QString hint;
+        std::unique_ptr<PixelTool> tool;
+    } table[] = {
+        {Tool::Pencil, tr("&Pencil"), "pencilTool", tr("Draws pixel by pixel"), twoButtons,
+         std::make_unique<StrokeTool>(tr("Pencil"), StrokeTool::Kind::Freehand, line, false)},
+        {Tool::Eraser, tr("Era&ser"), "eraserTool", tr("Draws white with either button"),
+         tr("Either button: white"),
+         std::make_unique<StrokeTool>(tr("Eraser"), StrokeTool::Kind::Freehand, line, false,
+                                      kWhite)},
+        {Tool::Line, tr("&Line"), "lineTool", tr("A straight line"), twoButtons,
+         std::make_unique<StrokeTool>(tr("Line"), StrokeTool::Kind::Shape, line, true)},
+        {Tool::Fill, tr("&Fill"), "fillTool", tr("Fills an area of one colour"), twoButtons,
+         std::make_unique<StrokeTool>(tr("Fill"), StrokeTool::Kind::Shape, fill, false)},
+        {Tool::Rectangle, tr("&Rectangle"), "rectangleTool", tr("A rectangle's outline"), twoEnds,
+         std::make_unique<StrokeTool>(tr("Rectangle"), StrokeTool::Kind::Shape, rectangle, true)},
+        {Tool::FilledRectangle, tr("Filled rec&tangle"), "filledRectangleTool",
+         tr("A filled rectangle"), twoEnds,
+         std::make_unique<StrokeTool>(tr("Filled rectangle"), StrokeTool::Kind::Shape,
+                                      filledRectangle, true)},
+        {Tool::Ellipse, tr("Ell&ipse"), "ellipseTool", tr("An ellipse's outline"), twoEnds,
+         std::make_unique<StrokeTool>(tr("Ellipse"), StrokeTool::Kind::Shape, ellipse, true)},
+        {Tool::FilledEllipse, tr("Dis&k"), "filledEllipseTool", tr("A filled ellipse"), twoEnds,
+         std::make_unique<StrokeTool>(tr("Filled ellipse"), StrokeTool::Kind::Shape, filledEllipse,
+                                      true)},
+        {Tool::Selection, tr("Selectio&n"), "selectionTool",
+         tr("Selects a rectangle to move, cut, copy or delete"),
+         tr("Drag to select, drag the selection to move it; right button: Cut, Copy, Paste; "
+            "Enter drops it"),
+         std::make_unique<SelectionTool>(tr("Move selection"))},
+        {Tool::Text, tr("Te&xt"), "textTool", tr("Capitals and digits in a small pixel font"),
+         tr("Click where the text starts and type; Enter keeps it, Escape takes it back"),
+         std::make_unique<TextTool>(tr("Text"))},
+    };
+    int i = 0;
+    for (Row& row : table) {
+        auto* button = new QPushButton(row.caption, box);
+        button->setObjectName(QLatin1String(row.name));
+        button->setAccessibleName(QString(row.caption).remove(QLatin1Char('&')));
+        button->setToolTip(row.tip);
+        button->setAutoDefault(false);
+        button->setCheckable(true);
+        toolButtons_->addButton(button, static_cast<int>(row.id));
+        grid->addWidget(button, i / 2, i % 2);
+        ++i;
+        tools_.push_back({row.id, button, std::move(row.tool), row.hint});
+    }
+    return box;
+}
+
+QWidget* PixelEditor::buildPictureBox() {
+    auto* box = new QGroupBox(tr("Picture"), this);
+    auto* grid = new QGridLayout(box);
+    auto makeButton = [box](const QString& caption, const char* name, const QString& tip) {
+        auto* b = new QPushButton(caption, box);
         b->setObjectName(QLatin1String(name));
         b->setAccessibleName(QString(caption).remove(QLatin1Char('&')));
         b->setToolTip(tip);
         b->setAutoDefault(false);
         return b;
     };
-    tools_ = new QButtonGroup(this);
-    tools_->setExclusive(true);
-    auto* toolBox = new QGroupBox(tr("Tool"), this);
-    auto* toolLayout = new QVBoxLayout(toolBox);
-    const std::pair<Tool, QPushButton*> toolButtons[] = {
-        {Tool::Pencil, makeButton(tr("&Pencil"), "pencilTool", tr("Draws pixel by pixel"))},
-        {Tool::Line, makeButton(tr("&Line"), "lineTool", tr("A straight line"))},
-        {Tool::Rectangle,
-         makeButton(tr("&Rectangle"), "rectangleTool", tr("A rectangle's outline"))},
-        {Tool::FilledRectangle,
-         makeButton(tr("Filled rec&tangle"), "filledRectangleTool", tr("A filled rectangle"))},
-        {Tool::Fill, makeButton(tr("&Fill"), "fillTool", tr("Fills an area of one colour"))},
-    };
-    for (const auto& [tool, button] : toolButtons) {
-        button->setCheckable(true);
-        tools_->addButton(button, static_cast<int>(tool));
-        toolLayout->addWidget(button);
-    }
-    tools_->button(static_cast<int>(Tool::Pencil))->setChecked(true);
-    connect(tools_, &QButtonGroup::idClicked, this,
-            [this](int id) { setTool(static_cast<Tool>(id)); });
-
-    auto* pictureBox = new QGroupBox(tr("Picture"), this);
-    auto* pictureLayout = new QGridLayout(pictureBox);
-    const std::pair<QPushButton*, void (PixelEditor::*)()> actions[] = {
+    pictureActions_ = {
         {makeButton(tr("In&vert"), "invertButton", tr("Black turns white and white black")),
          &PixelEditor::invert},
         {makeButton(tr("Flip &horizontally"), "flipHorizontalButton", tr("Mirrors left and right")),
@@ -262,175 +298,260 @@ PixelEditor::PixelEditor(QWidget* parent, UserDialogs* dialogs)
         {makeButton(tr("R&otate"), "rotateButton", tr("A quarter turn clockwise")),
          &PixelEditor::rotate},
         {makeButton(tr("Cl&ear"), "clearButton", tr("All white")), &PixelEditor::clear},
-        {makeButton(tr("&Copy"), "copyButton", tr("The picture to the clipboard (Ctrl+C)")),
+        {makeButton(tr("&Copy"), "copyButton",
+                    tr("The selection, or else the picture, to the clipboard (Ctrl+C)")),
          nullptr},
         {makeButton(tr("P&aste"), "pasteButton", tr("A picture from the clipboard (Ctrl+V)")),
          &PixelEditor::paste},
     };
     int i = 0;
-    for (const auto& [button, action] : actions) {
-        pictureLayout->addWidget(button, i / 2, i % 2);
+    for (const auto& [button, action] : pictureActions_) {
+        grid->addWidget(button, i / 2, i % 2);
         ++i;
-        if (action != nullptr) {
-            connect(button, &QPushButton::clicked, this, action);
-        } else {
-            connect(button, &QPushButton::clicked, this, &PixelEditor::copy);
-        }
     }
     undoButton_ = makeButton(tr("&Undo"), "undoButton", tr("Ctrl+Z"));
     redoButton_ = makeButton(tr("Re&do"), "redoButton", tr("Ctrl+Shift+Z"));
-    pictureLayout->addWidget(undoButton_, i / 2 + 1, 0);
-    pictureLayout->addWidget(redoButton_, i / 2 + 1, 1);
-    connect(undoButton_, &QAbstractButton::clicked, undo_, &QUndoStack::undo);
-    connect(redoButton_, &QAbstractButton::clicked, undo_, &QUndoStack::redo);
-    connect(undo_, &QUndoStack::indexChanged, this, &PixelEditor::updateActions);
-
-    auto shortcut = [this](QList<QKeySequence> keys, auto slot) {
-        auto* action = new QAction(this);
-        action->setShortcuts(keys);
-        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        addAction(action);
-        connect(action, &QAction::triggered, this, slot);
-    };
-    shortcut({QKeySequence::Undo}, [this] { undo_->undo(); });
-    shortcut({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
-             [this] { undo_->redo(); });
-    shortcut({QKeySequence::Copy}, [this] { copy(); });
-    shortcut({QKeySequence::Paste}, [this] { paste(); });
-
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("okButton"));
-    buttons->button(QDialogButtonBox::Ok)->setAccessibleName(tr("OK"));
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cancelButton"));
-    buttons->button(QDialogButtonBox::Cancel)->setAccessibleName(tr("Cancel"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-
-    auto* left = new QVBoxLayout;
-    left->addWidget(grid_);
-    left->addWidget(status_);
-    left->addStretch();
-    auto* right = new QVBoxLayout;
-    right->addWidget(toolBox);
-    right->addWidget(pictureBox);
-    right->addStretch();
-    auto* top = new QHBoxLayout;
-    top->addLayout(left);
-    top->addLayout(right);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addWidget(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-    grid_->setFocus();
-    updateActions();
+    grid->addWidget(undoButton_, i / 2 + 1, 0);
+    grid->addWidget(redoButton_, i / 2 + 1, 1);
+    return box;
 }
 
-PixelEditor::~PixelEditor() {
-    // The stack clears itself as it goes, after this editor is gone.
-    undo_->disconnect(this);
+void PixelEditor::connectWidgets() {
+    connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel_, &QPushButton::clicked, this, &PixelEditor::reject);
+    connect(drawing_, &PixelDrawing::changed, this, &PixelEditor::drawingChanged);
+    connect(&drawing_->undoStack(), &QUndoStack::indexChanged, this, &PixelEditor::drawingChanged);
+    connect(toolButtons_, &QButtonGroup::idClicked, this,
+            [this](int id) { setTool(static_cast<Tool>(id)); });
+    for (const auto& [button, action] : pictureActions_) {
+        if (action != nullptr) {
+            connect(button, &QPushButton::clicked, this, action);
+        } else {
+            connect(button, &QPushButton::clicked, this, [this] { copy(); });
+        }
+    }
+    connect(undoButton_, &QAbstractButton::clicked, this, [this] { undo(); });
+    connect(redoButton_, &QAbstractButton::clicked, this, [this] { redo(); });
+
+    connect(zoomBox_, &QSpinBox::valueChanged, this, [this](int side) {
+        if (side != zoom()) {
+            setZoom(side);
+        }
+    });
+    connect(fitButton_, &QPushButton::toggled, this, [this](bool on) {
+        if (on) {
+            fitToWindow();
+        } else {
+            fitting_ = false;
+        }
+    });
+    connect(gridBox_, &QCheckBox::toggled, canvas_, &PixelCanvasView::setGridShown);
+    connect(canvas_, &PixelCanvasView::hoveredCellChanged, this, &PixelEditor::showHoveredCell);
+    connect(canvas_, &PixelCanvasView::zoomRequested, this, &PixelEditor::zoomAt);
+    canvasArea_->installEventFilter(this);
+
+    canvas_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(canvas_, &QWidget::customContextMenuRequested, this, [this](QPoint at) {
+        if (tool_ == Tool::Selection) {
+            selectionMenu_->popup(canvas_->mapToGlobal(at));
+        }
+    });
+    connect(cutAction_, &QAction::triggered, this, [this] { cut(); });
+    connect(copyAction_, &QAction::triggered, this, [this] { copy(); });
+    connect(pasteAction_, &QAction::triggered, this, [this] { paste(); });
+    connect(deleteAction_, &QAction::triggered, this, &PixelEditor::deleteSelection);
+    connect(selectAllAction_, &QAction::triggered, this, [this] { selectAll(); });
+
+    addShortcut({QKeySequence::Undo}, [this] { undo(); });
+    addShortcut(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
+        [this] { redo(); });
+    addShortcut({QKeySequence::Cut}, [this] { cut(); });
+    addShortcut({QKeySequence::Copy}, [this] { copy(); });
+    addShortcut({QKeySequence::Paste}, [this] { paste(); });
+    addShortcut({QKeySequence::SelectAll}, [this] { selectAll(); });
+    addShortcut({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+                [this] { zoomIn(); });
+    addShortcut({QKeySequence::ZoomOut}, [this] { zoomOut(); });
+    addShortcut({QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { fitToWindow(); });
+}
+
+void PixelEditor::addShortcut(const QList<QKeySequence>& keys, std::function<void()> action) {
+    auto* shortcut = new QAction(this);
+    shortcut->setShortcuts(keys);
+    shortcut->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(shortcut);
+    connect(shortcut, &QAction::triggered, this, std::move(action));
 }
 
 void PixelEditor::setDrawing(const QImage& picture) {
-    undo_->clear();
-    drawing_ = pureBlackOf(picture);
-    setShown(drawing_);
-    updateActions();
+    drawing_->reset(picture);
+}
+
+QImage PixelEditor::drawing() const {
+    return drawing_->picture();
+}
+
+bool PixelEditor::isChanged() const {
+    return drawing_->isChanged();
+}
+
+QUndoStack& PixelEditor::undoStack() {
+    return drawing_->undoStack();
+}
+
+QRect PixelEditor::selection() const {
+    return drawing_->selection();
+}
+
+PixelTool& PixelEditor::currentTool() const {
+    const auto entry = std::find_if(tools_.begin(), tools_.end(),
+                                    [this](const ToolEntry& e) { return e.id == tool_; });
+    return *entry->tool;
 }
 
 void PixelEditor::setTool(Tool tool) {
-    tool_ = tool;
-    tools_->button(static_cast<int>(tool))->setChecked(true);
-}
-
-void PixelEditor::setShown(const QImage& image) {
-    grid_->display(image);
-}
-
-void PixelEditor::change(const QString& text, const QImage& after) {
-    if (after == drawing_) {
-        return; // nothing to undo
+    finishStroke();
+    if (tool != Tool::Selection) {
+        drawing_->drop();
     }
-    undo_->push(new DrawingCommand(text, drawing_, after, [this](const QImage& image) {
-        drawing_ = image;
-        setShown(drawing_);
-    }));
+    tool_ = tool;
+    for (const ToolEntry& entry : tools_) {
+        if (entry.id == tool) {
+            entry.button->setChecked(true);
+            status_->setText(entry.hint);
+        }
+    }
 }
 
-void PixelEditor::updateActions() {
-    undoButton_->setEnabled(undo_->canUndo());
-    redoButton_->setEnabled(undo_->canRedo());
+void PixelEditor::finishStroke() {
+    currentTool().finish(*drawing_);
+}
+
+void PixelEditor::drawingChanged() {
+    const QImage picture = drawing_->picture();
+    // The icon on a patch of the calculator's screen, a third of a line of text all round.
+    const int margin = std::max(2, fontMetrics().height() / 3);
+    QImage framed(picture.size() + QSize(2 * margin, 2 * margin), QImage::Format_RGB32);
+    framed.fill(IconMagnifier::kScreenColour);
+    QPainter(&framed).drawImage(margin, margin, IconMagnifier::onScreen(picture));
+    preview_->setPixmap(QPixmap::fromImage(framed));
+
+    undoButton_->setEnabled(drawing_->undoStack().canUndo() || drawing_->stroke() != nullptr);
+    redoButton_->setEnabled(drawing_->undoStack().canRedo() && drawing_->stroke() == nullptr);
+    const bool selected = !drawing_->selection().isEmpty();
+    cutAction_->setEnabled(selected);
+    deleteAction_->setEnabled(selected);
+}
+
+void PixelEditor::showHoveredCell() {
+    const std::optional<QPoint> cell = canvas_->hoveredCell();
+    cellCoordinates_->setText(cell ? tr("Pixel %1, %2").arg(cell->x()).arg(cell->y()) : QString());
 }
 
 void PixelEditor::beginStroke(QPoint cell, bool black) {
-    stroking_ = true;
-    strokeBlack_ = black;
-    beforeStroke_ = drawing_;
-    anchor_ = last_ = cell;
-    applyTool(cell);
+    if (inStroke()) {
+        return;
+    }
+    finishStroke();
+    PixelTool& tool = currentTool();
+    if (!black && !tool.drawsWithRightButton()) {
+        return;
+    }
+    tool.press(*drawing_, cell, black ? kBlack : kWhite);
 }
 
 void PixelEditor::continueStroke(QPoint cell) {
-    if (stroking_ && cell != last_) {
-        applyTool(cell);
-        last_ = cell;
+    if (inStroke()) {
+        currentTool().drag(*drawing_, cell);
     }
 }
 
 void PixelEditor::endStroke(QPoint cell) {
-    if (!stroking_) {
-        return;
+    if (inStroke()) {
+        currentTool().release(*drawing_, cell);
     }
-    continueStroke(cell);
-    stroking_ = false;
-    QImage after = grid_->shown;
-    drawing_ = beforeStroke_;
-    static const char* const names[] = {QT_TR_NOOP("Pencil"), QT_TR_NOOP("Line"),
-                                        QT_TR_NOOP("Rectangle"), QT_TR_NOOP("Filled rectangle"),
-                                        QT_TR_NOOP("Fill")};
-    change(tr(names[static_cast<int>(tool_)]), after);
-    setShown(drawing_);
 }
 
-void PixelEditor::applyTool(QPoint cell) {
-    const QRgb colour = strokeBlack_ ? kBlack : kWhite;
-    QImage image = tool_ == Tool::Pencil ? grid_->shown : beforeStroke_;
-    switch (tool_) {
-    case Tool::Pencil:
-        plotLine(image, last_, cell, colour);
-        break;
-    case Tool::Line:
-        plotLine(image, anchor_, cell, colour);
-        break;
-    case Tool::Rectangle:
-    case Tool::FilledRectangle:
-        plotRectangle(image, anchor_, cell, colour, tool_ == Tool::FilledRectangle);
-        break;
-    case Tool::Fill:
-        floodFill(image, cell, colour);
-        break;
+bool PixelEditor::inStroke() const {
+    const PixelDrawing::Stroke* stroke = drawing_->stroke();
+    return stroke != nullptr && stroke->held;
+}
+
+bool PixelEditor::canvasKey(const QKeyEvent& event) {
+    if (currentTool().key(*drawing_, event)) {
+        return true;
     }
-    setShown(image);
+    const Qt::KeyboardModifiers mods = event.modifiers() & ~Qt::KeypadModifier;
+    const int key = event.key();
+    if (const QPoint step = arrowStep(key); !step.isNull()) {
+        if (mods == Qt::NoModifier) {
+            moveCursor(step);
+        } else if (mods == Qt::ShiftModifier) {
+            shift(step.x(), step.y());
+        } else if (mods == Qt::ControlModifier && !drawing_->selection().isEmpty()) {
+            finishStroke();
+            drawing_->moveSelection(step, tr("Move selection"));
+        } else {
+            return false;
+        }
+        return true;
+    }
+    if (mods != Qt::NoModifier) {
+        return false;
+    }
+    switch (key) {
+    case Qt::Key_Space:
+        applyAtCursor(true);
+        return true;
+    case Qt::Key_Delete:
+    case Qt::Key_Backspace:
+        if (!drawing_->selection().isEmpty() && !inStroke()) {
+            deleteSelection();
+        } else {
+            applyAtCursor(false);
+        }
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+        // Before the dialog's own meaning of the key: a stroke or selection under way ends.
+        if (drawing_->stroke() != nullptr) {
+            if (key == Qt::Key_Escape) {
+                drawing_->cancelStroke();
+            } else {
+                finishStroke();
+            }
+            return true;
+        }
+        if (!drawing_->selection().isEmpty()) {
+            drawing_->drop();
+            return true;
+        }
+        return false;
+    default:
+        return false;
+    }
 }
 
 void PixelEditor::moveCursor(QPoint step) {
     cursor_ = QPoint(std::clamp(cursor_.x() + step.x(), 0, kIconSide - 1),
                      std::clamp(cursor_.y() + step.y(), 0, kIconSide - 1));
     status_->setText(tr("Pixel %1, %2").arg(cursor_.x()).arg(cursor_.y()));
-    if (stroking_) {
-        continueStroke(cursor_);
-    }
-    grid_->update();
+    continueStroke(cursor_);
+    canvas_->update();
 }
 
 void PixelEditor::applyAtCursor(bool black) {
-    const bool twoEnds =
-        tool_ == Tool::Line || tool_ == Tool::Rectangle || tool_ == Tool::FilledRectangle;
-    if (stroking_) {
-        endStroke(cursor_);
+    if (inStroke()) {
+        endStroke(cursor_); // the second press of a tool of two ends
         return;
     }
     beginStroke(cursor_, black);
-    if (twoEnds) {
+    if (!inStroke()) {
+        return;
+    }
+    if (currentTool().twoEnded()) {
         status_->setText(
             tr("Move to the other end and press %1 again").arg(black ? tr("Space") : tr("Delete")));
     } else {
@@ -438,48 +559,75 @@ void PixelEditor::applyAtCursor(bool black) {
     }
 }
 
+void PixelEditor::undo() {
+    if (drawing_->stroke() != nullptr) {
+        drawing_->cancelStroke(); // what is under way goes first
+        return;
+    }
+    drawing_->undoStack().undo();
+}
+
+void PixelEditor::redo() {
+    if (drawing_->stroke() != nullptr) {
+        return; // the text being typed stays; keeping it will end what there was to redo
+    }
+    drawing_->undoStack().redo();
+}
+
 void PixelEditor::invert() {
-    QImage after = drawing_;
+    finishStroke();
+    QImage after = drawing_->picture();
     after.invertPixels();
-    change(tr("Invert"), after);
+    drawing_->change(tr("Invert"), after);
 }
 
 void PixelEditor::flipHorizontally() {
-    change(tr("Flip horizontally"), drawing_.mirrored(true, false));
+    finishStroke();
+    drawing_->change(tr("Flip horizontally"), drawing_->picture().mirrored(true, false));
 }
 
 void PixelEditor::flipVertically() {
-    change(tr("Flip vertically"), drawing_.mirrored(false, true));
+    finishStroke();
+    drawing_->change(tr("Flip vertically"), drawing_->picture().mirrored(false, true));
 }
 
 void PixelEditor::rotate() {
-    QImage after = blankIcon();
-    for (int y = 0; y < kIconSide; ++y) {
-        for (int x = 0; x < kIconSide; ++x) {
-            after.setPixel(kIconSide - 1 - y, x, drawing_.pixel(x, y));
-        }
-    }
-    change(tr("Rotate"), after);
+    finishStroke();
+    drawing_->change(tr("Rotate"), pixelshapes::rotated(drawing_->picture()));
 }
 
 void PixelEditor::shift(int dx, int dy) {
-    // Round the edges, so that shifting back restores every pixel.
-    QImage after = blankIcon();
-    for (int y = 0; y < kIconSide; ++y) {
-        for (int x = 0; x < kIconSide; ++x) {
-            after.setPixel((x + dx + kIconSide) % kIconSide, (y + dy + kIconSide) % kIconSide,
-                           drawing_.pixel(x, y));
-        }
-    }
-    change(tr("Shift"), after);
+    finishStroke();
+    drawing_->change(tr("Shift"), pixelshapes::shifted(drawing_->picture(), dx, dy));
 }
 
 void PixelEditor::clear() {
-    change(tr("Clear"), blankIcon());
+    finishStroke();
+    drawing_->change(tr("Clear"), pixelshapes::blank());
 }
 
 void PixelEditor::copy() const {
-    QApplication::clipboard()->setImage(drawing_);
+    const QImage selected = drawing_->selectedPixels();
+    QApplication::clipboard()->setImage(selected.isNull() ? drawing_->picture() : selected);
+}
+
+void PixelEditor::cut() {
+    if (drawing_->selection().isEmpty()) {
+        return;
+    }
+    finishStroke();
+    copy();
+    drawing_->deleteSelection(tr("Cut"));
+}
+
+void PixelEditor::deleteSelection() {
+    finishStroke();
+    drawing_->deleteSelection(tr("Delete selection"));
+}
+
+void PixelEditor::selectAll() {
+    setTool(Tool::Selection);
+    drawing_->select(QRect(0, 0, kIconSide, kIconSide));
 }
 
 void PixelEditor::paste() {
@@ -488,7 +636,8 @@ void PixelEditor::paste() {
         status_->setText(tr("The clipboard holds no picture."));
         return;
     }
-    QImage icon = pureBlackOf(picture);
+    QImage pixels =
+        pixelshapes::pureBlackOf(picture, picture.size().boundedTo(QSize(kIconSide, kIconSide)));
     if (picture.width() > kIconSide || picture.height() > kIconSide) {
         using Answer = UserDialogs::IconMaking::Answer;
         const UserDialogs::IconMaking made =
@@ -497,8 +646,99 @@ void PixelEditor::paste() {
             return;
         }
         if (made.answer == Answer::Made) {
-            icon = pureBlackOf(made.icon);
+            pixels = pixelshapes::pureBlackOf(made.icon);
         }
     }
-    change(tr("Paste"), icon);
+    setTool(Tool::Selection);
+    drawing_->pasteFloating(pixels, QPoint(0, 0), tr("Paste"));
+}
+
+int PixelEditor::zoom() const {
+    return canvas_->cellSide();
+}
+
+void PixelEditor::showZoom(int cellSide) {
+    cellSide = std::clamp(cellSide, kSmallestZoom, kLargestZoom);
+    canvas_->setCellSide(cellSide);
+    const QSignalBlocker blocker(zoomBox_);
+    zoomBox_->setValue(cellSide);
+}
+
+void PixelEditor::setZoom(int cellSide) {
+    fitting_ = false;
+    {
+        const QSignalBlocker blocker(fitButton_);
+        fitButton_->setChecked(false);
+    }
+    showZoom(cellSide);
+}
+
+void PixelEditor::zoomIn() {
+    zoomAt(1, canvas_->rect().center());
+}
+
+void PixelEditor::zoomOut() {
+    zoomAt(-1, canvas_->rect().center());
+}
+
+void PixelEditor::zoomAt(int steps, QPoint position) {
+    int side = zoom();
+    for (; steps > 0; --steps) {
+        const auto next = std::upper_bound(kZoomSteps.begin(), kZoomSteps.end(), side);
+        side = next != kZoomSteps.end() ? *next : kLargestZoom;
+    }
+    for (; steps < 0; ++steps) {
+        const auto next = std::lower_bound(kZoomSteps.begin(), kZoomSteps.end(), side);
+        side = next != kZoomSteps.begin() ? *(next - 1) : kSmallestZoom;
+    }
+    if (side == zoom()) {
+        return;
+    }
+    // The same point of the icon stays under position.
+    const QPoint inViewport = canvas_->mapTo(canvasArea_->viewport(), position);
+    const double scale = static_cast<double>(side) / zoom();
+    setZoom(side);
+    canvasArea_->horizontalScrollBar()->setValue(static_cast<int>(position.x() * scale) -
+                                                 inViewport.x());
+    canvasArea_->verticalScrollBar()->setValue(static_cast<int>(position.y() * scale) -
+                                               inViewport.y());
+}
+
+void PixelEditor::fitToWindow() {
+    fitting_ = true;
+    {
+        const QSignalBlocker blocker(fitButton_);
+        fitButton_->setChecked(true);
+    }
+    applyFit();
+}
+
+void PixelEditor::applyFit() {
+    const QSize room = canvasArea_->maximumViewportSize();
+    showZoom(std::min(room.width(), room.height()) / kIconSide);
+}
+
+bool PixelEditor::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == canvasArea_ && event->type() == QEvent::Resize && fitting_) {
+        applyFit();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void PixelEditor::reject() {
+    if (!drawing_->isChanged() || dialogs_ == nullptr) {
+        QDialog::reject();
+        return;
+    }
+    switch (dialogs_->askClosingDrawing()) {
+    case UserDialogs::ClosingDrawing::KeepDrawing:
+        return;
+    case UserDialogs::ClosingDrawing::Discard:
+        QDialog::reject();
+        return;
+    case UserDialogs::ClosingDrawing::Use:
+        finishStroke();
+        accept();
+        return;
+    }
 }

@@ -479,6 +479,22 @@ Trotzdem schließen und sie verlieren?</translation>
         <source>the --folder name is not valid UTF-8; rename the folder or choose another one</source>
         <translation>der Name bei --folder ist kein gültiges UTF-8; benennen Sie den Ordner um oder wählen Sie einen anderen</translation>
     </message>
+    <message>
+        <source>The drawing has changes. Use it for the icon, or discard them?</source>
+        <translation>Die Zeichnung hat Änderungen. Für das Icon verwenden oder verwerfen?</translation>
+    </message>
+    <message>
+        <source>&amp;Use the drawing</source>
+        <translation>Zeichnung &amp;benutzen</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Verwerfen</translation>
+    </message>
+    <message>
+        <source>&amp;Keep drawing</source>
+        <translation>&amp;Weiterzeichnen</translation>
+    </message>
 </context>
 <context>
     <name>PageWidgets</name>
@@ -602,10 +618,6 @@ Trotzdem schließen und sie verlieren?</translation>
         <translation>&amp;Kopieren</translation>
     </message>
     <message>
-        <source>The picture to the clipboard (Ctrl+C)</source>
-        <translation>Das Bild in die Zwischenablage (Strg+C)</translation>
-    </message>
-    <message>
         <source>P&amp;aste</source>
         <translation>E&amp;infügen</translation>
     </message>
@@ -704,6 +716,166 @@ Trotzdem schließen und sie verlieren?</translation>
     <message>
         <source>Paste</source>
         <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Canvas</source>
+        <translation>Zeichenfläche</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Screen pixels for each pixel of the icon (also the wheel, Ctrl++ and Ctrl+-)</source>
+        <translation>Bildschirmpixel je Pixel des Icons (auch das Mausrad, Strg++ und Strg+-)</translation>
+    </message>
+    <message>
+        <source>×</source>
+        <translation>×</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom:</source>
+        <translation>Z&amp;oom:</translation>
+    </message>
+    <message>
+        <source>Fit to &amp;window</source>
+        <translation>An Fens&amp;ter anpassen</translation>
+    </message>
+    <message>
+        <source>Fit to window</source>
+        <translation>An Fenster anpassen</translation>
+    </message>
+    <message>
+        <source>The largest zoom that shows the whole icon (Ctrl+0)</source>
+        <translation>Der größte Zoom, der das ganze Icon zeigt (Strg+0)</translation>
+    </message>
+    <message>
+        <source>Show &amp;grid</source>
+        <translation>Gitter &amp;zeigen</translation>
+    </message>
+    <message>
+        <source>Show grid</source>
+        <translation>Gitter zeigen</translation>
+    </message>
+    <message>
+        <source>Pixel under the mouse</source>
+        <translation>Pixel unter der Maus</translation>
+    </message>
+    <message>
+        <source>The icon at its own size, as the calculator shows it</source>
+        <translation>Das Icon in Originalgröße, wie der Rechner es zeigt</translation>
+    </message>
+    <message>
+        <source>Actual size</source>
+        <translation>Originalgröße</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Auswahl</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Ausschneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>Select &amp;all</source>
+        <translation>Alles aus&amp;wählen</translation>
+    </message>
+    <message>
+        <source>Drag from one corner to the other; left button: black, right button: white</source>
+        <translation>Von einer Ecke zur anderen ziehen; linke Taste: schwarz, rechte Taste: weiß</translation>
+    </message>
+    <message>
+        <source>Era&amp;ser</source>
+        <translation>Radiergu&amp;mmi</translation>
+    </message>
+    <message>
+        <source>Draws white with either button</source>
+        <translation>Zeichnet mit beiden Tasten weiß</translation>
+    </message>
+    <message>
+        <source>Either button: white</source>
+        <translation>Beide Tasten: weiß</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Radiergummi</translation>
+    </message>
+    <message>
+        <source>Ell&amp;ipse</source>
+        <translation>Elli&amp;pse</translation>
+    </message>
+    <message>
+        <source>An ellipse&apos;s outline</source>
+        <translation>Der Umriss einer Ellipse</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>Ellipse</translation>
+    </message>
+    <message>
+        <source>Dis&amp;k</source>
+        <translation>S&amp;cheibe</translation>
+    </message>
+    <message>
+        <source>A filled ellipse</source>
+        <translation>Eine gefüllte Ellipse</translation>
+    </message>
+    <message>
+        <source>Filled ellipse</source>
+        <translation>Gefüllte Ellipse</translation>
+    </message>
+    <message>
+        <source>Selectio&amp;n</source>
+        <translation>&amp;Auswahl</translation>
+    </message>
+    <message>
+        <source>Selects a rectangle to move, cut, copy or delete</source>
+        <translation>Wählt ein Rechteck zum Verschieben, Ausschneiden, Kopieren oder Löschen</translation>
+    </message>
+    <message>
+        <source>Drag to select, drag the selection to move it; right button: Cut, Copy, Paste; Enter drops it</source>
+        <translation>Ziehen wählt aus, Ziehen der Auswahl verschiebt sie; rechte Taste: Ausschneiden, Kopieren, Einfügen; Eingabe setzt sie ab</translation>
+    </message>
+    <message>
+        <source>Move selection</source>
+        <translation>Auswahl verschieben</translation>
+    </message>
+    <message>
+        <source>Te&amp;xt</source>
+        <translation>Te&amp;xt</translation>
+    </message>
+    <message>
+        <source>Capitals and digits in a small pixel font</source>
+        <translation>Großbuchstaben und Ziffern in einer kleinen Pixelschrift</translation>
+    </message>
+    <message>
+        <source>Click where the text starts and type; Enter keeps it, Escape takes it back</source>
+        <translation>Dort klicken, wo der Text beginnt, und tippen; Eingabe behält ihn, Esc nimmt ihn zurück</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>The selection, or else the picture, to the clipboard (Ctrl+C)</source>
+        <translation>Die Auswahl, sonst das Bild, in die Zwischenablage (Strg+C)</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Delete selection</source>
+        <translation>Auswahl löschen</translation>
     </message>
 </context>
 <context>

@@ -479,6 +479,22 @@ Fermer quand même et les perdre ?</translation>
         <source>the --folder name is not valid UTF-8; rename the folder or choose another one</source>
         <translation>le nom donné à --folder n&apos;est pas de l&apos;UTF-8 valide ; renommez le dossier ou choisissez-en un autre</translation>
     </message>
+    <message>
+        <source>The drawing has changes. Use it for the icon, or discard them?</source>
+        <translation>Le dessin a des modifications. L&apos;utiliser pour l&apos;icône, ou les abandonner ?</translation>
+    </message>
+    <message>
+        <source>&amp;Use the drawing</source>
+        <translation>&amp;Utiliser le dessin</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Abandonner</translation>
+    </message>
+    <message>
+        <source>&amp;Keep drawing</source>
+        <translation>&amp;Continuer à dessiner</translation>
+    </message>
 </context>
 <context>
     <name>PageWidgets</name>
@@ -602,10 +618,6 @@ Fermer quand même et les perdre ?</translation>
         <translation>Copi&amp;er</translation>
     </message>
     <message>
-        <source>The picture to the clipboard (Ctrl+C)</source>
-        <translation>L&apos;image dans le presse-papiers (Ctrl+C)</translation>
-    </message>
-    <message>
         <source>P&amp;aste</source>
         <translation>C&amp;oller</translation>
     </message>
@@ -615,7 +627,7 @@ Fermer quand même et les perdre ?</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation>&amp;Annuler</translation>
+        <translation>&amp;Défaire</translation>
     </message>
     <message>
         <source>Ctrl+Z</source>
@@ -704,6 +716,166 @@ Fermer quand même et les perdre ?</translation>
     <message>
         <source>Paste</source>
         <translation>Coller</translation>
+    </message>
+    <message>
+        <source>Canvas</source>
+        <translation>Zone de dessin</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Screen pixels for each pixel of the icon (also the wheel, Ctrl++ and Ctrl+-)</source>
+        <translation>Pixels d&apos;écran pour chaque pixel de l&apos;icône (aussi la molette, Ctrl++ et Ctrl+-)</translation>
+    </message>
+    <message>
+        <source>×</source>
+        <translation>×</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom:</source>
+        <translation>&amp;Zoom :</translation>
+    </message>
+    <message>
+        <source>Fit to &amp;window</source>
+        <translation>A&amp;juster à la fenêtre</translation>
+    </message>
+    <message>
+        <source>Fit to window</source>
+        <translation>Ajuster à la fenêtre</translation>
+    </message>
+    <message>
+        <source>The largest zoom that shows the whole icon (Ctrl+0)</source>
+        <translation>Le plus grand zoom qui montre toute l&apos;icône (Ctrl+0)</translation>
+    </message>
+    <message>
+        <source>Show &amp;grid</source>
+        <translation>&amp;Afficher la grille</translation>
+    </message>
+    <message>
+        <source>Show grid</source>
+        <translation>Afficher la grille</translation>
+    </message>
+    <message>
+        <source>Pixel under the mouse</source>
+        <translation>Pixel sous la souris</translation>
+    </message>
+    <message>
+        <source>The icon at its own size, as the calculator shows it</source>
+        <translation>L&apos;icône à sa taille réelle, telle que l&apos;affiche la calculatrice</translation>
+    </message>
+    <message>
+        <source>Actual size</source>
+        <translation>Taille réelle</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Sélection</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Co&amp;uper</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>C&amp;oller</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>Select &amp;all</source>
+        <translation>&amp;Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>Drag from one corner to the other; left button: black, right button: white</source>
+        <translation>Faites glisser d&apos;un coin à l&apos;autre ; bouton gauche : noir, bouton droit : blanc</translation>
+    </message>
+    <message>
+        <source>Era&amp;ser</source>
+        <translation>&amp;Gomme</translation>
+    </message>
+    <message>
+        <source>Draws white with either button</source>
+        <translation>Dessine en blanc avec l&apos;un ou l&apos;autre bouton</translation>
+    </message>
+    <message>
+        <source>Either button: white</source>
+        <translation>Les deux boutons : blanc</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Gomme</translation>
+    </message>
+    <message>
+        <source>Ell&amp;ipse</source>
+        <translation>Ellip&amp;se</translation>
+    </message>
+    <message>
+        <source>An ellipse&apos;s outline</source>
+        <translation>Le contour d&apos;une ellipse</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>Ellipse</translation>
+    </message>
+    <message>
+        <source>Dis&amp;k</source>
+        <translation>Dis&amp;que</translation>
+    </message>
+    <message>
+        <source>A filled ellipse</source>
+        <translation>Une ellipse pleine</translation>
+    </message>
+    <message>
+        <source>Filled ellipse</source>
+        <translation>Ellipse pleine</translation>
+    </message>
+    <message>
+        <source>Selectio&amp;n</source>
+        <translation>Sélectio&amp;n</translation>
+    </message>
+    <message>
+        <source>Selects a rectangle to move, cut, copy or delete</source>
+        <translation>Sélectionne un rectangle à déplacer, couper, copier ou supprimer</translation>
+    </message>
+    <message>
+        <source>Drag to select, drag the selection to move it; right button: Cut, Copy, Paste; Enter drops it</source>
+        <translation>Faites glisser pour sélectionner, puis la sélection pour la déplacer ; bouton droit : Couper, Copier, Coller ; Entrée la dépose</translation>
+    </message>
+    <message>
+        <source>Move selection</source>
+        <translation>Déplacer la sélection</translation>
+    </message>
+    <message>
+        <source>Te&amp;xt</source>
+        <translation>Te&amp;xte</translation>
+    </message>
+    <message>
+        <source>Capitals and digits in a small pixel font</source>
+        <translation>Majuscules et chiffres dans une petite police de pixels</translation>
+    </message>
+    <message>
+        <source>Click where the text starts and type; Enter keeps it, Escape takes it back</source>
+        <translation>Cliquez là où commence le texte et tapez ; Entrée le garde, Échap le retire</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>The selection, or else the picture, to the clipboard (Ctrl+C)</source>
+        <translation>La sélection, sinon l&apos;image, dans le presse-papiers (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Couper</translation>
+    </message>
+    <message>
+        <source>Delete selection</source>
+        <translation>Supprimer la sélection</translation>
     </message>
 </context>
 <context>
