@@ -1,13 +1,9 @@
 #include "IconConversion.h"
 
-#include "FileIo.h"
 #include "IconBitmap.h"
-#include "QImageIconCanvas.h"
+#include "PictureReader.h"
 
-#include <QBuffer>
-#include <QImageReader>
 #include <QPainter>
-#include <QSvgRenderer>
 
 #include <algorithm>
 #include <cmath>
@@ -21,55 +17,117 @@ constexpr int kSide = kIconSide;
 // load; each framing then scales from there at little cost.
 constexpr int kWorkingSide = 8 * kSide;
 
-Failure unreadable() {
-    return failure("is not a picture that can be read");
-}
-
-Failure tooLarge(QSize size) {
-    return failure("is too large to decode (" + std::to_string(size.width()) + " x " +
-                   std::to_string(size.height()) + ")");
-}
-
-// libjpeg pads a JPEG cut short with grey and Qt returns that as a picture. A whole one ends its
-// last scan with an end-of-image marker (a 0xFF inside scan data is always followed by 0x00).
-bool isTruncatedJpeg(const std::vector<std::uint8_t>& b) {
-    if (b.size() < 2 || b[0] != 0xFF || b[1] != 0xD8) {
-        return false;
-    }
-    std::size_t lastScan = 0;
-    std::size_t lastEnd = 0;
-    for (std::size_t i = 2; i + 1 < b.size(); ++i) {
-        if (b[i] == 0xFF && b[i + 1] == 0xDA) {
-            lastScan = i;
-        } else if (b[i] == 0xFF && b[i + 1] == 0xD9) {
-            lastEnd = i;
-        }
-    }
-    return lastEnd == 0 || lastEnd < lastScan;
-}
-
-// Whether decoding a picture of this size, at four bytes a pixel, would pass Qt's limit.
-bool fitsAllocationLimit(QSize size) {
-    const qint64 limitMb = QImageReader::allocationLimit();
-    return limitMb <= 0 || qint64{size.width()} * size.height() * 4 <= limitMb * 1024 * 1024;
-}
-
 QSize fitSize(QSizeF picture) {
     const double scale = std::min(kSide / picture.width(), kSide / picture.height());
     return {std::clamp(static_cast<int>(std::lround(picture.width() * scale)), 1, kSide),
             std::clamp(static_cast<int>(std::lround(picture.height() * scale)), 1, kSide)};
 }
 
-QSize fillSize(QSizeF picture) {
-    const double scale = std::max(kSide / picture.width(), kSide / picture.height());
-    return {std::max(kSide, static_cast<int>(std::lround(picture.width() * scale))),
-            std::max(kSide, static_cast<int>(std::lround(picture.height() * scale)))};
+// The source pixels one run of target pixels stands for, each with the share of it covered.
+struct Taps {
+    struct Tap {
+        int index;
+        double weight;
+    };
+    std::vector<Tap> taps;
+    std::vector<std::size_t> first; // target i takes taps[first[i]] to taps[first[i + 1]]
+    std::vector<double> total;      // the weights of target i together
+};
+
+Taps tapsFor(double from, double length, int sourceLength, int targets) {
+    Taps t;
+    t.first.reserve(static_cast<std::size_t>(targets) + 1);
+    t.total.reserve(static_cast<std::size_t>(targets));
+    for (int i = 0; i < targets; ++i) {
+        t.first.push_back(t.taps.size());
+        const double a = std::clamp(from + length * i / targets, 0.0, double(sourceLength));
+        double b = std::clamp(from + length * (i + 1) / targets, 0.0, double(sourceLength));
+        if (b <= a) { // a target narrower than rounding can tell: the source pixel it lies in
+            b = std::min(a + 1e-6, double(sourceLength));
+        }
+        double sum = 0;
+        const int last = std::min(sourceLength - 1, static_cast<int>(std::ceil(b)) - 1);
+        for (int k = std::min(static_cast<int>(a), sourceLength - 1); k <= last; ++k) {
+            const double weight = std::min(b, k + 1.0) - std::max(a, double(k));
+            if (weight > 0) {
+                t.taps.push_back({k, weight});
+                sum += weight;
+            }
+        }
+        t.total.push_back(sum);
+    }
+    t.first.push_back(t.taps.size());
+    return t;
 }
 
-QImage scaledTo(const QImage& image, QSize size) {
-    return image.size() == size
-               ? image
-               : image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+// The part `from` of a premultiplied picture scaled to `to` by averaging areas: each target pixel
+// the mean of the source area it stands for. Only that part of the source is read, and nothing
+// larger than the result is made, however thin or long the part is.
+QImage areaAverage(const QImage& source, const QRectF& from, QSize to) {
+    QImage out(to, QImage::Format_ARGB32_Premultiplied);
+    const Taps xs = tapsFor(from.x(), from.width(), source.width(), to.width());
+    const Taps ys = tapsFor(from.y(), from.height(), source.height(), to.height());
+    // Doubles: a run of millions of pixels adds up past what a float keeps exactly.
+    std::vector<double> sums(static_cast<std::size_t>(to.width()) * 4);
+    for (int j = 0; j < to.height(); ++j) {
+        std::fill(sums.begin(), sums.end(), 0.0);
+        for (std::size_t r = ys.first[static_cast<std::size_t>(j)];
+             r < ys.first[static_cast<std::size_t>(j) + 1]; ++r) {
+            const auto* line =
+                reinterpret_cast<const QRgb*>(source.constScanLine(ys.taps[r].index));
+            const double wy = ys.taps[r].weight;
+            for (int i = 0; i < to.width(); ++i) {
+                double* sum = &sums[static_cast<std::size_t>(i) * 4];
+                for (std::size_t c = xs.first[static_cast<std::size_t>(i)];
+                     c < xs.first[static_cast<std::size_t>(i) + 1]; ++c) {
+                    const QRgb p = line[xs.taps[c].index];
+                    const double w = wy * xs.taps[c].weight;
+                    sum[0] += w * qRed(p);
+                    sum[1] += w * qGreen(p);
+                    sum[2] += w * qBlue(p);
+                    sum[3] += w * qAlpha(p);
+                }
+            }
+        }
+        auto* row = reinterpret_cast<QRgb*>(out.scanLine(j));
+        for (int i = 0; i < to.width(); ++i) {
+            const double area =
+                ys.total[static_cast<std::size_t>(j)] * xs.total[static_cast<std::size_t>(i)];
+            const double* sum = &sums[static_cast<std::size_t>(i) * 4];
+            auto channel = [&](int k) {
+                return std::clamp(static_cast<int>(std::lround(sum[k] / area)), 0, 255);
+            };
+            row[i] = qRgba(channel(0), channel(1), channel(2), channel(3));
+        }
+    }
+    return out;
+}
+
+// Where the picture goes in the icon (target, in icon pixels) and which part of it goes there
+// (source, in the picture's own units).
+struct Placement {
+    QRect target;
+    QRectF source;
+};
+
+Placement placementFor(Framing framing, QSizeF shape, QSize size) {
+    switch (framing) {
+    case Framing::Fit: {
+        const QSize s = fitSize(shape);
+        return {QRect(QPoint((kSide - s.width()) / 2, (kSide - s.height()) / 2), s),
+                QRectF(QPointF(0, 0), shape)};
+    }
+    case Framing::Fill: {
+        // The middle square of the picture covers the icon.
+        const double side = std::min(shape.width(), shape.height());
+        return {QRect(0, 0, kSide, kSide),
+                QRectF((shape.width() - side) / 2, (shape.height() - side) / 2, side, side)};
+    }
+    case Framing::AsIs:
+        break;
+    }
+    const QRect corner(0, 0, std::min(kSide, size.width()), std::min(kSide, size.height()));
+    return {corner, QRectF(corner)};
 }
 
 // Copies the premultiplied picture into the levels, its top-left at `at` in icon pixels.
@@ -85,8 +143,8 @@ void copyInto(GreyLevels& levels, const QImage& picture, QPoint at) {
     }
 }
 
-QImage premultiplied(const QImage& image) {
-    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+QImage premultiplied(QImage image) {
+    return std::move(image).convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 // Transparent pixels and the letterbox are background: always white, never dithered into.
@@ -108,83 +166,45 @@ constexpr Spread kFloydSteinberg[] = {
 constexpr Spread kAtkinson[] = {{1, 0, 1.0F / 8}, {2, 0, 1.0F / 8}, {-1, 1, 1.0F / 8},
                                 {0, 1, 1.0F / 8}, {1, 1, 1.0F / 8}, {0, 2, 1.0F / 8}};
 
-// A picture file's bytes for Qt to decode: a regular file of a sane size whose pixels are not cut
-// short (Qt would draw the missing part from uninitialised memory).
-Result<std::vector<std::uint8_t>> readPictureBytes(const std::string& path) {
-    Result<std::vector<std::uint8_t>> bytes =
-        fileio::readRegularFile(path, QImageIconCanvas::kMaxPictureFileSize);
-    if (bytes && (isTruncatedBmp(*bytes) || isTruncatedJpeg(*bytes))) {
-        return unreadable();
-    }
-    return bytes;
-}
-
 } // namespace
 
-Result<PictureSource> PictureSource::load(const std::string& path) {
-    const Result<std::vector<std::uint8_t>> bytes = readPictureBytes(path);
-    if (!bytes) {
-        return bytes.failure();
+Result<PictureSource> PictureSource::load(const std::string& path, const FileSystem* files) {
+    Result<Picture> picture = PictureReader(files).read(path);
+    if (!picture) {
+        return picture.failure();
     }
-    const QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes->data()),
-                                                    static_cast<qsizetype>(bytes->size()));
-    QBuffer buffer;
-    buffer.setData(data);
-    QImageReader reader(&buffer);
-    const QByteArray format = reader.format();
-    const bool svgName = path.ends_with(".svg") || path.ends_with(".svgz");
     PictureSource source;
-    if (format == "svg" || format == "svgz" || (format.isEmpty() && svgName)) {
-        // The renderer parses the bytes now; it keeps no reference to them.
-        auto renderer = std::make_shared<QSvgRenderer>(data);
-        const QSizeF box = renderer->viewBoxF().size();
-        QSize nominal = renderer->defaultSize();
-        if (nominal.isEmpty()) {
-            nominal = box.toSize();
-        }
-        if (!renderer->isValid() || nominal.isEmpty()) {
-            return unreadable();
-        }
-        source.size_ = nominal;
-        source.svg_ = std::move(renderer);
+    source.size_ = picture->size();
+    if (picture->isSvg()) {
+        source.picture_ = std::move(*picture);
         return source;
     }
-
-    const QSize full = reader.size();
+    const QSize full = picture->size();
     QSize decoded = full;
     // JPEG decodes at 1/2, 1/4 or 1/8 of its size for little more than the cost of reading it,
     // averaging blocks as it goes; the short side stays well above the working size. Other
-    // readers that take a scaled size decode the whole picture first, so the limit is theirs.
-    if (full.isValid() && format == "jpeg") {
+    // readers that take a scaled size decode the whole picture first.
+    if (picture->decodesReduced()) {
         int factor = 1;
         while (factor < 8 && std::min(full.width(), full.height()) / (2 * factor) >= kWorkingSide) {
             factor *= 2;
         }
-        if (factor > 1) {
-            decoded = QSize(full.width() / factor, full.height() / factor);
-            reader.setScaledSize(decoded);
-        }
+        decoded = QSize(full.width() / factor, full.height() / factor);
     }
-    if (full.isValid() && !fitsAllocationLimit(decoded)) {
-        return tooLarge(full);
+    Result<QImage> image = picture->decode(decoded);
+    if (!image) {
+        return image.failure();
     }
-    const QImage image = reader.read();
-    if (image.isNull()) {
-        return unreadable();
-    }
-    const QSize size = full.isValid() ? full : image.size();
     QImage topLeft;
-    if (image.size() != size) {
-        const QSize corner(std::min(kSide, size.width()), std::min(kSide, size.height()));
-        buffer.seek(0);
-        QImageReader cornerReader(&buffer, format);
-        cornerReader.setClipRect(QRect(QPoint(0, 0), corner));
-        topLeft = cornerReader.read();
-        if (topLeft.size() != corner) {
-            return unreadable();
+    if (image->size() != full) {
+        Result<QImage> corner = picture->region(QRect(0, 0, kSide, kSide));
+        if (!corner) {
+            return corner.failure();
         }
+        topLeft = std::move(*corner);
     }
-    source.keep(image, size, topLeft);
+    source.keep(std::move(*image), full, topLeft);
+    source.picture_ = std::move(*picture);
     return source;
 }
 
@@ -194,16 +214,17 @@ PictureSource PictureSource::fromImage(const QImage& image) {
     return source;
 }
 
-void PictureSource::keep(const QImage& image, QSize full, const QImage& topLeft) {
+void PictureSource::keep(QImage image, QSize full, const QImage& topLeft) {
     size_ = full;
     const QSize corner(std::min(kSide, size_.width()), std::min(kSide, size_.height()));
     topLeft_ = premultiplied(topLeft.isNull() ? image.copy(QRect(QPoint(0, 0), corner)) : topLeft);
-    reduced_ = premultiplied(image);
-    const int shortSide = std::min(image.width(), image.height());
+    reduced_ = premultiplied(std::move(image));
+    const int shortSide = std::min(reduced_.width(), reduced_.height());
     if (shortSide > 4 * kWorkingSide) {
         const double scale = static_cast<double>(2 * kWorkingSide) / shortSide;
-        reduced_ = scaledTo(reduced_, QSize(static_cast<int>(std::lround(image.width() * scale)),
-                                            static_cast<int>(std::lround(image.height() * scale))));
+        const QSize working(static_cast<int>(std::lround(reduced_.width() * scale)),
+                            static_cast<int>(std::lround(reduced_.height() * scale)));
+        reduced_ = areaAverage(reduced_, QRectF(reduced_.rect()), working);
     }
 }
 
@@ -217,19 +238,19 @@ const GreyLevels& PictureSource::levels(Framing framing) {
 
 QImage PictureSource::thumbnail(QSize box) const {
     QSize fitted = size_.scaled(box, Qt::KeepAspectRatio);
-    if (!svg_ && size_.width() <= box.width() && size_.height() <= box.height()) {
+    if (!isSvg() && size_.width() <= box.width() && size_.height() <= box.height()) {
         // Grown by a whole factor, so that every pixel stays one square.
         const int factor =
             std::max(1, std::min(box.width() / size_.width(), box.height() / size_.height()));
         return reduced_.scaled(size_ * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     }
     fitted = fitted.expandedTo(QSize(1, 1));
-    if (svg_) {
+    if (isSvg()) {
         QImage picture(fitted, QImage::Format_ARGB32_Premultiplied);
         picture.fill(Qt::transparent);
         QPainter painter(&picture);
         painter.setRenderHint(QPainter::Antialiasing);
-        svg_->render(&painter, QRectF(QPointF(0, 0), QSizeF(fitted)));
+        picture_.render(painter, QRectF(QPointF(0, 0), QSizeF(fitted)));
         return picture;
     }
     return reduced_.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -237,40 +258,38 @@ QImage PictureSource::thumbnail(QSize box) const {
 
 GreyLevels PictureSource::compute(Framing framing) const {
     GreyLevels levels;
-    const QSizeF shape =
-        svg_ && !svg_->viewBoxF().isEmpty() ? svg_->viewBoxF().size() : QSizeF(size_);
-    QRect placed; // where the whole picture lands, in icon pixels
-    switch (framing) {
-    case Framing::Fit: {
-        const QSize s = fitSize(shape);
-        placed = QRect(QPoint((kSide - s.width()) / 2, (kSide - s.height()) / 2), s);
-        levels.frame = placed;
-        break;
-    }
-    case Framing::Fill: {
-        const QSize s = fillSize(shape);
-        placed = QRect(QPoint(-(s.width() - kSide) / 2, -(s.height() - kSide) / 2), s);
-        levels.frame = QRect(0, 0, kSide, kSide);
-        break;
-    }
-    case Framing::AsIs:
-        placed = QRect(QPoint(0, 0), size_);
-        levels.frame = placed.intersected(QRect(0, 0, kSide, kSide));
-        break;
-    }
-    if (svg_) {
-        // Drawn at the size it takes in the icon, so thin lines stay as sharp as they can.
+    const Placement placement =
+        placementFor(framing, isSvg() ? picture_.shape() : QSizeF(size_), size_);
+    levels.frame = placement.target;
+    if (isSvg()) {
+        // Drawn at the size it takes in the icon, so thin lines stay as sharp as they can; the
+        // picture may reach far past the icon, which clips it.
+        const QRectF& from = placement.source;
+        const QRect& to = placement.target;
+        const double kx = to.width() / from.width();
+        const double ky = to.height() / from.height();
+        const QSizeF whole = framing == Framing::AsIs ? QSizeF(size_) : picture_.shape();
         QImage canvas(kSide, kSide, QImage::Format_ARGB32_Premultiplied);
         canvas.fill(Qt::transparent);
         QPainter painter(&canvas);
         painter.setRenderHint(QPainter::Antialiasing);
-        svg_->render(&painter, QRectF(placed));
+        picture_.render(painter, QRectF(to.x() - from.x() * kx, to.y() - from.y() * ky,
+                                        whole.width() * kx, whole.height() * ky));
         painter.end();
         copyInto(levels, canvas, QPoint(0, 0));
     } else if (framing == Framing::AsIs) {
         copyInto(levels, topLeft_, QPoint(0, 0));
     } else {
-        copyInto(levels, scaledTo(reduced_, placed.size()), placed.topLeft());
+        // The part used, in the working picture's pixels.
+        const double sx = static_cast<double>(reduced_.width()) / size_.width();
+        const double sy = static_cast<double>(reduced_.height()) / size_.height();
+        const QRectF& from = placement.source;
+        const QRectF used(from.x() * sx, from.y() * sy, from.width() * sx, from.height() * sy);
+        copyInto(levels, areaAverage(reduced_, used, placement.target.size()),
+                 placement.target.topLeft());
+    }
+    if (framing == Framing::Fill) {
+        levels.frame = QRect(0, 0, kSide, kSide);
     }
     return levels;
 }
@@ -357,10 +376,11 @@ QImage toneIcon(const GreyLevels& levels, const Options& options) {
     return icon;
 }
 
-Result<QImage> convertPictureFile(const std::string& path, const Options& options) {
-    Result<PictureSource> source = PictureSource::load(path);
+Result<QImage> convertPictureFile(const std::string& path, const Options& options,
+                                  const FileSystem* files) {
+    Result<PictureSource> source = PictureSource::load(path, files);
     if (!source) {
-        return failure(source.error());
+        return source.failure();
     }
     return toneIcon(source->levels(options.framing), options);
 }
@@ -383,24 +403,19 @@ bool isBlackAndWhiteIcon(const QImage& picture) {
     return true;
 }
 
-Result<bool> isBlackAndWhiteIconFile(const std::string& path) {
-    const Result<std::vector<std::uint8_t>> bytes = readPictureBytes(path);
-    if (!bytes) {
-        return bytes.failure();
+Result<bool> isBlackAndWhiteIconFile(const std::string& path, const FileSystem* files) {
+    const Result<Picture> picture = PictureReader(files).read(path);
+    if (!picture) {
+        return picture.failure();
     }
-    QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes->data()),
-                                              static_cast<qsizetype>(bytes->size()));
-    QBuffer buffer(&data);
-    QImageReader reader(&buffer);
-    const QSize size = reader.size();
-    if (size.isValid() && (size.width() > kSide || size.height() > kSide)) {
+    if (picture->size().width() > kSide || picture->size().height() > kSide) {
         return false;
     }
-    const QImage picture = reader.read();
-    if (picture.isNull()) {
-        return unreadable();
+    const Result<QImage> whole = picture->region(QRect(QPoint(0, 0), picture->size()));
+    if (!whole) {
+        return whole.failure();
     }
-    return isBlackAndWhiteIcon(picture);
+    return isBlackAndWhiteIcon(*whole);
 }
 
 } // namespace iconconversion

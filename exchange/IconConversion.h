@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Picture.h"
 #include "Result.h"
 
 #include <QImage>
@@ -11,9 +12,10 @@
 #include <optional>
 #include <string>
 
-class QSvgRenderer;
+class FileSystem;
 
-// Making a 22 x 22 black-and-white icon out of any picture: framing, scaling by area averaging,
+// Making a 22 x 22 black-and-white icon out of any picture: framing, scaling by area averaging
+// (only the part of the picture that is used is read, and nothing larger than the icon is made),
 // then a tone step (threshold or Otsu, dithering, invert). The slow part, decoding and scaling,
 // happens once per picture and framing; every tone choice then works on 484 grey levels, which
 // keeps a dialog's controls instant. The dialog and `ksicons convert` share this code.
@@ -59,17 +61,16 @@ struct GreyLevels {
 // A picture file decoded once, ready to be framed any way.
 class PictureSource {
 public:
-    // Reads a regular file of at most QImageIconCanvas::kMaxPictureFileSize bytes, never blocking.
-    // Errors are predicates to put behind the file's name: "is not a picture that can be read",
-    // "is too large to decode (W x H)", or fileio's reasons. A large JPEG is decoded at a reduced
-    // size; an SVG is rendered later, at the size each framing needs.
-    static Result<PictureSource> load(const std::string& path);
+    // Reads the file through PictureReader (from files, the real disk when none is given), whose
+    // rules and errors are those of every picture. A large JPEG is decoded at a reduced size; an
+    // SVG is rendered later, at the size each framing needs.
+    static Result<PictureSource> load(const std::string& path, const FileSystem* files = nullptr);
     // A picture already in memory, as pasted from the clipboard.
     static PictureSource fromImage(const QImage& image);
 
     // The picture's own size (an SVG's nominal size).
     QSize size() const { return size_; }
-    bool isSvg() const { return svg_ != nullptr; }
+    bool isSvg() const { return picture_.isSvg(); }
 
     // The whole picture to look at, fitted into box with its aspect kept: smoothed when it
     // shrinks, pixels kept square when it grows. Transparent where the picture is.
@@ -82,7 +83,7 @@ private:
     PictureSource() = default;
     // Keeps a decoded raster picture: topLeft is its corner at natural size when image is a
     // reduced decode, null when image is the whole picture.
-    void keep(const QImage& image, QSize full, const QImage& topLeft);
+    void keep(QImage image, QSize full, const QImage& topLeft);
     GreyLevels compute(Framing framing) const;
 
     QSize size_;
@@ -90,7 +91,8 @@ private:
     // larger than an icon, and its top-left 22 x 22 at natural size, both premultiplied.
     QImage reduced_;
     QImage topLeft_;
-    std::shared_ptr<QSvgRenderer> svg_;
+    Picture picture_; // the file as read; an SVG is drawn from it
+
     std::array<std::optional<GreyLevels>, 3> cache_;
 };
 
@@ -102,12 +104,13 @@ int otsuThreshold(const GreyLevels& levels, bool invert);
 QImage toneIcon(const GreyLevels& levels, const Options& options);
 
 // The whole conversion of a file, for the companion.
-Result<QImage> convertPictureFile(const std::string& path, const Options& options);
+Result<QImage> convertPictureFile(const std::string& path, const Options& options,
+                                  const FileSystem* files = nullptr);
 
 // Whether a picture already is an icon, so that the canvas reads what one sees: at most 22 x 22,
 // only pure black and pure white pixels, transparent ones counting as white.
 bool isBlackAndWhiteIcon(const QImage& picture);
 // The same for a file, which is decoded only when its size allows; errors as load's.
-Result<bool> isBlackAndWhiteIconFile(const std::string& path);
+Result<bool> isBlackAndWhiteIconFile(const std::string& path, const FileSystem* files = nullptr);
 
 } // namespace iconconversion

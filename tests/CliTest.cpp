@@ -1,7 +1,9 @@
 #include "Cli.h"
 #include "IconConversion.h"
+#include "IconPictures.h"
 #include "ListCommand.h"
 #include "Payload.h"
+#include "QImageIconCanvas.h"
 #include "QtStrings.h"
 #include "TestFiles.h"
 #include "Version.h"
@@ -589,6 +591,7 @@ TEST_F(CliTest, ConvertRefusesWithoutWritingAnything) {
     testfiles::write(at("cut.bmp"), testfiles::read(at("ok.png")).left(10));
     testfiles::write(at("broken.svg"), "<svg xmlns='http://www.w3.org/2000/svg'><rect");
     testfiles::write(at("kept.png"), "the user's picture");
+    testfiles::write(at("bomb.svgz"), iconpictures::gzipBomb(3000)); // 3 GB once inflated
     struct Case {
         const char* label;
         QStringList arguments;
@@ -603,6 +606,10 @@ TEST_F(CliTest, ConvertRefusesWithoutWritingAnything) {
          "notes.png is not a picture that can be read"},
         {"cut", {at("cut.bmp"), at("o.png")}, 1, "cut.bmp is not a picture that can be read"},
         {"brokenSvg", {at("broken.svg"), at("o.png")}, 1, "broken.svg is not a picture"},
+        {"compressedBomb",
+         {at("bomb.svgz"), at("o.png")},
+         1,
+         "bomb.svgz inflates to more than 8388608 bytes"},
         {"missing", {at("missing.png"), at("o.png")}, 1, "missing.png cannot be opened"},
         {"fifo", {"/dev/zero", at("o.png")}, 1, "is not a regular file"},
         {"otherFormat", {at("ok.png"), at("o.jpg")}, 2, ".bmp, .png or .pbm"},
@@ -623,11 +630,55 @@ TEST_F(CliTest, ConvertRefusesWithoutWritingAnything) {
     EXPECT_FALSE(QFileInfo::exists(at("o.png")));
     EXPECT_FALSE(QFileInfo::exists(at("o.jpg")));
     EXPECT_EQ(testfiles::read(at("kept.png")), "the user's picture");
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 5)
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 6)
         << "no temporary left";
 
     ASSERT_EQ(run({"convert", "--force", at("ok.png"), at("kept.png")}), 0) << err.toStdString();
     EXPECT_EQ(QImage(at("kept.png")).pixel(1, 1), qRgb(0, 0, 0));
+}
+
+// An SVG naming other files draws none of them, and never waits on a FIFO or recurses into
+// itself: each command ends on its own with an icon of the SVG's own drawing.
+TEST_F(CliTest, TheCompanionDrawsAnSvgFromItsOwnBytesOnly) {
+    QImage black(30, 30, QImage::Format_RGB32);
+    black.fill(Qt::black);
+    ASSERT_TRUE(black.save(at("black.png")));
+    ASSERT_TRUE(black.save(at("secret.png")));
+    ASSERT_EQ(mkfifo(at("pipe.png").toLocal8Bit().constData(), 0600), 0);
+    auto svg = [&](const QString& name, const QString& link) {
+        testfiles::write(at(name), QStringLiteral("<svg xmlns='http://www.w3.org/2000/svg' "
+                                                  "xmlns:xlink='http://www.w3.org/1999/xlink' "
+                                                  "width='22' height='22'><image width='22' "
+                                                  "height='22' xlink:href='%1'/>"
+                                                  "<rect width='2' height='1'/></svg>")
+                                       .arg(link)
+                                       .toUtf8());
+        return at(name);
+    };
+    svg("b.svg", at("a.svg"));
+    const std::vector<std::pair<const char*, QString>> cases = {
+        {"absolute", svg("absolute.svg", at("black.png"))},
+        {"relative", svg("relative.svg", "secret.png")},
+        {"fifo", svg("fifo.svg", at("pipe.png"))},
+        {"itself", svg("self.svg", at("self.svg"))},
+        {"eachOther", svg("a.svg", at("b.svg"))},
+    };
+    for (const auto& [label, file] : cases) {
+        // In the pictures' folder, where a relative name would be looked up.
+        const testfiles::ProcessRun convert = testfiles::runProgram(
+            QStringLiteral(KSICONS_CLI), {"convert", "--force", file, at("o.pbm")}, dir.path());
+        ASSERT_EQ(convert.exitCode, 0) << label << ": " << convert.err.toStdString();
+        EXPECT_EQ(testfiles::read(at("o.pbm")), "P4\n22 22\n\xc0" + QByteArray(65, '\0')) << label;
+        const testfiles::ProcessRun create = testfiles::runProgram(
+            QStringLiteral(KSICONS_CLI),
+            {"create", "--model", "ti89", "--force", "--output", at("o.89y"), file}, dir.path());
+        EXPECT_EQ(create.exitCode, 0) << label << ": " << create.err.toStdString();
+        ASSERT_EQ(run({"extract", "--force", at("o.89y"), dir.path()}), 0) << label;
+        QImageIconCanvas canvas;
+        EXPECT_EQ(testfiles::encoded(canvas, at("1.bmp").toStdString()),
+                  testfiles::bitmapOf({{0, 0}, {1, 0}}))
+            << label;
+    }
 }
 
 TEST_F(CliTest, CreateWarnsAboutEachPictureThatIsNoIconYetAndStillCreates) {

@@ -1,9 +1,11 @@
 #include "IconConversion.h"
 #include "IconCodec.h"
+#include "IconPictures.h"
 #include "QImageIconCanvas.h"
 #include "TestFiles.h"
 
 #include <QBuffer>
+#include <QFileInfo>
 #include <QPainter>
 #include <QTemporaryDir>
 
@@ -15,51 +17,9 @@
 #include <gtest/gtest.h>
 
 using namespace iconconversion;
+using namespace iconpictures;
 
 namespace {
-
-// A picture drawn pixel by pixel: colour(x, y) for every pixel.
-QImage drawn(QSize size, const std::function<QRgb(int, int)>& colour) {
-    QImage image(size, QImage::Format_ARGB32);
-    for (int y = 0; y < size.height(); ++y) {
-        for (int x = 0; x < size.width(); ++x) {
-            image.setPixel(x, y, colour(x, y));
-        }
-    }
-    return image;
-}
-
-QRgb grey(int level) {
-    return qRgb(level, level, level);
-}
-
-// The icon as rows of '#' (black) and '.' (white), for readable failures.
-std::string rowsOf(const QImage& icon) {
-    std::string text;
-    for (int y = 0; y < icon.height(); ++y) {
-        for (int x = 0; x < icon.width(); ++x) {
-            text += icon.pixel(x, y) == qRgb(0, 0, 0) ? '#' : '.';
-        }
-        text += '\n';
-    }
-    return text;
-}
-
-// The icon whose black pixels are those for which black(x, y) holds.
-QImage iconWhere(const std::function<bool(int, int)>& black) {
-    return drawn({22, 22}, [&](int x, int y) { return black(x, y) ? grey(0) : grey(255); })
-        .convertToFormat(QImage::Format_RGB32);
-}
-
-int blackCount(const QImage& icon, QRect area = QRect(0, 0, 22, 22)) {
-    int count = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            count += icon.pixel(x, y) == qRgb(0, 0, 0) ? 1 : 0;
-        }
-    }
-    return count;
-}
 
 class IconConversionTest : public testing::Test {
 protected:
@@ -187,6 +147,50 @@ TEST_F(IconConversionTest, FramingPlacesTheWholePictureItsMiddleOrItsCorner) {
     for (const Case& c : cases) {
         const QImage icon = convert(c.file, {c.framing, std::nullopt, Dither::None, false});
         EXPECT_EQ(rowsOf(icon), rowsOf(iconWhere(c.black))) << c.label;
+    }
+}
+
+// A picture far longer than wide keeps its ink however it is framed: only the part used is
+// read, and a line thinner than an icon pixel still shows. All black, so any white is a lie.
+TEST_F(IconConversionTest, ExtremeAspectRatiosGiveTruthfulIconsUnderEveryFraming) {
+    auto line = [&](const QString& name, QSize size) {
+        QImage mono(size, QImage::Format_Mono);
+        mono.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
+        mono.fill(0);
+        return save(name, mono);
+    };
+    const std::string wide = line("wide.png", {1'000'000, 1});
+    const std::string tall = line("tall.png", {1, 1'000'000});
+    const std::string bmp = line("line.bmp", {4'000'000, 1});
+    ASSERT_LT(QFileInfo(QString::fromStdString(bmp)).size(), 600'000) << "a 1-bit BMP";
+    auto row = [](int at) { return [at](int, int y) { return y == at; }; };
+    auto column = [](int at) { return [at](int x, int) { return x == at; }; };
+    auto all = [](int, int) { return true; };
+    struct Case {
+        const char* label;
+        std::string file;
+        // What fit, fill and as-is make black.
+        std::array<std::function<bool(int, int)>, 3> black;
+    };
+    const std::vector<Case> cases = {
+        {"wide", wide, {row(10), all, row(0)}},
+        {"tall", tall, {column(10), all, column(0)}},
+        {"bmp", bmp, {row(10), all, row(0)}},
+    };
+    for (const Case& c : cases) {
+        // Decoded once, as the dialog does; `convert` is the same steps.
+        Result<PictureSource> source = PictureSource::load(c.file);
+        ASSERT_TRUE(source) << c.label << ": " << source.error();
+        for (const Framing framing : {Framing::Fit, Framing::Fill, Framing::AsIs}) {
+            for (const std::optional<int> threshold : {std::optional<int>(), std::optional(128)}) {
+                const QImage icon =
+                    toneIcon(source->levels(framing), {framing, threshold, Dither::None, false});
+                EXPECT_EQ(rowsOf(icon),
+                          rowsOf(iconWhere(c.black[static_cast<std::size_t>(framing)])))
+                    << c.label << " framing " << static_cast<int>(framing) << " threshold "
+                    << threshold.value_or(-1);
+            }
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "IconBitmap.h"
 #include "IconMagnifier.h"
+#include "Messages.h"
 #include "QtStrings.h"
 
 #include <QCheckBox>
@@ -209,8 +210,8 @@ void IconMakerDialog::openFile(const QString& path) {
         loader_ = nullptr;
         if (!*loaded->source) {
             // One line: the file's name and why.
-            status_->setText(QFileInfo(path).fileName() + QLatin1Char(' ') +
-                             toQString(loaded->source->error()) + QLatin1Char('.'));
+            status_->setText(
+                Messages::pictureFailureLine(loaded->source->kind(), QFileInfo(path).fileName()));
         }
         takeLoaded(std::move(*loaded->source), loaded->thumbnail);
     });
