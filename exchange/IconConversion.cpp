@@ -1,5 +1,6 @@
 #include "IconConversion.h"
 
+#include "AreaAverage.h"
 #include "IconBitmap.h"
 #include "PictureReader.h"
 
@@ -7,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace iconconversion {
 
@@ -16,91 +18,30 @@ constexpr int kSide = kIconSide;
 // Large pictures are area-averaged down to about this many pixels on their short side once, at
 // load; each framing then scales from there at little cost.
 constexpr int kWorkingSide = 8 * kSide;
+// An SVG's line art is drawn at this many times the icon's size, so that its lines have pixels
+// to cover.
+constexpr int kSvgInkScale = 8;
+// Ink fades to paper over this many levels on each side of the split, so that the two grey
+// pixels of an antialiased line still count as about one pixel of ink.
+constexpr double kInkRamp = 32;
+// A pixel is part of a line when ink covers this share of what a line one picture pixel wide
+// leaves in it: under a half, so that a line lying on the edge between two icon pixels marks
+// both rather than neither.
+constexpr double kLineShare = 0.45;
+// Light on dark: the border's part of each side, the share of it that must be dark, and how
+// much of the picture must be light, and how much lighter, for it to have a light subject at all
+// (a black square, or a dark one with a little noise, stays as it is).
+constexpr int kBorderParts = 32;
+constexpr double kDarkBorder = 0.75;
+constexpr double kLeastLight = 0.002;
+constexpr double kLeastGap = 64;
+// How many framings a source keeps levels for: a user dragging the crop frame makes many.
+constexpr std::size_t kKeptFramings = 6;
 
 QSize fitSize(QSizeF picture) {
     const double scale = std::min(kSide / picture.width(), kSide / picture.height());
     return {std::clamp(static_cast<int>(std::lround(picture.width() * scale)), 1, kSide),
             std::clamp(static_cast<int>(std::lround(picture.height() * scale)), 1, kSide)};
-}
-
-// The source pixels one run of target pixels stands for, each with the share of it covered.
-struct Taps {
-    struct Tap {
-        int index;
-        double weight;
-    };
-    std::vector<Tap> taps;
-    std::vector<std::size_t> first; // target i takes taps[first[i]] to taps[first[i + 1]]
-    std::vector<double> total;      // the weights of target i together
-};
-
-Taps tapsFor(double from, double length, int sourceLength, int targets) {
-    Taps t;
-    t.first.reserve(static_cast<std::size_t>(targets) + 1);
-    t.total.reserve(static_cast<std::size_t>(targets));
-    for (int i = 0; i < targets; ++i) {
-        t.first.push_back(t.taps.size());
-        const double a = std::clamp(from + length * i / targets, 0.0, double(sourceLength));
-        double b = std::clamp(from + length * (i + 1) / targets, 0.0, double(sourceLength));
-        if (b <= a) { // a target narrower than rounding can tell: the source pixel it lies in
-            b = std::min(a + 1e-6, double(sourceLength));
-        }
-        double sum = 0;
-        const int last = std::min(sourceLength - 1, static_cast<int>(std::ceil(b)) - 1);
-        for (int k = std::min(static_cast<int>(a), sourceLength - 1); k <= last; ++k) {
-            const double weight = std::min(b, k + 1.0) - std::max(a, double(k));
-            if (weight > 0) {
-                t.taps.push_back({k, weight});
-                sum += weight;
-            }
-        }
-        t.total.push_back(sum);
-    }
-    t.first.push_back(t.taps.size());
-    return t;
-}
-
-// The part `from` of a premultiplied picture scaled to `to` by averaging areas: each target pixel
-// the mean of the source area it stands for. Only that part of the source is read, and nothing
-// larger than the result is made, however thin or long the part is.
-QImage areaAverage(const QImage& source, const QRectF& from, QSize to) {
-    QImage out(to, QImage::Format_ARGB32_Premultiplied);
-    const Taps xs = tapsFor(from.x(), from.width(), source.width(), to.width());
-    const Taps ys = tapsFor(from.y(), from.height(), source.height(), to.height());
-    // Doubles: a run of millions of pixels adds up past what a float keeps exactly.
-    std::vector<double> sums(static_cast<std::size_t>(to.width()) * 4);
-    for (int j = 0; j < to.height(); ++j) {
-        std::fill(sums.begin(), sums.end(), 0.0);
-        for (std::size_t r = ys.first[static_cast<std::size_t>(j)];
-             r < ys.first[static_cast<std::size_t>(j) + 1]; ++r) {
-            const auto* line =
-                reinterpret_cast<const QRgb*>(source.constScanLine(ys.taps[r].index));
-            const double wy = ys.taps[r].weight;
-            for (int i = 0; i < to.width(); ++i) {
-                double* sum = &sums[static_cast<std::size_t>(i) * 4];
-                for (std::size_t c = xs.first[static_cast<std::size_t>(i)];
-                     c < xs.first[static_cast<std::size_t>(i) + 1]; ++c) {
-                    const QRgb p = line[xs.taps[c].index];
-                    const double w = wy * xs.taps[c].weight;
-                    sum[0] += w * qRed(p);
-                    sum[1] += w * qGreen(p);
-                    sum[2] += w * qBlue(p);
-                    sum[3] += w * qAlpha(p);
-                }
-            }
-        }
-        auto* row = reinterpret_cast<QRgb*>(out.scanLine(j));
-        for (int i = 0; i < to.width(); ++i) {
-            const double area =
-                ys.total[static_cast<std::size_t>(j)] * xs.total[static_cast<std::size_t>(i)];
-            const double* sum = &sums[static_cast<std::size_t>(i) * 4];
-            auto channel = [&](int k) {
-                return std::clamp(static_cast<int>(std::lround(sum[k] / area)), 0, 255);
-            };
-            row[i] = qRgba(channel(0), channel(1), channel(2), channel(3));
-        }
-    }
-    return out;
 }
 
 // Where the picture goes in the icon (target, in icon pixels) and which part of it goes there
@@ -110,24 +51,42 @@ struct Placement {
     QRectF source;
 };
 
-Placement placementFor(Framing framing, QSizeF shape, QSize size) {
-    switch (framing) {
+// shape: the picture's extent for Fit and Fill (an SVG's view box); size: its pixels, for As is.
+Placement placementFor(const Options& options, QSizeF shape, QSize size) {
+    switch (options.framing) {
     case Framing::Fit: {
         const QSize s = fitSize(shape);
         return {QRect(QPoint((kSide - s.width()) / 2, (kSide - s.height()) / 2), s),
                 QRectF(QPointF(0, 0), shape)};
     }
     case Framing::Fill: {
-        // The middle square of the picture covers the icon.
-        const double side = std::min(shape.width(), shape.height());
-        return {QRect(0, 0, kSide, kSide),
-                QRectF((shape.width() - side) / 2, (shape.height() - side) / 2, side, side)};
+        const double side =
+            std::min(shape.width(), shape.height()) / std::max(1.0, options.crop.zoom);
+        const double w = shape.width();
+        const double h = shape.height();
+        const double x = std::clamp(options.crop.centre.x() * w, side / 2, w - side / 2);
+        const double y = std::clamp(options.crop.centre.y() * h, side / 2, h - side / 2);
+        return {QRect(0, 0, kSide, kSide), QRectF(x - side / 2, y - side / 2, side, side)};
     }
     case Framing::AsIs:
         break;
     }
-    const QRect corner(0, 0, std::min(kSide, size.width()), std::min(kSide, size.height()));
-    return {corner, QRectF(corner)};
+    const QSize s(std::min(kSide, size.width()), std::min(kSide, size.height()));
+    if (options.anchor == Anchor::Centre) {
+        const QPoint from((size.width() - s.width()) / 2, (size.height() - s.height()) / 2);
+        return {QRect(QPoint((kSide - s.width()) / 2, (kSide - s.height()) / 2), s),
+                QRectF(QRect(from, s))};
+    }
+    return {QRect(QPoint(0, 0), s), QRectF(QRect(QPoint(0, 0), s))};
+}
+
+bool sameFraming(const Options& a, const Options& b) {
+    return a.framing == b.framing && (a.framing != Framing::Fill || a.crop == b.crop) &&
+           (a.framing != Framing::AsIs || a.anchor == b.anchor);
+}
+
+QImage premultiplied(QImage image) {
+    return std::move(image).convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 // Copies the premultiplied picture into the levels, its top-left at `at` in icon pixels.
@@ -143,9 +102,128 @@ void copyInto(GreyLevels& levels, const QImage& picture, QPoint at) {
     }
 }
 
-QImage premultiplied(QImage image) {
-    return std::move(image).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+// Copies an ink picture (red dark ink, green light ink) into the levels.
+void copyInkInto(GreyLevels& levels, const QImage& ink, QPoint at) {
+    for (int y = std::max(0, at.y()); y < std::min(kSide, at.y() + ink.height()); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(ink.constScanLine(y - at.y()));
+        for (int x = std::max(0, at.x()); x < std::min(kSide, at.x() + ink.width()); ++x) {
+            const auto i = static_cast<std::size_t>(y * kSide + x);
+            levels.darkInk[i] = static_cast<std::uint8_t>(qRed(row[x - at.x()]));
+            levels.lightInk[i] = static_cast<std::uint8_t>(qGreen(row[x - at.x()]));
+        }
+    }
 }
+
+// Otsu's method on a histogram of levels: the first level of the light class; 128 when the
+// levels leave nothing to split.
+int otsuOf(std::span<const double, 256> histogram) {
+    double count = 0;
+    double total = 0;
+    for (int level = 0; level < 256; ++level) {
+        count += histogram[static_cast<std::size_t>(level)];
+        total += level * histogram[static_cast<std::size_t>(level)];
+    }
+    double best = 0;
+    int first = 0;
+    int last = 0;
+    double dark = 0;
+    double darkSum = 0;
+    // t splits the levels into those below it and the rest.
+    for (int t = 1; t < 256; ++t) {
+        dark += histogram[static_cast<std::size_t>(t - 1)];
+        darkSum += (t - 1) * histogram[static_cast<std::size_t>(t - 1)];
+        const double light = count - dark;
+        if (dark <= 0 || light <= 0) {
+            continue;
+        }
+        const double gap = darkSum / dark - (total - darkSum) / light;
+        const double between = dark * light * gap * gap;
+        if (between > best * (1 + 1e-12)) {
+            best = between;
+            first = last = t;
+        } else if (between >= best * (1 - 1e-12)) {
+            last = t;
+        }
+    }
+    // Every split of an empty stretch of levels is as good: the middle one is the fairest.
+    return best > 0 ? (first + last + 1) / 2 : 128;
+}
+
+// What a premultiplied pixel looks like over white, and inverted (transparency stays white).
+int levelOverWhite(QRgb p) {
+    return qGray(p) + 255 - qAlpha(p);
+}
+int levelInverted(QRgb p) {
+    return 255 - qGray(p);
+}
+
+// The picture's own splits between ink and paper, and whether it is light on dark: its border
+// mostly dark, dark the larger part of it, yet not all of it (a black square stays black).
+struct Tones {
+    int darkSplit = 128;
+    int lightSplit = 128;
+    bool lightOnDark = false;
+};
+
+Tones tonesOf(const QImage& picture) {
+    std::array<double, 256> overWhite{};
+    std::array<double, 256> inverted{};
+    std::array<double, 256> border{};
+    const int edge = std::max(1, std::min(picture.width(), picture.height()) / kBorderParts);
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        const bool edgeRow = y < edge || y >= picture.height() - edge;
+        for (int x = 0; x < picture.width(); ++x) {
+            const int level = levelOverWhite(row[x]);
+            overWhite[static_cast<std::size_t>(level)] += 1;
+            inverted[static_cast<std::size_t>(levelInverted(row[x]))] += 1;
+            if (edgeRow || x < edge || x >= picture.width() - edge) {
+                border[static_cast<std::size_t>(level)] += 1;
+            }
+        }
+    }
+    Tones tones;
+    tones.darkSplit = otsuOf(overWhite);
+    tones.lightSplit = otsuOf(inverted);
+    struct Classes {
+        double darkShare = 0;
+        double gap = 0; // between the mean levels of the light and the dark
+    };
+    auto classes = [&](const std::array<double, 256>& histogram) {
+        double dark = 0;
+        double light = 0;
+        double darkSum = 0;
+        double lightSum = 0;
+        for (int level = 0; level < 256; ++level) {
+            const double n = histogram[static_cast<std::size_t>(level)];
+            (level < tones.darkSplit ? dark : light) += n;
+            (level < tones.darkSplit ? darkSum : lightSum) += n * level;
+        }
+        Classes c;
+        c.darkShare = dark + light > 0 ? dark / (dark + light) : 0;
+        c.gap = dark > 0 && light > 0 ? lightSum / light - darkSum / dark : 0;
+        return c;
+    };
+    const Classes whole = classes(overWhite);
+    tones.lightOnDark = classes(border).darkShare >= kDarkBorder && whole.darkShare > 0.5 &&
+                        whole.darkShare <= 1 - kLeastLight && whole.gap >= kLeastGap;
+    return tones;
+}
+
+// The ink of a premultiplied pixel: red how much it is dark ink, green how much light ink.
+struct InkOf {
+    int darkSplit;
+    int lightSplit;
+
+    static int share(double belowSplit) {
+        return static_cast<int>(
+            std::lround(255 * std::clamp(belowSplit / (2 * kInkRamp) + 0.5, 0.0, 1.0)));
+    }
+    QRgb operator()(QRgb p) const {
+        return qRgba(share(darkSplit - levelOverWhite(p)), share(lightSplit - levelInverted(p)), 0,
+                     255);
+    }
+};
 
 // Transparent pixels and the letterbox are background: always white, never dithered into.
 bool isContent(const GreyLevels& levels, int x, int y) {
@@ -166,6 +244,34 @@ constexpr Spread kFloydSteinberg[] = {
 constexpr Spread kAtkinson[] = {{1, 0, 1.0F / 8}, {2, 0, 1.0F / 8}, {-1, 1, 1.0F / 8},
                                 {0, 1, 1.0F / 8}, {1, 1, 1.0F / 8}, {0, 2, 1.0F / 8}};
 
+bool diffuses(Dither dither) {
+    return dither == Dither::FloydSteinberg || dither == Dither::Atkinson;
+}
+
+// The share of ink that makes a line, for icon pixels that each stand for `side` picture pixels
+// on a side: a line one pixel wide across such a pixel covers 1 / side of it.
+double lineShareFor(double side) {
+    return 255 * std::min(0.5, kLineShare / std::max(side, 1.0));
+}
+
+QImage lineArt(const GreyLevels& levels, const Options& options, bool invert) {
+    QImage icon(kSide, kSide, QImage::Format_RGB32);
+    icon.fill(Qt::white);
+    const int weight = options.threshold ? std::clamp(*options.threshold, 0, 255) : 128;
+    // Down to half the ink at 255, twice the ink at 0.
+    const double steps = weight <= 128 ? (128 - weight) / 128.0 : (128 - weight) / 127.0;
+    const double least = std::clamp(levels.lineShare * std::exp2(steps), 0.5, 255.0);
+    const std::array<std::uint8_t, kPixels>& ink = invert ? levels.lightInk : levels.darkInk;
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            if (isContent(levels, x, y) && ink[static_cast<std::size_t>(y * kSide + x)] >= least) {
+                icon.setPixel(x, y, qRgb(0, 0, 0));
+            }
+        }
+    }
+    return icon;
+}
+
 } // namespace
 
 Result<PictureSource> PictureSource::load(const std::string& path, const FileSystem* files) {
@@ -177,6 +283,19 @@ Result<PictureSource> PictureSource::load(const std::string& path, const FileSys
     source.size_ = picture->size();
     if (picture->isSvg()) {
         source.picture_ = std::move(*picture);
+        // The splits and the border, from the whole drawing at a working size.
+        const QSize box = source.size_.scaled(kWorkingSide, kWorkingSide, Qt::KeepAspectRatio)
+                              .expandedTo(QSize(1, 1));
+        QImage whole(box, QImage::Format_ARGB32_Premultiplied);
+        whole.fill(Qt::transparent);
+        QPainter painter(&whole);
+        painter.setRenderHint(QPainter::Antialiasing);
+        source.picture_.render(painter, QRectF(whole.rect()));
+        painter.end();
+        const Tones tones = tonesOf(whole);
+        source.darkSplit_ = tones.darkSplit;
+        source.lightSplit_ = tones.lightSplit;
+        source.lightOnDark_ = tones.lightOnDark;
         return source;
     }
     const QSize full = picture->size();
@@ -218,22 +337,78 @@ void PictureSource::keep(QImage image, QSize full, const QImage& topLeft) {
     size_ = full;
     const QSize corner(std::min(kSide, size_.width()), std::min(kSide, size_.height()));
     topLeft_ = premultiplied(topLeft.isNull() ? image.copy(QRect(QPoint(0, 0), corner)) : topLeft);
-    reduced_ = premultiplied(std::move(image));
-    const int shortSide = std::min(reduced_.width(), reduced_.height());
+    QImage whole = premultiplied(std::move(image));
+    const Tones tones = tonesOf(whole);
+    darkSplit_ = tones.darkSplit;
+    lightSplit_ = tones.lightSplit;
+    lightOnDark_ = tones.lightOnDark;
+    const InkOf inkOf{darkSplit_, lightSplit_};
+    // The ink is read from each decoded pixel, then averaged as the picture is: a thin line of a
+    // large picture keeps its share of ink in the working picture instead of fading into grey.
+    const int shortSide = std::min(whole.width(), whole.height());
     if (shortSide > 4 * kWorkingSide) {
         const double scale = static_cast<double>(2 * kWorkingSide) / shortSide;
-        const QSize working(static_cast<int>(std::lround(reduced_.width() * scale)),
-                            static_cast<int>(std::lround(reduced_.height() * scale)));
-        reduced_ = areaAverage(reduced_, QRectF(reduced_.rect()), working);
+        const QSize working(static_cast<int>(std::lround(whole.width() * scale)),
+                            static_cast<int>(std::lround(whole.height() * scale)));
+        reduced_ = areaaverage::scaled(whole, QRectF(whole.rect()), working);
+        ink_ = areaaverage::scaled(whole, QRectF(whole.rect()), working, inkOf);
+    } else {
+        ink_ = areaaverage::scaled(whole, QRectF(whole.rect()), whole.size(), inkOf);
+        reduced_ = std::move(whole);
     }
+    // The decoded pixels the ink was read from, per pixel of the picture at its own size.
+    inkResolution_ = static_cast<double>(shortSide) / std::min(size_.width(), size_.height());
+}
+
+const QImage& PictureSource::middle() {
+    if (middle_.isNull()) {
+        Options centred;
+        centred.framing = Framing::AsIs;
+        centred.anchor = Anchor::Centre;
+        const Placement placement = placementFor(centred, QSizeF(size_), size_);
+        const QRect part = placement.source.toRect();
+        if (reduced_.size() == size_) {
+            middle_ = reduced_.copy(part);
+        } else if (Result<QImage> decoded = picture_.region(part)) {
+            middle_ = premultiplied(std::move(*decoded));
+        } else { // a pasted picture kept only reduced: its middle at the working size
+            const double sx = static_cast<double>(reduced_.width()) / size_.width();
+            const double sy = static_cast<double>(reduced_.height()) / size_.height();
+            middle_ = areaaverage::scaled(
+                reduced_,
+                QRectF(part.x() * sx, part.y() * sy, part.width() * sx, part.height() * sy),
+                part.size());
+        }
+    }
+    return middle_;
 }
 
 const GreyLevels& PictureSource::levels(Framing framing) {
-    std::optional<GreyLevels>& cached = cache_[static_cast<std::size_t>(framing)];
-    if (!cached) {
-        cached = compute(framing);
+    Options options;
+    options.framing = framing;
+    return levels(options);
+}
+
+const GreyLevels& PictureSource::levels(const Options& options) {
+    for (auto it = kept_.begin(); it != kept_.end(); ++it) {
+        if (sameFraming(it->framing, options)) {
+            kept_.splice(kept_.end(), kept_, it);
+            return kept_.back().levels;
+        }
     }
-    return *cached;
+    kept_.push_back({options, compute(options)});
+    if (kept_.size() > kKeptFramings) {
+        kept_.pop_front();
+    }
+    return kept_.back().levels;
+}
+
+QRectF PictureSource::usedPart(const Options& options) const {
+    const QSizeF shape =
+        isSvg() && options.framing != Framing::AsIs ? picture_.shape() : QSizeF(size_);
+    const QRectF source = placementFor(options, shape, size_).source;
+    return {source.x() / shape.width(), source.y() / shape.height(), source.width() / shape.width(),
+            source.height() / shape.height()};
 }
 
 QImage PictureSource::thumbnail(QSize box) const {
@@ -256,93 +431,100 @@ QImage PictureSource::thumbnail(QSize box) const {
     return reduced_.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-GreyLevels PictureSource::compute(Framing framing) const {
+GreyLevels PictureSource::compute(const Options& framing) {
     GreyLevels levels;
+    levels.lightOnDark = lightOnDark_;
+    const bool asIs = framing.framing == Framing::AsIs;
     const Placement placement =
-        placementFor(framing, isSvg() ? picture_.shape() : QSizeF(size_), size_);
-    levels.frame = placement.target;
+        placementFor(framing, isSvg() && !asIs ? picture_.shape() : QSizeF(size_), size_);
+    const QRectF& from = placement.source;
+    const QRect& to = placement.target;
+    levels.frame = framing.framing == Framing::Fill ? QRect(0, 0, kSide, kSide) : to;
+    const InkOf inkOf{darkSplit_, lightSplit_};
     if (isSvg()) {
-        // Drawn at the size it takes in the icon, so thin lines stay as sharp as they can; the
-        // picture may reach far past the icon, which clips it.
-        const QRectF& from = placement.source;
-        const QRect& to = placement.target;
+        // Where the whole drawing lands, in icon pixels: it may reach far past the icon, which
+        // clips it.
         const double kx = to.width() / from.width();
         const double ky = to.height() / from.height();
-        const QSizeF whole = framing == Framing::AsIs ? QSizeF(size_) : picture_.shape();
-        QImage canvas(kSide, kSide, QImage::Format_ARGB32_Premultiplied);
-        canvas.fill(Qt::transparent);
-        QPainter painter(&canvas);
-        painter.setRenderHint(QPainter::Antialiasing);
-        picture_.render(painter, QRectF(to.x() - from.x() * kx, to.y() - from.y() * ky,
-                                        whole.width() * kx, whole.height() * ky));
-        painter.end();
-        copyInto(levels, canvas, QPoint(0, 0));
-    } else if (framing == Framing::AsIs) {
-        copyInto(levels, topLeft_, QPoint(0, 0));
+        const QSizeF whole = asIs ? QSizeF(size_) : picture_.shape();
+        auto draw = [&](QSize canvasSize, double scale, QPoint origin) {
+            QImage canvas(canvasSize, QImage::Format_ARGB32_Premultiplied);
+            canvas.fill(Qt::transparent);
+            QPainter painter(&canvas);
+            painter.setRenderHint(QPainter::Antialiasing);
+            picture_.render(painter,
+                            QRectF((to.x() - origin.x() - from.x() * kx) * scale,
+                                   (to.y() - origin.y() - from.y() * ky) * scale,
+                                   whole.width() * kx * scale, whole.height() * ky * scale));
+            return canvas;
+        };
+        // Drawn at the size it takes in the icon, so thin lines stay as sharp as they can.
+        copyInto(levels, draw(QSize(kSide, kSide), 1, QPoint(0, 0)), QPoint(0, 0));
+        const QImage fine = draw(to.size() * kSvgInkScale, kSvgInkScale, to.topLeft());
+        copyInkInto(levels, areaaverage::scaled(fine, QRectF(fine.rect()), to.size(), inkOf),
+                    to.topLeft());
+        levels.lineShare = lineShareFor(kSvgInkScale);
+    } else if (asIs) {
+        const QImage& part = framing.anchor == Anchor::Centre ? middle() : topLeft_;
+        copyInto(levels, part, to.topLeft());
+        copyInkInto(levels, areaaverage::scaled(part, QRectF(part.rect()), part.size(), inkOf),
+                    to.topLeft());
+        levels.lineShare = lineShareFor(1);
     } else {
         // The part used, in the working picture's pixels.
         const double sx = static_cast<double>(reduced_.width()) / size_.width();
         const double sy = static_cast<double>(reduced_.height()) / size_.height();
-        const QRectF& from = placement.source;
         const QRectF used(from.x() * sx, from.y() * sy, from.width() * sx, from.height() * sy);
-        copyInto(levels, areaAverage(reduced_, used, placement.target.size()),
-                 placement.target.topLeft());
-    }
-    if (framing == Framing::Fill) {
-        levels.frame = QRect(0, 0, kSide, kSide);
+        copyInto(levels, areaaverage::scaled(reduced_, used, to.size()), to.topLeft());
+        copyInkInto(levels, areaaverage::scaled(ink_, used, to.size()), to.topLeft());
+        // How many decoded pixels each icon pixel stands for, on a side.
+        levels.lineShare = lineShareFor(
+            std::sqrt(from.width() / to.width() * from.height() / to.height()) * inkResolution_);
     }
     return levels;
 }
 
+bool inverts(const GreyLevels& levels, const Options& options) {
+    return options.invert != (options.autoInvert && levels.lightOnDark);
+}
+
+int automaticThreshold(const GreyLevels& levels, const Options& options) {
+    if (options.reading == Reading::LineArt || diffuses(options.dither)) {
+        return 128;
+    }
+    return otsuThreshold(levels, inverts(levels, options));
+}
+
 int otsuThreshold(const GreyLevels& levels, bool invert) {
-    std::array<int, 256> histogram{};
-    int count = 0;
-    double total = 0;
+    std::array<double, 256> histogram{};
     for (int y = 0; y < kSide; ++y) {
         for (int x = 0; x < kSide; ++x) {
             if (isContent(levels, x, y)) {
-                const int level = levels.level(y * kSide + x, invert);
-                ++histogram[static_cast<std::size_t>(level)];
-                ++count;
-                total += level;
+                histogram[static_cast<std::size_t>(levels.level(y * kSide + x, invert))] += 1;
             }
         }
     }
-    double best = 0;
-    int first = 0;
-    int last = 0;
-    int dark = 0;
-    double darkSum = 0;
-    // t splits the levels into those below it and the rest.
-    for (int t = 1; t < 256; ++t) {
-        dark += histogram[static_cast<std::size_t>(t - 1)];
-        darkSum += (t - 1) * histogram[static_cast<std::size_t>(t - 1)];
-        const int light = count - dark;
-        if (dark == 0 || light == 0) {
-            continue;
-        }
-        const double gap = darkSum / dark - (total - darkSum) / light;
-        const double between = static_cast<double>(dark) * light * gap * gap;
-        if (between > best * (1 + 1e-12)) {
-            best = between;
-            first = last = t;
-        } else if (between >= best * (1 - 1e-12)) {
-            last = t;
-        }
-    }
-    // Every split of an empty stretch of levels is as good: the middle one is the fairest.
-    return best > 0 ? (first + last + 1) / 2 : 128;
+    return otsuOf(histogram);
 }
 
 QImage toneIcon(const GreyLevels& levels, const Options& options) {
+    const bool invert = inverts(levels, options);
+    if (options.reading == Reading::LineArt) {
+        return lineArt(levels, options, invert);
+    }
     const int threshold = options.threshold ? std::clamp(*options.threshold, 0, 255)
-                                            : otsuThreshold(levels, options.invert);
+                                            : automaticThreshold(levels, options);
+    // Error diffusion keeps the mean whatever the threshold: there the threshold is the tone,
+    // which moves the levels themselves.
+    const bool toned = diffuses(options.dither);
     QImage icon(kSide, kSide, QImage::Format_RGB32);
     icon.fill(Qt::white);
     const QRgb black = qRgb(0, 0, 0);
     std::array<float, kPixels> level{};
     for (int i = 0; i < kPixels; ++i) {
-        level[static_cast<std::size_t>(i)] = static_cast<float>(levels.level(i, options.invert));
+        const int own = levels.level(i, invert);
+        level[static_cast<std::size_t>(i)] =
+            static_cast<float>(toned ? std::clamp(own + 128 - threshold, 0, 255) : own);
     }
     const std::span<const Spread> spreads =
         options.dither == Dither::FloydSteinberg ? std::span<const Spread>(kFloydSteinberg)
@@ -354,7 +536,7 @@ QImage toneIcon(const GreyLevels& levels, const Options& options) {
                 continue;
             }
             const float v = level[static_cast<std::size_t>(y * kSide + x)];
-            float limit = static_cast<float>(threshold);
+            float limit = static_cast<float>(toned ? 128 : threshold);
             if (options.dither == Dither::Ordered) {
                 // The Bayer matrix spreads 16 thresholds evenly around the chosen one.
                 limit += static_cast<float>(16 * kBayer[y % 4][x % 4] + 8 - 128);
@@ -376,13 +558,40 @@ QImage toneIcon(const GreyLevels& levels, const Options& options) {
     return icon;
 }
 
+std::vector<Candidate> candidates(PictureSource& source, const Options& framing) {
+    Options base;
+    base.framing = framing.framing;
+    base.crop = framing.crop;
+    base.anchor = framing.anchor;
+    base.autoInvert = framing.autoInvert;
+    const GreyLevels& levels = source.levels(base);
+    std::vector<Candidate> out;
+    auto add = [&](const char* name, Options options) {
+        out.push_back({name, options, toneIcon(levels, options)});
+    };
+    add("photo", base);
+    Options lineArt = base;
+    lineArt.reading = Reading::LineArt;
+    add("line-art", lineArt);
+    Options inverted = base;
+    inverted.invert = true;
+    add("inverted", inverted);
+    Options dithered = base;
+    dithered.dither = Dither::FloydSteinberg;
+    add("dithered", dithered);
+    Options contrast = base;
+    contrast.dither = Dither::Atkinson;
+    add("high-contrast", contrast);
+    return out;
+}
+
 Result<QImage> convertPictureFile(const std::string& path, const Options& options,
                                   const FileSystem* files) {
     Result<PictureSource> source = PictureSource::load(path, files);
     if (!source) {
         return source.failure();
     }
-    return toneIcon(source->levels(options.framing), options);
+    return toneIcon(source->levels(options), options);
 }
 
 bool isBlackAndWhiteIcon(const QImage& picture) {

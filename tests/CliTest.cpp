@@ -681,6 +681,102 @@ TEST_F(CliTest, TheCompanionDrawsAnSvgFromItsOwnBytesOnly) {
     }
 }
 
+// Line art keeps one-pixel outlines whole, the automatic reading turns a light logo on black
+// into a black one on white, and under error diffusion the threshold moves the tone.
+TEST_F(CliTest, ConvertReadsLineArtAndChoosesInvertFromTheBackground) {
+    using namespace iconpictures;
+    ASSERT_TRUE(outline({220, 220}, [](QPainter& p) {
+                    p.drawEllipse(QPointF(110, 110), 88, 88);
+                }).save(at("circle.png")));
+    ASSERT_TRUE(outline({220, 220}, [](QPainter& p) {
+                    p.drawRect(50, 100, 120, 90);
+                    p.drawLine(50, 100, 110, 40);
+                    p.drawLine(110, 40, 170, 100);
+                }).save(at("house.png")));
+    ASSERT_TRUE(drawn({200, 200}, [](int x, int y) {
+                    return grey((x - 100) * (x - 100) + (y - 100) * (y - 100) < 3600 ? 255 : 0);
+                }).save(at("logo.png")));
+    ASSERT_TRUE(drawn({22, 22}, [](int x, int y) {
+                    return grey((x * 22 + y) * 255 / 483);
+                }).save(at("ramp.png")));
+    auto icon = [&](const QStringList& options, const QString& picture) {
+        EXPECT_EQ(run(QStringList{"convert", "--force"} + options +
+                      QStringList{at(picture), at("o.png")}),
+                  0)
+            << err.toStdString();
+        return QImage(at("o.png"));
+    };
+    const auto logoBlack = [](const QImage& i) {
+        return i.pixel(11, 11) == qRgb(0, 0, 0) && i.pixel(1, 1) != qRgb(0, 0, 0);
+    };
+    const auto logoWhite = [](const QImage& i) {
+        return i.pixel(11, 11) != qRgb(0, 0, 0) && i.pixel(1, 1) == qRgb(0, 0, 0);
+    };
+    struct Case {
+        const char* label;
+        QStringList options;
+        QString picture;
+        std::function<bool(const QImage&)> holds;
+    };
+    const std::vector<Case> cases = {
+        {"circleLineArt", {"--line-art"}, "circle.png", isConnected},
+        {"houseLineArt", {"--line-art", "--fill"}, "house.png", isConnected},
+        {"logoAutomatic", {}, "logo.png", logoBlack},
+        {"logoInverted", {"--invert"}, "logo.png", logoWhite},
+        {"logoAsItIs", {"--no-auto-invert"}, "logo.png", logoWhite},
+        {"logoThresholdByNumber", {"--threshold", "128"}, "logo.png", logoWhite},
+        {"logoLineArt", {"--line-art"}, "logo.png", logoBlack},
+    };
+    for (const Case& c : cases) {
+        const QImage made = icon(c.options, c.picture);
+        EXPECT_TRUE(c.holds(made)) << c.label << "\n" << rowsOf(made);
+    }
+    for (const char* dither : {"floyd-steinberg", "atkinson"}) {
+        const int light = blackCount(icon({"--dither", dither, "--threshold", "0"}, "ramp.png"));
+        const int dark = blackCount(icon({"--dither", dither, "--threshold", "255"}, "ramp.png"));
+        EXPECT_GT(dark - light, 300) << dither << ": " << light << " to " << dark;
+    }
+    EXPECT_EQ(run({"convert", "--line-art", "--dither", "atkinson", at("circle.png"), at("o.png")}),
+              2);
+}
+
+// The gallery for scripts: one file per reading, named by its place and its reading, in a folder
+// made when missing; files there are replaced only with --force, and checked before any is.
+TEST_F(CliTest, ConvertWritesTheCandidatesForScripts) {
+    ASSERT_TRUE(iconpictures::outline({220, 220}, [](QPainter& p) {
+                    p.drawEllipse(QPointF(110, 110), 88, 88);
+                }).save(at("circle.png")));
+    const QString gallery = at("gallery/of/readings");
+    const QStringList names = {"1-photo.png", "2-line-art.png", "3-inverted.png", "4-dithered.png",
+                               "5-high-contrast.png"};
+    ASSERT_EQ(run({"convert", "--fill", "--candidates", gallery, at("circle.png")}), 0)
+        << err.toStdString();
+    EXPECT_EQ(QDir(gallery).entryList(QDir::Files | QDir::Hidden, QDir::Name), names);
+    for (const QString& name : names) {
+        const QImage icon(gallery + '/' + name);
+        EXPECT_EQ(icon.size(), QSize(22, 22)) << name.toStdString();
+        EXPECT_TRUE(iconconversion::isBlackAndWhiteIcon(icon)) << name.toStdString();
+    }
+    EXPECT_TRUE(iconpictures::isConnected(QImage(gallery + "/2-line-art.png")));
+
+    testfiles::write(gallery + "/4-dithered.png", "the user's");
+    EXPECT_EQ(run({"convert", "--candidates", gallery, at("circle.png")}), 1);
+    EXPECT_EQ(err, "ksicons: " + gallery + "/1-photo.png exists; --force replaces it\n");
+    EXPECT_EQ(testfiles::read(gallery + "/4-dithered.png"), "the user's");
+    EXPECT_EQ(run({"convert", "--force", "--candidates", gallery, at("circle.png")}), 0);
+    EXPECT_TRUE(QImage(gallery + "/4-dithered.png").size() == QSize(22, 22));
+
+    // The candidates are the tone choices: none may be given with them.
+    for (const QStringList& wrong : {QStringList{"--threshold", "100"},
+                                     {"--dither", "ordered"},
+                                     {"--invert"},
+                                     {"--line-art"},
+                                     {at("o.png")}}) {
+        EXPECT_EQ(run(QStringList{"convert", "--candidates", gallery, at("circle.png")} + wrong), 2)
+            << wrong.join(' ').toStdString();
+    }
+}
+
 TEST_F(CliTest, CreateWarnsAboutEachPictureThatIsNoIconYetAndStillCreates) {
     picture("icon.png", {{2, 2}});
     QImage large(40, 30, QImage::Format_RGB32);

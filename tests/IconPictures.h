@@ -2,10 +2,12 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QPainter>
 #include <QRect>
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <zlib.h>
 
@@ -54,6 +56,52 @@ inline int blackCount(const QImage& icon, QRect area = QRect(0, 0, 22, 22)) {
         }
     }
     return count;
+}
+
+// Whether the black pixels of the icon make one piece, pixels touching by a side or a corner.
+inline bool isConnected(const QImage& icon) {
+    std::vector<QPoint> black;
+    for (int y = 0; y < 22; ++y) {
+        for (int x = 0; x < 22; ++x) {
+            if (icon.pixel(x, y) == qRgb(0, 0, 0)) {
+                black.emplace_back(x, y);
+            }
+        }
+    }
+    if (black.empty()) {
+        return false;
+    }
+    std::vector<bool> seen(22 * 22, false);
+    std::vector<QPoint> next{black.front()};
+    seen[static_cast<std::size_t>(black.front().y() * 22 + black.front().x())] = true;
+    std::size_t reached = 0;
+    while (!next.empty()) {
+        const QPoint p = next.back();
+        next.pop_back();
+        ++reached;
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                const QPoint q(p.x() + dx, p.y() + dy);
+                const auto at = static_cast<std::size_t>(q.y() * 22 + q.x());
+                if (q.x() >= 0 && q.x() < 22 && q.y() >= 0 && q.y() < 22 && !seen[at] &&
+                    icon.pixel(q) == qRgb(0, 0, 0)) {
+                    seen[at] = true;
+                    next.push_back(q);
+                }
+            }
+        }
+    }
+    return reached == black.size();
+}
+
+// A white picture with shapes drawn in lines one pixel wide, without antialiasing.
+inline QImage outline(QSize size, const std::function<void(QPainter&)>& draw) {
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.setPen(QPen(Qt::black, 1));
+    draw(painter);
+    return picture;
 }
 
 // gzip of text, compressed whole.

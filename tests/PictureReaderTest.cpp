@@ -68,7 +68,9 @@ struct Reading {
 
 Reading readEveryWay(const std::string& file) {
     Reading reading;
-    if (const Result<QImage> icon = iconconversion::convertPictureFile(file, {.threshold = 128})) {
+    iconconversion::Options options;
+    options.threshold = 128;
+    if (const Result<QImage> icon = iconconversion::convertPictureFile(file, options)) {
         reading.converted = blackCount(*icon);
     }
     QImageIconCanvas canvas;

@@ -259,10 +259,10 @@ void IconMakerDialog::updateIcon() {
         return;
     }
     const iconconversion::Options o = options();
-    const iconconversion::GreyLevels& levels = source_->levels(o.framing);
+    const iconconversion::GreyLevels& levels = source_->levels(o);
     if (!o.threshold) {
         showingAutomatic_ = true;
-        threshold_->setValue(iconconversion::otsuThreshold(levels, o.invert));
+        threshold_->setValue(iconconversion::automaticThreshold(levels, o));
         showingAutomatic_ = false;
     }
     icon_ = iconconversion::toneIcon(levels, o);
