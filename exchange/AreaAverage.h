@@ -39,6 +39,16 @@ std::vector<Span> spansFor(double from, double length, int sourceLength, int tar
 template <typename PixelOf>
 QImage scaled(const QImage& source, const QRectF& from, QSize to, PixelOf pixelOf) {
     QImage out(to, source.format());
+    if (to == source.size() && from == QRectF(source.rect())) { // each pixel is its own mean
+        for (int y = 0; y < to.height(); ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(source.constScanLine(y));
+            auto* target = reinterpret_cast<QRgb*>(out.scanLine(y));
+            for (int x = 0; x < to.width(); ++x) {
+                target[x] = pixelOf(line[x]);
+            }
+        }
+        return out;
+    }
     const std::vector<Span> xs = spansFor(from.x(), from.width(), source.width(), to.width());
     const std::vector<Span> ys = spansFor(from.y(), from.height(), source.height(), to.height());
     // Doubles: a run of millions of pixels adds up past what a float keeps exactly.
