@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 // Scaling by averaging areas: each target pixel is the mean of the source area it stands for,
@@ -59,18 +60,27 @@ QImage scaled(const QImage& source, const QRectF& from, QSize to, PixelOf pixelO
             const auto* line = reinterpret_cast<const QRgb*>(source.constScanLine(r));
             const double wy = ys[j].share(r);
             for (std::size_t i = 0; i < xs.size(); ++i) {
-                std::array<double, 4> sum{};
-                for (int c = xs[i].first; c <= xs[i].last; ++c) {
+                const Span& x = xs[i];
+                // The whole pixels between the ends in integers, the two ends by their share.
+                std::array<std::uint64_t, 4> whole{};
+                for (int c = x.first + 1; c < x.last; ++c) {
                     const QRgb p = pixelOf(line[c]);
-                    const double w = xs[i].share(c);
-                    sum[0] += w * qRed(p);
-                    sum[1] += w * qGreen(p);
-                    sum[2] += w * qBlue(p);
-                    sum[3] += w * qAlpha(p);
+                    whole[0] += qRed(p);
+                    whole[1] += qGreen(p);
+                    whole[2] += qBlue(p);
+                    whole[3] += qAlpha(p);
                 }
-                for (std::size_t k = 0; k < 4; ++k) {
-                    sums[i][k] += wy * sum[k];
-                }
+                const QRgb first = pixelOf(line[x.first]);
+                const QRgb last = pixelOf(line[x.last]);
+                const double lastShare = x.last == x.first ? 0 : x.lastShare;
+                auto add = [&](std::size_t k, int a, int b) {
+                    sums[i][k] +=
+                        wy * (static_cast<double>(whole[k]) + x.firstShare * a + lastShare * b);
+                };
+                add(0, qRed(first), qRed(last));
+                add(1, qGreen(first), qGreen(last));
+                add(2, qBlue(first), qBlue(last));
+                add(3, qAlpha(first), qAlpha(last));
             }
         }
         auto* target = reinterpret_cast<QRgb*>(out.scanLine(static_cast<int>(j)));

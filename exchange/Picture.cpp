@@ -19,6 +19,12 @@ Failure tooManyPixels(QSize size) {
 
 } // namespace
 
+QByteArray Picture::bytes() const {
+    return file_ ? QByteArray::fromRawData(reinterpret_cast<const char*>(file_->data()),
+                                           static_cast<qsizetype>(file_->size()))
+                 : QByteArray();
+}
+
 bool Picture::fitsDecodeLimit(QSize size) {
     const qint64 limitMb = QImageReader::allocationLimit();
     return limitMb <= 0 || qint64{size.width()} * size.height() * 4 <= limitMb * 1024 * 1024;
@@ -36,7 +42,7 @@ Result<QImage> Picture::decode(QSize scaledSize) const {
     if (!fitsDecodeLimit(decoded)) {
         return tooManyPixels(size_);
     }
-    QByteArray data = bytes_;
+    QByteArray data = bytes();
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, format_);
@@ -67,7 +73,7 @@ Result<QImage> Picture::region(QRect rect) const {
         svg_->render(&painter, QRectF(QPointF(0, 0), QSizeF(size_)));
         return image;
     }
-    QByteArray data = bytes_;
+    QByteArray data = bytes();
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, format_);

@@ -7,7 +7,9 @@
 #include <QRect>
 #include <QSize>
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 class QPainter;
 class QSvgRenderer;
@@ -44,7 +46,9 @@ public:
 private:
     friend class PictureReader;
 
-    QByteArray bytes_; // a raster picture's file
+    // A raster picture's file, as read: shared by copies, and read by Qt in place.
+    std::shared_ptr<const std::vector<std::uint8_t>> file_;
+    QByteArray bytes() const;
     QByteArray format_;
     QSize size_;
     QSizeF shape_;

@@ -188,17 +188,18 @@ bool PictureReader::isSvgName(const std::string& path) {
 }
 
 Result<Picture> PictureReader::read(const std::string& path) const {
-    const Result<std::vector<std::uint8_t>> bytes = files_->readFile(toQString(path), kMaxFileSize);
+    Result<std::vector<std::uint8_t>> bytes = files_->readFile(toQString(path), kMaxFileSize);
     if (!bytes) {
         return bytes.failure();
     }
-    return fromBytes(QByteArray(reinterpret_cast<const char*>(bytes->data()),
-                                static_cast<qsizetype>(bytes->size())),
-                     isSvgName(path));
+    return fromBytes(std::move(*bytes), isSvgName(path));
 }
 
-Result<Picture> PictureReader::fromBytes(QByteArray bytes, bool svgByName) {
+Result<Picture> PictureReader::fromBytes(std::vector<std::uint8_t> file, bool svgByName) {
     Picture picture;
+    // Read in place: a copy of a large file costs more than its checks.
+    picture.file_ = std::make_shared<const std::vector<std::uint8_t>>(std::move(file));
+    const QByteArray bytes = picture.bytes();
     const QByteArray format = formatOf(bytes);
     if (isSvgFormat(format) || selfcontainedsvg::isCompressed(bytes) ||
         (format.isEmpty() && svgByName)) {
@@ -222,6 +223,7 @@ Result<Picture> PictureReader::fromBytes(QByteArray bytes, bool svgByName) {
         picture.size_ = nominal;
         picture.shape_ = box.isEmpty() ? QSizeF(nominal) : box;
         picture.svg_ = std::move(renderer);
+        picture.file_.reset(); // drawn from the renderer from now on
         return picture;
     }
     if (format.isEmpty() || isCutShort(bytes)) {
@@ -234,6 +236,5 @@ Result<Picture> PictureReader::fromBytes(QByteArray bytes, bool svgByName) {
     picture.format_ = format;
     picture.size_ = size;
     picture.shape_ = QSizeF(size);
-    picture.bytes_ = std::move(bytes);
     return picture;
 }

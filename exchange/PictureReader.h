@@ -33,9 +33,9 @@ public:
     explicit PictureReader(const FileSystem* files = nullptr);
 
     Result<Picture> read(const std::string& path) const;
-    // Bytes already read; svgByName says the file's name ends in .svg or .svgz, for an SVG whose
-    // start Qt does not recognise.
-    static Result<Picture> fromBytes(QByteArray bytes, bool svgByName);
+    // A file's bytes already read; svgByName says the file's name ends in .svg or .svgz, for an
+    // SVG whose start Qt does not recognise.
+    static Result<Picture> fromBytes(std::vector<std::uint8_t> file, bool svgByName);
 
     // Whether a file's name says SVG.
     static bool isSvgName(const std::string& path);
