@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # ksicons convert of a 4000 x 3000 photo against ImageMagick's `convert -resize 22x22
 # -monochrome` on the same file, side by side with hyperfine; then the dialog's waits: the first
-# preview and each change of a control (Google Benchmark).
+# preview and each change of a control, each with the gallery of candidates (Google Benchmark),
+# and `ksicons convert --candidates` against one icon.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/tools/install-deps" hyperfine imagemagick
@@ -23,5 +24,11 @@ hyperfine -N -w 3 -r 20 \
     -n "ImageMagick convert -resize 22x22 -monochrome" \
     "$magick $work/photo.jpg -resize 22x22 -monochrome $work/magick.png"
 
-echo "== the dialog: first preview and control changes"
+echo "== ksicons convert --candidates (five icons) against one icon"
+hyperfine -N -w 3 -r 20 \
+    -n "ksicons convert" "$bin/ksicons convert --force $work/photo.jpg $work/icon.png" \
+    -n "ksicons convert --candidates" \
+    "$bin/ksicons convert --force --candidates $work/gallery $work/photo.jpg"
+
+echo "== the dialog: first preview, control changes and the gallery"
 QT_QPA_PLATFORM=offscreen "$bin/convert_bench"

@@ -18,7 +18,8 @@ struct Options {
     iconconversion::Options conversion;
     bool force = false;
     QString picture;
-    QString output;
+    QString output;     // empty with --candidates
+    QString candidates; // the folder of the gallery's candidates; empty without
 };
 
 // The options, or what is wrong with the command line, naming the argument.
@@ -28,6 +29,23 @@ Result<Options> parse(const QStringList& arguments) {
         return failure(toStdString(line.error()));
     }
     Options options;
+    options.candidates = line.value(QStringLiteral("candidates"));
+    const bool gallery = !options.candidates.isEmpty();
+    // The definition allows 1 or 2: PICTURE alone with --candidates, PICTURE OUT without.
+    if (gallery && line.operands().size() > 1) {
+        return failure(toStdString(QStringLiteral("unexpected operand ") + line.operands()[1] +
+                                   QStringLiteral(" (--candidates DIR takes PICTURE alone)")));
+    }
+    if (!gallery && line.operands().size() < 2) {
+        return failure("too few operands");
+    }
+    // The candidates are the tone choices themselves.
+    for (const char* tone : {"threshold", "dither", "invert", "line-art"}) {
+        if (gallery && line.isSet(QString::fromLatin1(tone))) {
+            return failure(std::string("--candidates and --") + tone +
+                           ": the candidates are the readings themselves");
+        }
+    }
     QStringList framings;
     for (const auto& [name, framing] :
          {std::pair{"fit", Framing::Fit}, {"fill", Framing::Fill}, {"as-is", Framing::AsIs}}) {
@@ -66,10 +84,22 @@ Result<Options> parse(const QStringList& arguments) {
                                    QStringLiteral(": KIND is none, floyd-steinberg, atkinson or "
                                                   "ordered")));
     }
+    if (line.isSet(QStringLiteral("line-art"))) {
+        if (options.conversion.dither != Dither::None) {
+            // Line art is black where lines are: nothing to dither.
+            return failure(toStdString(QStringLiteral("--line-art and --dither ") + dither +
+                                       QStringLiteral(": line art is not dithered")));
+        }
+        options.conversion.reading = iconconversion::Reading::LineArt;
+    }
     options.conversion.invert = line.isSet(QStringLiteral("invert"));
+    // The automatic reading also chooses which side is ink; a threshold given by number is the
+    // user's own reading.
+    options.conversion.autoInvert =
+        !options.conversion.threshold && !line.isSet(QStringLiteral("no-auto-invert"));
     options.force = line.isSet(QStringLiteral("force"));
     options.picture = line.operands()[0];
-    options.output = line.operands()[1];
+    options.output = gallery ? QString() : line.operands()[1];
     return options;
 }
 
@@ -82,14 +112,72 @@ QByteArray formatOf(const QString& path) {
                : QByteArray();
 }
 
+std::span<const std::uint8_t> spanOf(const QByteArray& bytes) {
+    return {reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+            static_cast<std::size_t>(bytes.size())};
+}
+
+// DIR/1-photo.png, DIR/2-line-art.png...: every file checked before any is written, then all
+// written together, as extract writes its pictures.
+int writeCandidates(const Options& options, QTextStream& err) {
+    const std::string dir = toStdString(options.candidates);
+    Result<iconconversion::PictureSource> source = [&] {
+        const QuietStderr quiet;
+        return iconconversion::PictureSource::load(toStdString(options.picture));
+    }();
+    if (!source) {
+        err << Cli::kPrefix << options.picture << ' ' << toQString(source.error()) << '\n';
+        return Cli::kFailed;
+    }
+    const std::vector<iconconversion::Candidate> gallery =
+        iconconversion::candidates(*source, options.conversion);
+    const std::string folder = dir.ends_with('/') ? dir : dir + '/';
+    std::vector<std::string> paths;
+    std::vector<QByteArray> pictures;
+    for (const iconconversion::Candidate& candidate : gallery) {
+        paths.push_back(folder + std::to_string(paths.size() + 1) + '-' + candidate.name + ".png");
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        candidate.icon.save(&buffer, "png");
+        pictures.push_back(bytes);
+    }
+    if (const Status made = fileio::makeFolders(dir); !made) {
+        err << Cli::kPrefix << "cannot create the folder " << options.candidates << ": "
+            << toQString(made.error()) << '\n';
+        return Cli::kFailed;
+    }
+    for (const std::string& path : paths) {
+        if (!options.force && fileio::isTaken(path)) {
+            err << Cli::kPrefix << Cli::existsWithoutForce(toQString(path)) << '\n';
+            return Cli::kFailed;
+        }
+    }
+    std::vector<fileio::FileToWrite> files;
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        files.push_back({paths[i], spanOf(pictures[i])});
+    }
+    const Status written = fileio::writeFilesAtomically(
+        files, options.force ? fileio::Existing::Replace : fileio::Existing::Keep);
+    if (!written) {
+        err << Cli::kPrefix << toQString(written.error()) << '\n';
+        return Cli::kFailed;
+    }
+    return Cli::kOk;
+}
+
 } // namespace
 
 const CommandLine::Definition& ConvertCommand::definition() {
     static const CommandLine::Definition convert{
         QStringLiteral("convert"),
         QStringLiteral("[--fit | --fill | --as-is] [--threshold N | --threshold auto]\n"
-                       "               [--dither none|floyd-steinberg|atkinson|ordered] "
-                       "[--invert] [--force]\n               PICTURE OUT"),
+                       "               [--line-art] "
+                       "[--dither none|floyd-steinberg|atkinson|ordered] [--invert]\n"
+                       "               [--no-auto-invert] [--force] PICTURE OUT\n"
+                       "       ksicons convert --candidates DIR [--fit | --fill | --as-is] "
+                       "[--no-auto-invert]\n"
+                       "               [--force] PICTURE"),
         QStringLiteral("makes OUT (.bmp, .png or .pbm) a 22 x 22 black-and-white icon of "
                        "PICTURE;\nan existing OUT is replaced only with --force"),
         {QCommandLineOption(QStringLiteral("fit"),
@@ -98,16 +186,29 @@ const CommandLine::Definition& ConvertCommand::definition() {
          QCommandLineOption(QStringLiteral("as-is"), QStringLiteral("keeps the top-left 22 x 22")),
          QCommandLineOption(QStringLiteral("threshold"),
                             QStringLiteral("black below N (0-255), or chosen by Otsu's method\n"
-                                           "(auto, the default)"),
+                                           "(auto, the default); with floyd-steinberg or\n"
+                                           "atkinson the tone (128 as it is, higher darker),\n"
+                                           "with --line-art the line weight (128, higher bolder)"),
                             QStringLiteral("N|auto"), QStringLiteral("auto")),
+         QCommandLineOption(QStringLiteral("line-art"),
+                            QStringLiteral("keeps thin lines: black where enough of a pixel\n"
+                                           "is ink, so that a one-pixel outline stays whole")),
          QCommandLineOption(QStringLiteral("dither"),
                             QStringLiteral("none (the default), "
                                            "floyd-steinberg,\n"
                                            "atkinson or ordered"),
                             QStringLiteral("KIND"), QStringLiteral("none")),
          QCommandLineOption(QStringLiteral("invert"), QStringLiteral("swaps black and white")),
+         QCommandLineOption(QStringLiteral("no-auto-invert"),
+                            QStringLiteral("reads a light picture on a dark background as it\n"
+                                           "is; by default, with --threshold auto, its light\n"
+                                           "subject comes out black on white")),
+         QCommandLineOption(QStringLiteral("candidates"),
+                            QStringLiteral("writes the icon dialog's readings instead, as\n"
+                                           "DIR/1-photo.png, DIR/2-line-art.png, ..."),
+                            QStringLiteral("DIR")),
          QCommandLineOption(QStringLiteral("force"), QStringLiteral("replaces an existing OUT"))},
-        2,
+        1,
         2};
     return convert;
 }
@@ -120,6 +221,9 @@ int ConvertCommand::run(const QStringList& arguments, QTextStream& out, QTextStr
         return Cli::kUsage;
     }
     const Options& options = *parsed;
+    if (!options.candidates.isEmpty()) {
+        return writeCandidates(options, err);
+    }
     const QString& picture = options.picture;
     const QString& output = options.output;
     const QByteArray format = formatOf(output);

@@ -9,6 +9,7 @@
 #include "IconConversion.h"
 #include "IconFileReader.h"
 #include "Payload.h"
+#include "PictureReader.h"
 #include "QImageIconCanvas.h"
 #include "QtStrings.h"
 #include "QuietStderr.h"
@@ -143,31 +144,19 @@ public:
         return true;
     }
 
-    // The pixels of every entry, in order: the noted pictures decoded, each file once.
+    // The pixels of every entry, in order: the noted pictures decoded, each file once, and the
+    // warning about a picture that is no icon yet taken from the same decoded picture. Standard
+    // error is quiet for the whole batch (the image libraries speak up on their own); the
+    // warnings wait until it is back.
     std::optional<std::vector<IconBitmap>> bitmaps() {
-        std::map<QString, IconBitmap> decoded;
-        std::vector<IconBitmap> out;
-        out.reserve(sources_.size());
-        for (const Source& source : sources_) {
-            if (source.picture.isEmpty()) {
-                out.push_back(source.bitmap);
-                continue;
-            }
-            auto known = decoded.find(source.picture);
-            if (known == decoded.end()) {
-                const auto bitmap = [&] {
-                    const QuietStderr quiet;
-                    return encodeIcon(canvas_, toStdString(source.picture));
-                }();
-                if (!bitmap) {
-                    error = (source.where.isEmpty() ? QString() : source.where + ": ") +
-                            source.picture + " is not a picture that can be read";
-                    return std::nullopt;
-                }
-                warnUnlessIcon(source.picture);
-                known = decoded.emplace(source.picture, *bitmap).first;
-            }
-            out.push_back(known->second);
+        QString pending;
+        std::optional<std::vector<IconBitmap>> out;
+        {
+            const QuietStderr quiet;
+            out = decodeAll(pending);
+        }
+        if (warnings != nullptr) {
+            *warnings << pending;
         }
         return out;
     }
@@ -186,16 +175,42 @@ private:
     std::vector<Source> sources_;
     QImageIconCanvas canvas_;
 
-    void warnUnlessIcon(const QString& path) const {
-        const Result<bool> isIcon = [&] {
-            const QuietStderr quiet;
-            return iconconversion::isBlackAndWhiteIconFile(toStdString(path));
-        }();
-        if (warnings && isIcon && !*isIcon) {
-            *warnings << Cli::kPrefix << "warning: " << path
-                      << ": only its pure black pixels of the top-left 22 x 22 reach the "
-                         "calculator; ksicons convert makes an icon of it\n";
+    std::optional<std::vector<IconBitmap>> decodeAll(QString& pending) {
+        const PictureReader reader;
+        std::map<QString, IconBitmap> decoded;
+        std::vector<IconBitmap> out;
+        out.reserve(sources_.size());
+        for (const Source& source : sources_) {
+            if (source.picture.isEmpty()) {
+                out.push_back(source.bitmap);
+                continue;
+            }
+            auto known = decoded.find(source.picture);
+            if (known == decoded.end()) {
+                const Result<Picture> picture = reader.read(toStdString(source.picture));
+                // What the canvas reads of any picture: its top-left 22 x 22 at its own size.
+                const Result<QImage> corner =
+                    picture ? picture->region(QRect(0, 0, kIconSide, kIconSide))
+                            : Result<QImage>(picture.failure());
+                if (!corner) {
+                    error = (source.where.isEmpty() ? QString() : source.where + ": ") +
+                            source.picture + " is not a picture that can be read";
+                    return std::nullopt;
+                }
+                canvas_.drawPicture(*corner);
+                const bool isIcon = picture->size().width() <= kIconSide &&
+                                    picture->size().height() <= kIconSide &&
+                                    iconconversion::isBlackAndWhiteIcon(*corner);
+                if (!isIcon) {
+                    pending += QString::fromLatin1(Cli::kPrefix) + "warning: " + source.picture +
+                               ": only its pure black pixels of the top-left 22 x 22 reach the "
+                               "calculator; ksicons convert makes an icon of it\n";
+                }
+                known = decoded.emplace(source.picture, sampleCanvas(canvas_)).first;
+            }
+            out.push_back(known->second);
         }
+        return out;
     }
 };
 

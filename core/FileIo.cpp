@@ -137,7 +137,7 @@ Result<std::vector<std::uint8_t>> readRegularFile(const std::string& path, std::
         return failure("cannot be read: " + errnoText(errno), FailureKind::Unreadable);
     }
     if (!S_ISREG(info.st_mode)) {
-        return failure("is not a regular file");
+        return failure("is not a regular file", FailureKind::NotARegularFile);
     }
     if (static_cast<std::uint64_t>(info.st_size) > maxBytes) {
         return failure("is larger than " + std::to_string(maxBytes) + " bytes",

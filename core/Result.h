@@ -18,6 +18,10 @@ enum class FailureKind {
     TooLarge,     // a file larger than what was asked for can be
     NotADatabase, // bytes without the payload's magic
     NotAPicture,  // a file no image reader can draw
+    NotARegularFile, // a FIFO, a device, a folder: never read
+    TooManyPixels,   // a picture whose pixels would take more memory than a decode may
+    Unwritable,      // a file that could not be written
+    NoFreeName,      // every name a new file could take is taken
 };
 
 struct Failure {

@@ -1,16 +1,14 @@
 #include "IconConversion.h"
 
-#include "FileIo.h"
+#include "AreaAverage.h"
 #include "IconBitmap.h"
-#include "QImageIconCanvas.h"
+#include "PictureReader.h"
 
-#include <QBuffer>
-#include <QImageReader>
 #include <QPainter>
-#include <QSvgRenderer>
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace iconconversion {
 
@@ -20,39 +18,25 @@ constexpr int kSide = kIconSide;
 // Large pictures are area-averaged down to about this many pixels on their short side once, at
 // load; each framing then scales from there at little cost.
 constexpr int kWorkingSide = 8 * kSide;
-
-Failure unreadable() {
-    return failure("is not a picture that can be read");
-}
-
-Failure tooLarge(QSize size) {
-    return failure("is too large to decode (" + std::to_string(size.width()) + " x " +
-                   std::to_string(size.height()) + ")");
-}
-
-// libjpeg pads a JPEG cut short with grey and Qt returns that as a picture. A whole one ends its
-// last scan with an end-of-image marker (a 0xFF inside scan data is always followed by 0x00).
-bool isTruncatedJpeg(const std::vector<std::uint8_t>& b) {
-    if (b.size() < 2 || b[0] != 0xFF || b[1] != 0xD8) {
-        return false;
-    }
-    std::size_t lastScan = 0;
-    std::size_t lastEnd = 0;
-    for (std::size_t i = 2; i + 1 < b.size(); ++i) {
-        if (b[i] == 0xFF && b[i + 1] == 0xDA) {
-            lastScan = i;
-        } else if (b[i] == 0xFF && b[i + 1] == 0xD9) {
-            lastEnd = i;
-        }
-    }
-    return lastEnd == 0 || lastEnd < lastScan;
-}
-
-// Whether decoding a picture of this size, at four bytes a pixel, would pass Qt's limit.
-bool fitsAllocationLimit(QSize size) {
-    const qint64 limitMb = QImageReader::allocationLimit();
-    return limitMb <= 0 || qint64{size.width()} * size.height() * 4 <= limitMb * 1024 * 1024;
-}
+// An SVG's line art is drawn at this many times the icon's size, so that its lines have pixels
+// to cover.
+constexpr int kSvgInkScale = 8;
+// Ink fades to paper over this many levels on each side of the split, so that the two grey
+// pixels of an antialiased line still count as about one pixel of ink.
+constexpr double kInkRamp = 32;
+// A pixel is part of a line when ink covers this share of what a line one picture pixel wide
+// leaves in it: under a half, so that a line lying on the edge between two icon pixels marks
+// both rather than neither.
+constexpr double kLineShare = 0.45;
+// Light on dark: the border's part of each side, the share of it that must be dark, and how
+// much of the picture must be light, and how much lighter, for it to have a light subject at all
+// (a black square, or a dark one with a little noise, stays as it is).
+constexpr int kBorderParts = 32;
+constexpr double kDarkBorder = 0.75;
+constexpr double kLeastLight = 0.002;
+constexpr double kLeastGap = 64;
+// How many framings a source keeps levels for: a user dragging the crop frame makes many.
+constexpr std::size_t kKeptFramings = 6;
 
 QSize fitSize(QSizeF picture) {
     const double scale = std::min(kSide / picture.width(), kSide / picture.height());
@@ -60,16 +44,49 @@ QSize fitSize(QSizeF picture) {
             std::clamp(static_cast<int>(std::lround(picture.height() * scale)), 1, kSide)};
 }
 
-QSize fillSize(QSizeF picture) {
-    const double scale = std::max(kSide / picture.width(), kSide / picture.height());
-    return {std::max(kSide, static_cast<int>(std::lround(picture.width() * scale))),
-            std::max(kSide, static_cast<int>(std::lround(picture.height() * scale)))};
+// Where the picture goes in the icon (target, in icon pixels) and which part of it goes there
+// (source, in the picture's own units).
+struct Placement {
+    QRect target;
+    QRectF source;
+};
+
+// shape: the picture's extent for Fit and Fill (an SVG's view box); size: its pixels, for As is.
+Placement placementFor(const Options& options, QSizeF shape, QSize size) {
+    switch (options.framing) {
+    case Framing::Fit: {
+        const QSize s = fitSize(shape);
+        return {QRect(QPoint((kSide - s.width()) / 2, (kSide - s.height()) / 2), s),
+                QRectF(QPointF(0, 0), shape)};
+    }
+    case Framing::Fill: {
+        const double side =
+            std::min(shape.width(), shape.height()) / std::max(1.0, options.crop.zoom);
+        const double w = shape.width();
+        const double h = shape.height();
+        const double x = std::clamp(options.crop.centre.x() * w, side / 2, w - side / 2);
+        const double y = std::clamp(options.crop.centre.y() * h, side / 2, h - side / 2);
+        return {QRect(0, 0, kSide, kSide), QRectF(x - side / 2, y - side / 2, side, side)};
+    }
+    case Framing::AsIs:
+        break;
+    }
+    const QSize s(std::min(kSide, size.width()), std::min(kSide, size.height()));
+    if (options.anchor == Anchor::Centre) {
+        const QPoint from((size.width() - s.width()) / 2, (size.height() - s.height()) / 2);
+        return {QRect(QPoint((kSide - s.width()) / 2, (kSide - s.height()) / 2), s),
+                QRectF(QRect(from, s))};
+    }
+    return {QRect(QPoint(0, 0), s), QRectF(QRect(QPoint(0, 0), s))};
 }
 
-QImage scaledTo(const QImage& image, QSize size) {
-    return image.size() == size
-               ? image
-               : image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+bool sameFraming(const Options& a, const Options& b) {
+    return a.framing == b.framing && (a.framing != Framing::Fill || a.crop == b.crop) &&
+           (a.framing != Framing::AsIs || a.anchor == b.anchor);
+}
+
+QImage premultiplied(QImage image) {
+    return std::move(image).convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 // Copies the premultiplied picture into the levels, its top-left at `at` in icon pixels.
@@ -85,9 +102,128 @@ void copyInto(GreyLevels& levels, const QImage& picture, QPoint at) {
     }
 }
 
-QImage premultiplied(const QImage& image) {
-    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+// Copies an ink picture (red dark ink, green light ink) into the levels.
+void copyInkInto(GreyLevels& levels, const QImage& ink, QPoint at) {
+    for (int y = std::max(0, at.y()); y < std::min(kSide, at.y() + ink.height()); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(ink.constScanLine(y - at.y()));
+        for (int x = std::max(0, at.x()); x < std::min(kSide, at.x() + ink.width()); ++x) {
+            const auto i = static_cast<std::size_t>(y * kSide + x);
+            levels.darkInk[i] = static_cast<std::uint8_t>(qRed(row[x - at.x()]));
+            levels.lightInk[i] = static_cast<std::uint8_t>(qGreen(row[x - at.x()]));
+        }
+    }
 }
+
+// Otsu's method on a histogram of levels: the first level of the light class; 128 when the
+// levels leave nothing to split.
+int otsuOf(std::span<const double, 256> histogram) {
+    double count = 0;
+    double total = 0;
+    for (int level = 0; level < 256; ++level) {
+        count += histogram[static_cast<std::size_t>(level)];
+        total += level * histogram[static_cast<std::size_t>(level)];
+    }
+    double best = 0;
+    int first = 0;
+    int last = 0;
+    double dark = 0;
+    double darkSum = 0;
+    // t splits the levels into those below it and the rest.
+    for (int t = 1; t < 256; ++t) {
+        dark += histogram[static_cast<std::size_t>(t - 1)];
+        darkSum += (t - 1) * histogram[static_cast<std::size_t>(t - 1)];
+        const double light = count - dark;
+        if (dark <= 0 || light <= 0) {
+            continue;
+        }
+        const double gap = darkSum / dark - (total - darkSum) / light;
+        const double between = dark * light * gap * gap;
+        if (between > best * (1 + 1e-12)) {
+            best = between;
+            first = last = t;
+        } else if (between >= best * (1 - 1e-12)) {
+            last = t;
+        }
+    }
+    // Every split of an empty stretch of levels is as good: the middle one is the fairest.
+    return best > 0 ? (first + last + 1) / 2 : 128;
+}
+
+// What a premultiplied pixel looks like over white, and inverted (transparency stays white).
+int levelOverWhite(QRgb p) {
+    return qGray(p) + 255 - qAlpha(p);
+}
+int levelInverted(QRgb p) {
+    return 255 - qGray(p);
+}
+
+// The picture's own splits between ink and paper, and whether it is light on dark: its border
+// mostly dark, dark the larger part of it, yet not all of it (a black square stays black).
+struct Tones {
+    int darkSplit = 128;
+    int lightSplit = 128;
+    bool lightOnDark = false;
+};
+
+Tones tonesOf(const QImage& picture) {
+    std::array<double, 256> overWhite{};
+    std::array<double, 256> inverted{};
+    std::array<double, 256> border{};
+    const int edge = std::max(1, std::min(picture.width(), picture.height()) / kBorderParts);
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        const bool edgeRow = y < edge || y >= picture.height() - edge;
+        for (int x = 0; x < picture.width(); ++x) {
+            const int level = levelOverWhite(row[x]);
+            overWhite[static_cast<std::size_t>(level)] += 1;
+            inverted[static_cast<std::size_t>(levelInverted(row[x]))] += 1;
+            if (edgeRow || x < edge || x >= picture.width() - edge) {
+                border[static_cast<std::size_t>(level)] += 1;
+            }
+        }
+    }
+    Tones tones;
+    tones.darkSplit = otsuOf(overWhite);
+    tones.lightSplit = otsuOf(inverted);
+    struct Classes {
+        double darkShare = 0;
+        double gap = 0; // between the mean levels of the light and the dark
+    };
+    auto classes = [&](const std::array<double, 256>& histogram) {
+        double dark = 0;
+        double light = 0;
+        double darkSum = 0;
+        double lightSum = 0;
+        for (int level = 0; level < 256; ++level) {
+            const double n = histogram[static_cast<std::size_t>(level)];
+            (level < tones.darkSplit ? dark : light) += n;
+            (level < tones.darkSplit ? darkSum : lightSum) += n * level;
+        }
+        Classes c;
+        c.darkShare = dark + light > 0 ? dark / (dark + light) : 0;
+        c.gap = dark > 0 && light > 0 ? lightSum / light - darkSum / dark : 0;
+        return c;
+    };
+    const Classes whole = classes(overWhite);
+    tones.lightOnDark = classes(border).darkShare >= kDarkBorder && whole.darkShare > 0.5 &&
+                        whole.darkShare <= 1 - kLeastLight && whole.gap >= kLeastGap;
+    return tones;
+}
+
+// The ink of a premultiplied pixel: red how much it is dark ink, green how much light ink.
+struct InkOf {
+    int darkSplit;
+    int lightSplit;
+
+    static int share(double belowSplit) {
+        return static_cast<int>(
+            std::lround(255 * std::clamp(belowSplit / (2 * kInkRamp) + 0.5, 0.0, 1.0)));
+    }
+    QRgb operator()(QRgb p) const {
+        return qRgba(share(darkSplit - levelOverWhite(p)), share(lightSplit - levelInverted(p)), 0,
+                     255);
+    }
+};
 
 // Transparent pixels and the letterbox are background: always white, never dithered into.
 bool isContent(const GreyLevels& levels, int x, int y) {
@@ -108,83 +244,86 @@ constexpr Spread kFloydSteinberg[] = {
 constexpr Spread kAtkinson[] = {{1, 0, 1.0F / 8}, {2, 0, 1.0F / 8}, {-1, 1, 1.0F / 8},
                                 {0, 1, 1.0F / 8}, {1, 1, 1.0F / 8}, {0, 2, 1.0F / 8}};
 
-// A picture file's bytes for Qt to decode: a regular file of a sane size whose pixels are not cut
-// short (Qt would draw the missing part from uninitialised memory).
-Result<std::vector<std::uint8_t>> readPictureBytes(const std::string& path) {
-    Result<std::vector<std::uint8_t>> bytes =
-        fileio::readRegularFile(path, QImageIconCanvas::kMaxPictureFileSize);
-    if (bytes && (isTruncatedBmp(*bytes) || isTruncatedJpeg(*bytes))) {
-        return unreadable();
+bool diffuses(Dither dither) {
+    return dither == Dither::FloydSteinberg || dither == Dither::Atkinson;
+}
+
+// The share of ink that makes a line, for icon pixels that each stand for `side` picture pixels
+// on a side: a line one pixel wide across such a pixel covers 1 / side of it.
+double lineShareFor(double side) {
+    return 255 * std::min(0.5, kLineShare / std::max(side, 1.0));
+}
+
+QImage lineArt(const GreyLevels& levels, const Options& options, bool invert) {
+    QImage icon(kSide, kSide, QImage::Format_RGB32);
+    icon.fill(Qt::white);
+    const int weight = options.threshold ? std::clamp(*options.threshold, 0, 255) : 128;
+    // Down to half the ink at 255, twice the ink at 0.
+    const double steps = weight <= 128 ? (128 - weight) / 128.0 : (128 - weight) / 127.0;
+    const double least = std::clamp(levels.lineShare * std::exp2(steps), 0.5, 255.0);
+    const std::array<std::uint8_t, kPixels>& ink = invert ? levels.lightInk : levels.darkInk;
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            if (isContent(levels, x, y) && ink[static_cast<std::size_t>(y * kSide + x)] >= least) {
+                icon.setPixel(x, y, qRgb(0, 0, 0));
+            }
+        }
     }
-    return bytes;
+    return icon;
 }
 
 } // namespace
 
-Result<PictureSource> PictureSource::load(const std::string& path) {
-    const Result<std::vector<std::uint8_t>> bytes = readPictureBytes(path);
-    if (!bytes) {
-        return bytes.failure();
+Result<PictureSource> PictureSource::load(const std::string& path, const FileSystem* files) {
+    Result<Picture> picture = PictureReader(files).read(path);
+    if (!picture) {
+        return picture.failure();
     }
-    const QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes->data()),
-                                                    static_cast<qsizetype>(bytes->size()));
-    QBuffer buffer;
-    buffer.setData(data);
-    QImageReader reader(&buffer);
-    const QByteArray format = reader.format();
-    const bool svgName = path.ends_with(".svg") || path.ends_with(".svgz");
     PictureSource source;
-    if (format == "svg" || format == "svgz" || (format.isEmpty() && svgName)) {
-        // The renderer parses the bytes now; it keeps no reference to them.
-        auto renderer = std::make_shared<QSvgRenderer>(data);
-        const QSizeF box = renderer->viewBoxF().size();
-        QSize nominal = renderer->defaultSize();
-        if (nominal.isEmpty()) {
-            nominal = box.toSize();
-        }
-        if (!renderer->isValid() || nominal.isEmpty()) {
-            return unreadable();
-        }
-        source.size_ = nominal;
-        source.svg_ = std::move(renderer);
+    source.size_ = picture->size();
+    if (picture->isSvg()) {
+        source.picture_ = std::move(*picture);
+        // The splits and the border, from the whole drawing at a working size.
+        const QSize box = source.size_.scaled(kWorkingSide, kWorkingSide, Qt::KeepAspectRatio)
+                              .expandedTo(QSize(1, 1));
+        QImage whole(box, QImage::Format_ARGB32_Premultiplied);
+        whole.fill(Qt::transparent);
+        QPainter painter(&whole);
+        painter.setRenderHint(QPainter::Antialiasing);
+        source.picture_.render(painter, QRectF(whole.rect()));
+        painter.end();
+        const Tones tones = tonesOf(whole);
+        source.darkSplit_ = tones.darkSplit;
+        source.lightSplit_ = tones.lightSplit;
+        source.lightOnDark_ = tones.lightOnDark;
         return source;
     }
-
-    const QSize full = reader.size();
+    const QSize full = picture->size();
     QSize decoded = full;
     // JPEG decodes at 1/2, 1/4 or 1/8 of its size for little more than the cost of reading it,
     // averaging blocks as it goes; the short side stays well above the working size. Other
-    // readers that take a scaled size decode the whole picture first, so the limit is theirs.
-    if (full.isValid() && format == "jpeg") {
+    // readers that take a scaled size decode the whole picture first.
+    if (picture->decodesReduced()) {
         int factor = 1;
         while (factor < 8 && std::min(full.width(), full.height()) / (2 * factor) >= kWorkingSide) {
             factor *= 2;
         }
-        if (factor > 1) {
-            decoded = QSize(full.width() / factor, full.height() / factor);
-            reader.setScaledSize(decoded);
-        }
+        decoded = QSize(full.width() / factor, full.height() / factor);
     }
-    if (full.isValid() && !fitsAllocationLimit(decoded)) {
-        return tooLarge(full);
+    Result<QImage> image = picture->decode(decoded);
+    if (!image) {
+        return image.failure();
     }
-    const QImage image = reader.read();
-    if (image.isNull()) {
-        return unreadable();
-    }
-    const QSize size = full.isValid() ? full : image.size();
     QImage topLeft;
-    if (image.size() != size) {
-        const QSize corner(std::min(kSide, size.width()), std::min(kSide, size.height()));
-        buffer.seek(0);
-        QImageReader cornerReader(&buffer, format);
-        cornerReader.setClipRect(QRect(QPoint(0, 0), corner));
-        topLeft = cornerReader.read();
-        if (topLeft.size() != corner) {
-            return unreadable();
+    if (image->size() != full) {
+        Result<QImage> corner = picture->region(QRect(0, 0, kSide, kSide));
+        if (!corner) {
+            return corner.failure();
         }
+        topLeft = std::move(*corner);
     }
-    source.keep(image, size, topLeft);
+    source.keep(std::move(*image), full, topLeft);
+    source.picture_ = std::move(*picture);
     return source;
 }
 
@@ -194,136 +333,198 @@ PictureSource PictureSource::fromImage(const QImage& image) {
     return source;
 }
 
-void PictureSource::keep(const QImage& image, QSize full, const QImage& topLeft) {
+void PictureSource::keep(QImage image, QSize full, const QImage& topLeft) {
     size_ = full;
     const QSize corner(std::min(kSide, size_.width()), std::min(kSide, size_.height()));
     topLeft_ = premultiplied(topLeft.isNull() ? image.copy(QRect(QPoint(0, 0), corner)) : topLeft);
-    reduced_ = premultiplied(image);
-    const int shortSide = std::min(image.width(), image.height());
+    QImage whole = premultiplied(std::move(image));
+    const Tones tones = tonesOf(whole);
+    darkSplit_ = tones.darkSplit;
+    lightSplit_ = tones.lightSplit;
+    lightOnDark_ = tones.lightOnDark;
+    const InkOf inkOf{darkSplit_, lightSplit_};
+    // The ink is read from each decoded pixel, then averaged as the picture is: a thin line of a
+    // large picture keeps its share of ink in the working picture instead of fading into grey.
+    const int shortSide = std::min(whole.width(), whole.height());
     if (shortSide > 4 * kWorkingSide) {
         const double scale = static_cast<double>(2 * kWorkingSide) / shortSide;
-        reduced_ = scaledTo(reduced_, QSize(static_cast<int>(std::lround(image.width() * scale)),
-                                            static_cast<int>(std::lround(image.height() * scale))));
+        const QSize working(static_cast<int>(std::lround(whole.width() * scale)),
+                            static_cast<int>(std::lround(whole.height() * scale)));
+        reduced_ = areaaverage::scaled(whole, QRectF(whole.rect()), working);
+        ink_ = areaaverage::scaled(whole, QRectF(whole.rect()), working, inkOf);
+    } else {
+        ink_ = areaaverage::scaled(whole, QRectF(whole.rect()), whole.size(), inkOf);
+        reduced_ = std::move(whole);
     }
+    // The decoded pixels the ink was read from, per pixel of the picture at its own size.
+    inkResolution_ = static_cast<double>(shortSide) / std::min(size_.width(), size_.height());
+}
+
+const QImage& PictureSource::middle() {
+    if (middle_.isNull()) {
+        Options centred;
+        centred.framing = Framing::AsIs;
+        centred.anchor = Anchor::Centre;
+        const Placement placement = placementFor(centred, QSizeF(size_), size_);
+        const QRect part = placement.source.toRect();
+        if (reduced_.size() == size_) {
+            middle_ = reduced_.copy(part);
+        } else if (Result<QImage> decoded = picture_.region(part)) {
+            middle_ = premultiplied(std::move(*decoded));
+        } else { // a pasted picture kept only reduced: its middle at the working size
+            const double sx = static_cast<double>(reduced_.width()) / size_.width();
+            const double sy = static_cast<double>(reduced_.height()) / size_.height();
+            middle_ = areaaverage::scaled(
+                reduced_,
+                QRectF(part.x() * sx, part.y() * sy, part.width() * sx, part.height() * sy),
+                part.size());
+        }
+    }
+    return middle_;
 }
 
 const GreyLevels& PictureSource::levels(Framing framing) {
-    std::optional<GreyLevels>& cached = cache_[static_cast<std::size_t>(framing)];
-    if (!cached) {
-        cached = compute(framing);
+    Options options;
+    options.framing = framing;
+    return levels(options);
+}
+
+const GreyLevels& PictureSource::levels(const Options& options) {
+    for (auto it = kept_.begin(); it != kept_.end(); ++it) {
+        if (sameFraming(it->framing, options)) {
+            kept_.splice(kept_.end(), kept_, it);
+            return kept_.back().levels;
+        }
     }
-    return *cached;
+    kept_.push_back({options, compute(options)});
+    if (kept_.size() > kKeptFramings) {
+        kept_.pop_front();
+    }
+    return kept_.back().levels;
+}
+
+QRectF PictureSource::usedPart(const Options& options) const {
+    const QSizeF shape =
+        isSvg() && options.framing != Framing::AsIs ? picture_.shape() : QSizeF(size_);
+    const QRectF source = placementFor(options, shape, size_).source;
+    return {source.x() / shape.width(), source.y() / shape.height(), source.width() / shape.width(),
+            source.height() / shape.height()};
 }
 
 QImage PictureSource::thumbnail(QSize box) const {
     QSize fitted = size_.scaled(box, Qt::KeepAspectRatio);
-    if (!svg_ && size_.width() <= box.width() && size_.height() <= box.height()) {
+    if (!isSvg() && size_.width() <= box.width() && size_.height() <= box.height()) {
         // Grown by a whole factor, so that every pixel stays one square.
         const int factor =
             std::max(1, std::min(box.width() / size_.width(), box.height() / size_.height()));
         return reduced_.scaled(size_ * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     }
     fitted = fitted.expandedTo(QSize(1, 1));
-    if (svg_) {
+    if (isSvg()) {
         QImage picture(fitted, QImage::Format_ARGB32_Premultiplied);
         picture.fill(Qt::transparent);
         QPainter painter(&picture);
         painter.setRenderHint(QPainter::Antialiasing);
-        svg_->render(&painter, QRectF(QPointF(0, 0), QSizeF(fitted)));
+        picture_.render(painter, QRectF(QPointF(0, 0), QSizeF(fitted)));
         return picture;
     }
     return reduced_.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-GreyLevels PictureSource::compute(Framing framing) const {
+GreyLevels PictureSource::compute(const Options& framing) {
     GreyLevels levels;
-    const QSizeF shape =
-        svg_ && !svg_->viewBoxF().isEmpty() ? svg_->viewBoxF().size() : QSizeF(size_);
-    QRect placed; // where the whole picture lands, in icon pixels
-    switch (framing) {
-    case Framing::Fit: {
-        const QSize s = fitSize(shape);
-        placed = QRect(QPoint((kSide - s.width()) / 2, (kSide - s.height()) / 2), s);
-        levels.frame = placed;
-        break;
-    }
-    case Framing::Fill: {
-        const QSize s = fillSize(shape);
-        placed = QRect(QPoint(-(s.width() - kSide) / 2, -(s.height() - kSide) / 2), s);
-        levels.frame = QRect(0, 0, kSide, kSide);
-        break;
-    }
-    case Framing::AsIs:
-        placed = QRect(QPoint(0, 0), size_);
-        levels.frame = placed.intersected(QRect(0, 0, kSide, kSide));
-        break;
-    }
-    if (svg_) {
+    levels.lightOnDark = lightOnDark_;
+    const bool asIs = framing.framing == Framing::AsIs;
+    const Placement placement =
+        placementFor(framing, isSvg() && !asIs ? picture_.shape() : QSizeF(size_), size_);
+    const QRectF& from = placement.source;
+    const QRect& to = placement.target;
+    levels.frame = framing.framing == Framing::Fill ? QRect(0, 0, kSide, kSide) : to;
+    const InkOf inkOf{darkSplit_, lightSplit_};
+    if (isSvg()) {
+        // Where the whole drawing lands, in icon pixels: it may reach far past the icon, which
+        // clips it.
+        const double kx = to.width() / from.width();
+        const double ky = to.height() / from.height();
+        const QSizeF whole = asIs ? QSizeF(size_) : picture_.shape();
+        auto draw = [&](QSize canvasSize, double scale, QPoint origin) {
+            QImage canvas(canvasSize, QImage::Format_ARGB32_Premultiplied);
+            canvas.fill(Qt::transparent);
+            QPainter painter(&canvas);
+            painter.setRenderHint(QPainter::Antialiasing);
+            picture_.render(painter,
+                            QRectF((to.x() - origin.x() - from.x() * kx) * scale,
+                                   (to.y() - origin.y() - from.y() * ky) * scale,
+                                   whole.width() * kx * scale, whole.height() * ky * scale));
+            return canvas;
+        };
         // Drawn at the size it takes in the icon, so thin lines stay as sharp as they can.
-        QImage canvas(kSide, kSide, QImage::Format_ARGB32_Premultiplied);
-        canvas.fill(Qt::transparent);
-        QPainter painter(&canvas);
-        painter.setRenderHint(QPainter::Antialiasing);
-        svg_->render(&painter, QRectF(placed));
-        painter.end();
-        copyInto(levels, canvas, QPoint(0, 0));
-    } else if (framing == Framing::AsIs) {
-        copyInto(levels, topLeft_, QPoint(0, 0));
+        copyInto(levels, draw(QSize(kSide, kSide), 1, QPoint(0, 0)), QPoint(0, 0));
+        const QImage fine = draw(to.size() * kSvgInkScale, kSvgInkScale, to.topLeft());
+        copyInkInto(levels, areaaverage::scaled(fine, QRectF(fine.rect()), to.size(), inkOf),
+                    to.topLeft());
+        levels.lineShare = lineShareFor(kSvgInkScale);
+    } else if (asIs) {
+        const QImage& part = framing.anchor == Anchor::Centre ? middle() : topLeft_;
+        copyInto(levels, part, to.topLeft());
+        copyInkInto(levels, areaaverage::scaled(part, QRectF(part.rect()), part.size(), inkOf),
+                    to.topLeft());
+        levels.lineShare = lineShareFor(1);
     } else {
-        copyInto(levels, scaledTo(reduced_, placed.size()), placed.topLeft());
+        // The part used, in the working picture's pixels.
+        const double sx = static_cast<double>(reduced_.width()) / size_.width();
+        const double sy = static_cast<double>(reduced_.height()) / size_.height();
+        const QRectF used(from.x() * sx, from.y() * sy, from.width() * sx, from.height() * sy);
+        copyInto(levels, areaaverage::scaled(reduced_, used, to.size()), to.topLeft());
+        copyInkInto(levels, areaaverage::scaled(ink_, used, to.size()), to.topLeft());
+        // How many decoded pixels each icon pixel stands for, on a side.
+        levels.lineShare = lineShareFor(
+            std::sqrt(from.width() / to.width() * from.height() / to.height()) * inkResolution_);
     }
     return levels;
 }
 
+bool inverts(const GreyLevels& levels, const Options& options) {
+    return options.invert != (options.autoInvert && levels.lightOnDark);
+}
+
+int automaticThreshold(const GreyLevels& levels, const Options& options) {
+    if (options.reading == Reading::LineArt || diffuses(options.dither)) {
+        return 128;
+    }
+    return otsuThreshold(levels, inverts(levels, options));
+}
+
 int otsuThreshold(const GreyLevels& levels, bool invert) {
-    std::array<int, 256> histogram{};
-    int count = 0;
-    double total = 0;
+    std::array<double, 256> histogram{};
     for (int y = 0; y < kSide; ++y) {
         for (int x = 0; x < kSide; ++x) {
             if (isContent(levels, x, y)) {
-                const int level = levels.level(y * kSide + x, invert);
-                ++histogram[static_cast<std::size_t>(level)];
-                ++count;
-                total += level;
+                histogram[static_cast<std::size_t>(levels.level(y * kSide + x, invert))] += 1;
             }
         }
     }
-    double best = 0;
-    int first = 0;
-    int last = 0;
-    int dark = 0;
-    double darkSum = 0;
-    // t splits the levels into those below it and the rest.
-    for (int t = 1; t < 256; ++t) {
-        dark += histogram[static_cast<std::size_t>(t - 1)];
-        darkSum += (t - 1) * histogram[static_cast<std::size_t>(t - 1)];
-        const int light = count - dark;
-        if (dark == 0 || light == 0) {
-            continue;
-        }
-        const double gap = darkSum / dark - (total - darkSum) / light;
-        const double between = static_cast<double>(dark) * light * gap * gap;
-        if (between > best * (1 + 1e-12)) {
-            best = between;
-            first = last = t;
-        } else if (between >= best * (1 - 1e-12)) {
-            last = t;
-        }
-    }
-    // Every split of an empty stretch of levels is as good: the middle one is the fairest.
-    return best > 0 ? (first + last + 1) / 2 : 128;
+    return otsuOf(histogram);
 }
 
 QImage toneIcon(const GreyLevels& levels, const Options& options) {
+    const bool invert = inverts(levels, options);
+    if (options.reading == Reading::LineArt) {
+        return lineArt(levels, options, invert);
+    }
     const int threshold = options.threshold ? std::clamp(*options.threshold, 0, 255)
-                                            : otsuThreshold(levels, options.invert);
+                                            : automaticThreshold(levels, options);
+    // Error diffusion keeps the mean whatever the threshold: there the threshold is the tone,
+    // which moves the levels themselves.
+    const bool toned = diffuses(options.dither);
     QImage icon(kSide, kSide, QImage::Format_RGB32);
     icon.fill(Qt::white);
     const QRgb black = qRgb(0, 0, 0);
     std::array<float, kPixels> level{};
     for (int i = 0; i < kPixels; ++i) {
-        level[static_cast<std::size_t>(i)] = static_cast<float>(levels.level(i, options.invert));
+        const int own = levels.level(i, invert);
+        level[static_cast<std::size_t>(i)] =
+            static_cast<float>(toned ? std::clamp(own + 128 - threshold, 0, 255) : own);
     }
     const std::span<const Spread> spreads =
         options.dither == Dither::FloydSteinberg ? std::span<const Spread>(kFloydSteinberg)
@@ -335,7 +536,7 @@ QImage toneIcon(const GreyLevels& levels, const Options& options) {
                 continue;
             }
             const float v = level[static_cast<std::size_t>(y * kSide + x)];
-            float limit = static_cast<float>(threshold);
+            float limit = static_cast<float>(toned ? 128 : threshold);
             if (options.dither == Dither::Ordered) {
                 // The Bayer matrix spreads 16 thresholds evenly around the chosen one.
                 limit += static_cast<float>(16 * kBayer[y % 4][x % 4] + 8 - 128);
@@ -357,12 +558,40 @@ QImage toneIcon(const GreyLevels& levels, const Options& options) {
     return icon;
 }
 
-Result<QImage> convertPictureFile(const std::string& path, const Options& options) {
-    Result<PictureSource> source = PictureSource::load(path);
+std::vector<Candidate> candidates(PictureSource& source, const Options& framing) {
+    Options base;
+    base.framing = framing.framing;
+    base.crop = framing.crop;
+    base.anchor = framing.anchor;
+    base.autoInvert = framing.autoInvert;
+    const GreyLevels& levels = source.levels(base);
+    std::vector<Candidate> out;
+    auto add = [&](const char* name, Options options) {
+        out.push_back({name, options, toneIcon(levels, options)});
+    };
+    add("photo", base);
+    Options lineArt = base;
+    lineArt.reading = Reading::LineArt;
+    add("line-art", lineArt);
+    Options inverted = base;
+    inverted.invert = true;
+    add("inverted", inverted);
+    Options dithered = base;
+    dithered.dither = Dither::FloydSteinberg;
+    add("dithered", dithered);
+    Options contrast = base;
+    contrast.dither = Dither::Atkinson;
+    add("high-contrast", contrast);
+    return out;
+}
+
+Result<QImage> convertPictureFile(const std::string& path, const Options& options,
+                                  const FileSystem* files) {
+    Result<PictureSource> source = PictureSource::load(path, files);
     if (!source) {
-        return failure(source.error());
+        return source.failure();
     }
-    return toneIcon(source->levels(options.framing), options);
+    return toneIcon(source->levels(options), options);
 }
 
 bool isBlackAndWhiteIcon(const QImage& picture) {
@@ -383,24 +612,19 @@ bool isBlackAndWhiteIcon(const QImage& picture) {
     return true;
 }
 
-Result<bool> isBlackAndWhiteIconFile(const std::string& path) {
-    const Result<std::vector<std::uint8_t>> bytes = readPictureBytes(path);
-    if (!bytes) {
-        return bytes.failure();
+Result<bool> isBlackAndWhiteIconFile(const std::string& path, const FileSystem* files) {
+    const Result<Picture> picture = PictureReader(files).read(path);
+    if (!picture) {
+        return picture.failure();
     }
-    QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes->data()),
-                                              static_cast<qsizetype>(bytes->size()));
-    QBuffer buffer(&data);
-    QImageReader reader(&buffer);
-    const QSize size = reader.size();
-    if (size.isValid() && (size.width() > kSide || size.height() > kSide)) {
+    if (picture->size().width() > kSide || picture->size().height() > kSide) {
         return false;
     }
-    const QImage picture = reader.read();
-    if (picture.isNull()) {
-        return unreadable();
+    const Result<QImage> whole = picture->region(QRect(QPoint(0, 0), picture->size()));
+    if (!whole) {
+        return whole.failure();
     }
-    return isBlackAndWhiteIcon(picture);
+    return isBlackAndWhiteIcon(*whole);
 }
 
 } // namespace iconconversion

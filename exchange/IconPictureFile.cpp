@@ -33,7 +33,14 @@ Result<std::string> writeNewIconPicture(const std::string& folder, const std::st
     const std::filesystem::path dir(folder);
     std::string path;
     for (int n = 1; n <= kMaxNumber; ++n) {
-        path = (dir / (stem + "-icon" + (n == 1 ? "" : "-" + std::to_string(n)) + ".bmp")).string();
+        std::string name = stem;
+        name += "-icon";
+        if (n > 1) {
+            name += '-';
+            name += std::to_string(n);
+        }
+        name += ".bmp";
+        path = (dir / name).string();
         if (fileio::isTaken(path)) {
             continue;
         }
@@ -43,10 +50,11 @@ Result<std::string> writeNewIconPicture(const std::string& folder, const std::st
             return path;
         }
         if (!fileio::isTaken(path)) { // not merely taken meanwhile
-            return failure("Could not write " + path + ": " + written.error());
+            return failure("Could not write " + path + ": " + written.error(),
+                           FailureKind::Unwritable);
         }
     }
-    return failure("Could not write " + path + ": every name is taken.");
+    return failure("Could not write " + path + ": every name is taken.", FailureKind::NoFreeName);
 }
 
 std::string iconStem(const std::string& path) {

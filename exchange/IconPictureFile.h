@@ -11,7 +11,8 @@ namespace iconconversion {
 // Writes icon (its pure black pixels, the rest white) as a new 22 x 22 BMP in folder, named after
 // stem: "<stem>-icon.bmp", else "<stem>-icon-2.bmp", "-3"... A file already there is never
 // replaced, and the picture is on the disk before it takes its name: it is the user's picture
-// now. Returns the path written; errors are sentences that name the file.
+// now. Returns the path written; errors are sentences that name the file, of kind Unwritable or
+// NoFreeName (for a window to say in its own words).
 Result<std::string> writeNewIconPicture(const std::string& folder, const std::string& stem,
                                         const QImage& icon);
 

@@ -1,7 +1,9 @@
 #include "Cli.h"
 #include "IconConversion.h"
+#include "IconPictures.h"
 #include "ListCommand.h"
 #include "Payload.h"
+#include "QImageIconCanvas.h"
 #include "QtStrings.h"
 #include "TestFiles.h"
 #include "Version.h"
@@ -691,6 +693,7 @@ TEST_F(CliTest, ConvertRefusesWithoutWritingAnything) {
     testfiles::write(at("cut.bmp"), testfiles::read(at("ok.png")).left(10));
     testfiles::write(at("broken.svg"), "<svg xmlns='http://www.w3.org/2000/svg'><rect");
     testfiles::write(at("kept.png"), "the user's picture");
+    testfiles::write(at("bomb.svgz"), iconpictures::gzipBomb(3000)); // 3 GB once inflated
     struct Case {
         const char* label;
         QStringList arguments;
@@ -705,6 +708,10 @@ TEST_F(CliTest, ConvertRefusesWithoutWritingAnything) {
          "notes.png is not a picture that can be read"},
         {"cut", {at("cut.bmp"), at("o.png")}, 1, "cut.bmp is not a picture that can be read"},
         {"brokenSvg", {at("broken.svg"), at("o.png")}, 1, "broken.svg is not a picture"},
+        {"compressedBomb",
+         {at("bomb.svgz"), at("o.png")},
+         1,
+         "bomb.svgz inflates to more than 8388608 bytes"},
         {"missing", {at("missing.png"), at("o.png")}, 1, "missing.png cannot be opened"},
         {"fifo", {"/dev/zero", at("o.png")}, 1, "is not a regular file"},
         // A wrong command line: one line naming the argument, then the usage.
@@ -757,11 +764,151 @@ TEST_F(CliTest, ConvertRefusesWithoutWritingAnything) {
     EXPECT_FALSE(QFileInfo::exists(at("o.png")));
     EXPECT_FALSE(QFileInfo::exists(at("o.jpg")));
     EXPECT_EQ(testfiles::read(at("kept.png")), "the user's picture");
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 5)
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 6)
         << "no temporary left";
 
     ASSERT_EQ(run({"convert", "--force", at("ok.png"), at("kept.png")}), 0) << err.toStdString();
     EXPECT_EQ(QImage(at("kept.png")).pixel(1, 1), qRgb(0, 0, 0));
+}
+
+// An SVG naming other files draws none of them, and never waits on a FIFO or recurses into
+// itself: each command ends on its own with an icon of the SVG's own drawing.
+TEST_F(CliTest, TheCompanionDrawsAnSvgFromItsOwnBytesOnly) {
+    QImage black(30, 30, QImage::Format_RGB32);
+    black.fill(Qt::black);
+    ASSERT_TRUE(black.save(at("black.png")));
+    ASSERT_TRUE(black.save(at("secret.png")));
+    ASSERT_EQ(mkfifo(at("pipe.png").toLocal8Bit().constData(), 0600), 0);
+    auto svg = [&](const QString& name, const QString& link) {
+        testfiles::write(at(name), QStringLiteral("<svg xmlns='http://www.w3.org/2000/svg' "
+                                                  "xmlns:xlink='http://www.w3.org/1999/xlink' "
+                                                  "width='22' height='22'><image width='22' "
+                                                  "height='22' xlink:href='%1'/>"
+                                                  "<rect width='2' height='1'/></svg>")
+                                       .arg(link)
+                                       .toUtf8());
+        return at(name);
+    };
+    svg("b.svg", at("a.svg"));
+    const std::vector<std::pair<const char*, QString>> cases = {
+        {"absolute", svg("absolute.svg", at("black.png"))},
+        {"relative", svg("relative.svg", "secret.png")},
+        {"fifo", svg("fifo.svg", at("pipe.png"))},
+        {"itself", svg("self.svg", at("self.svg"))},
+        {"eachOther", svg("a.svg", at("b.svg"))},
+    };
+    for (const auto& [label, file] : cases) {
+        // In the pictures' folder, where a relative name would be looked up.
+        const testfiles::ProcessRun convert = testfiles::runProgram(
+            QStringLiteral(KSICONS_CLI), {"convert", "--force", file, at("o.pbm")}, dir.path());
+        ASSERT_EQ(convert.exitCode, 0) << label << ": " << convert.err.toStdString();
+        EXPECT_EQ(testfiles::read(at("o.pbm")), "P4\n22 22\n\xc0" + QByteArray(65, '\0')) << label;
+        const testfiles::ProcessRun create = testfiles::runProgram(
+            QStringLiteral(KSICONS_CLI),
+            {"create", "--model", "ti89", "--force", "--output", at("o.89y"), file}, dir.path());
+        EXPECT_EQ(create.exitCode, 0) << label << ": " << create.err.toStdString();
+        ASSERT_EQ(run({"extract", "--force", at("o.89y"), dir.path()}), 0) << label;
+        QImageIconCanvas canvas;
+        EXPECT_EQ(testfiles::encoded(canvas, at("1.bmp").toStdString()),
+                  testfiles::bitmapOf({{0, 0}, {1, 0}}))
+            << label;
+    }
+}
+
+// Line art keeps one-pixel outlines whole, the automatic reading turns a light logo on black
+// into a black one on white, and under error diffusion the threshold moves the tone.
+TEST_F(CliTest, ConvertReadsLineArtAndChoosesInvertFromTheBackground) {
+    using namespace iconpictures;
+    ASSERT_TRUE(outline({220, 220}, [](QPainter& p) {
+                    p.drawEllipse(QPointF(110, 110), 88, 88);
+                }).save(at("circle.png")));
+    ASSERT_TRUE(outline({220, 220}, [](QPainter& p) {
+                    p.drawRect(50, 100, 120, 90);
+                    p.drawLine(50, 100, 110, 40);
+                    p.drawLine(110, 40, 170, 100);
+                }).save(at("house.png")));
+    ASSERT_TRUE(drawn({200, 200}, [](int x, int y) {
+                    return grey((x - 100) * (x - 100) + (y - 100) * (y - 100) < 3600 ? 255 : 0);
+                }).save(at("logo.png")));
+    ASSERT_TRUE(drawn({22, 22}, [](int x, int y) {
+                    return grey((x * 22 + y) * 255 / 483);
+                }).save(at("ramp.png")));
+    auto icon = [&](const QStringList& options, const QString& picture) {
+        EXPECT_EQ(run(QStringList{"convert", "--force"} + options +
+                      QStringList{at(picture), at("o.png")}),
+                  0)
+            << err.toStdString();
+        return QImage(at("o.png"));
+    };
+    const auto logoBlack = [](const QImage& i) {
+        return i.pixel(11, 11) == qRgb(0, 0, 0) && i.pixel(1, 1) != qRgb(0, 0, 0);
+    };
+    const auto logoWhite = [](const QImage& i) {
+        return i.pixel(11, 11) != qRgb(0, 0, 0) && i.pixel(1, 1) == qRgb(0, 0, 0);
+    };
+    struct Case {
+        const char* label;
+        QStringList options;
+        QString picture;
+        std::function<bool(const QImage&)> holds;
+    };
+    const std::vector<Case> cases = {
+        {"circleLineArt", {"--line-art"}, "circle.png", isConnected},
+        {"houseLineArt", {"--line-art", "--fill"}, "house.png", isConnected},
+        {"logoAutomatic", {}, "logo.png", logoBlack},
+        {"logoInverted", {"--invert"}, "logo.png", logoWhite},
+        {"logoAsItIs", {"--no-auto-invert"}, "logo.png", logoWhite},
+        {"logoThresholdByNumber", {"--threshold", "128"}, "logo.png", logoWhite},
+        {"logoLineArt", {"--line-art"}, "logo.png", logoBlack},
+    };
+    for (const Case& c : cases) {
+        const QImage made = icon(c.options, c.picture);
+        EXPECT_TRUE(c.holds(made)) << c.label << "\n" << rowsOf(made);
+    }
+    for (const char* dither : {"floyd-steinberg", "atkinson"}) {
+        const int light = blackCount(icon({"--dither", dither, "--threshold", "0"}, "ramp.png"));
+        const int dark = blackCount(icon({"--dither", dither, "--threshold", "255"}, "ramp.png"));
+        EXPECT_GT(dark - light, 300) << dither << ": " << light << " to " << dark;
+    }
+    EXPECT_EQ(run({"convert", "--line-art", "--dither", "atkinson", at("circle.png"), at("o.png")}),
+              2);
+}
+
+// The gallery for scripts: one file per reading, named by its place and its reading, in a folder
+// made when missing; files there are replaced only with --force, and checked before any is.
+TEST_F(CliTest, ConvertWritesTheCandidatesForScripts) {
+    ASSERT_TRUE(iconpictures::outline({220, 220}, [](QPainter& p) {
+                    p.drawEllipse(QPointF(110, 110), 88, 88);
+                }).save(at("circle.png")));
+    const QString gallery = at("gallery/of/readings");
+    const QStringList names = {"1-photo.png", "2-line-art.png", "3-inverted.png", "4-dithered.png",
+                               "5-high-contrast.png"};
+    ASSERT_EQ(run({"convert", "--fill", "--candidates", gallery, at("circle.png")}), 0)
+        << err.toStdString();
+    EXPECT_EQ(QDir(gallery).entryList(QDir::Files | QDir::Hidden, QDir::Name), names);
+    for (const QString& name : names) {
+        const QImage icon(gallery + '/' + name);
+        EXPECT_EQ(icon.size(), QSize(22, 22)) << name.toStdString();
+        EXPECT_TRUE(iconconversion::isBlackAndWhiteIcon(icon)) << name.toStdString();
+    }
+    EXPECT_TRUE(iconpictures::isConnected(QImage(gallery + "/2-line-art.png")));
+
+    testfiles::write(gallery + "/4-dithered.png", "the user's");
+    EXPECT_EQ(run({"convert", "--candidates", gallery, at("circle.png")}), 1);
+    EXPECT_EQ(err, "ksicons: " + gallery + "/1-photo.png exists; --force replaces it\n");
+    EXPECT_EQ(testfiles::read(gallery + "/4-dithered.png"), "the user's");
+    EXPECT_EQ(run({"convert", "--force", "--candidates", gallery, at("circle.png")}), 0);
+    EXPECT_TRUE(QImage(gallery + "/4-dithered.png").size() == QSize(22, 22));
+
+    // The candidates are the tone choices: none may be given with them.
+    for (const QStringList& wrong : {QStringList{"--threshold", "100"},
+                                     {"--dither", "ordered"},
+                                     {"--invert"},
+                                     {"--line-art"},
+                                     {at("o.png")}}) {
+        EXPECT_EQ(run(QStringList{"convert", "--candidates", gallery, at("circle.png")} + wrong), 2)
+            << wrong.join(' ').toStdString();
+    }
 }
 
 TEST_F(CliTest, CreateWarnsAboutEachPictureThatIsNoIconYetAndStillCreates) {

@@ -1,65 +1,26 @@
 #include "IconConversion.h"
 #include "IconCodec.h"
+#include "IconPictures.h"
 #include "QImageIconCanvas.h"
 #include "TestFiles.h"
 
 #include <QBuffer>
+#include <QFileInfo>
 #include <QPainter>
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
 #include <gtest/gtest.h>
 
 using namespace iconconversion;
+using namespace iconpictures;
 
 namespace {
-
-// A picture drawn pixel by pixel: colour(x, y) for every pixel.
-QImage drawn(QSize size, const std::function<QRgb(int, int)>& colour) {
-    QImage image(size, QImage::Format_ARGB32);
-    for (int y = 0; y < size.height(); ++y) {
-        for (int x = 0; x < size.width(); ++x) {
-            image.setPixel(x, y, colour(x, y));
-        }
-    }
-    return image;
-}
-
-QRgb grey(int level) {
-    return qRgb(level, level, level);
-}
-
-// The icon as rows of '#' (black) and '.' (white), for readable failures.
-std::string rowsOf(const QImage& icon) {
-    std::string text;
-    for (int y = 0; y < icon.height(); ++y) {
-        for (int x = 0; x < icon.width(); ++x) {
-            text += icon.pixel(x, y) == qRgb(0, 0, 0) ? '#' : '.';
-        }
-        text += '\n';
-    }
-    return text;
-}
-
-// The icon whose black pixels are those for which black(x, y) holds.
-QImage iconWhere(const std::function<bool(int, int)>& black) {
-    return drawn({22, 22}, [&](int x, int y) { return black(x, y) ? grey(0) : grey(255); })
-        .convertToFormat(QImage::Format_RGB32);
-}
-
-int blackCount(const QImage& icon, QRect area = QRect(0, 0, 22, 22)) {
-    int count = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            count += icon.pixel(x, y) == qRgb(0, 0, 0) ? 1 : 0;
-        }
-    }
-    return count;
-}
 
 class IconConversionTest : public testing::Test {
 protected:
@@ -190,6 +151,50 @@ TEST_F(IconConversionTest, FramingPlacesTheWholePictureItsMiddleOrItsCorner) {
     }
 }
 
+// A picture far longer than wide keeps its ink however it is framed: only the part used is
+// read, and a line thinner than an icon pixel still shows. All black, so any white is a lie.
+TEST_F(IconConversionTest, ExtremeAspectRatiosGiveTruthfulIconsUnderEveryFraming) {
+    auto line = [&](const QString& name, QSize size) {
+        QImage mono(size, QImage::Format_Mono);
+        mono.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
+        mono.fill(0);
+        return save(name, mono);
+    };
+    const std::string wide = line("wide.png", {1'000'000, 1});
+    const std::string tall = line("tall.png", {1, 1'000'000});
+    const std::string bmp = line("line.bmp", {4'000'000, 1});
+    ASSERT_LT(QFileInfo(QString::fromStdString(bmp)).size(), 600'000) << "a 1-bit BMP";
+    auto row = [](int at) { return [at](int, int y) { return y == at; }; };
+    auto column = [](int at) { return [at](int x, int) { return x == at; }; };
+    auto all = [](int, int) { return true; };
+    struct Case {
+        const char* label;
+        std::string file;
+        // What fit, fill and as-is make black.
+        std::array<std::function<bool(int, int)>, 3> black;
+    };
+    const std::vector<Case> cases = {
+        {"wide", wide, {row(10), all, row(0)}},
+        {"tall", tall, {column(10), all, column(0)}},
+        {"bmp", bmp, {row(10), all, row(0)}},
+    };
+    for (const Case& c : cases) {
+        // Decoded once, as the dialog does; `convert` is the same steps.
+        Result<PictureSource> source = PictureSource::load(c.file);
+        ASSERT_TRUE(source) << c.label << ": " << source.error();
+        for (const Framing framing : {Framing::Fit, Framing::Fill, Framing::AsIs}) {
+            for (const std::optional<int> threshold : {std::optional<int>(), std::optional(128)}) {
+                const QImage icon =
+                    toneIcon(source->levels(framing), {framing, threshold, Dither::None, false});
+                EXPECT_EQ(rowsOf(icon),
+                          rowsOf(iconWhere(c.black[static_cast<std::size_t>(framing)])))
+                    << c.label << " framing " << static_cast<int>(framing) << " threshold "
+                    << threshold.value_or(-1);
+            }
+        }
+    }
+}
+
 // Column x of the ramp is grey x * 255 / 21, from black to white.
 TEST_F(IconConversionTest, EveryDitherKeepsTheRampsTonesInOrder) {
     const std::string ramp = save("ramp.png", drawn({22, 22}, [](int x, int) {
@@ -271,10 +276,12 @@ TEST_F(IconConversionTest, TransparencyIsBackgroundEvenInverted) {
         save("logo.png", drawn({22, 22}, [](int x, int y) {
                  return x < 11 ? qRgba(0, 0, 0, 0) : y < 11 ? grey(0) : grey(255);
              }));
+    // Under error diffusion the threshold is a tone: at 128 pure black and white stay as they
+    // are, at 255 the white turns grey and is dithered, but never into the transparent half.
     const std::vector<std::pair<Dither, std::optional<int>>> tones = {
         {Dither::None, std::nullopt},
         {Dither::None, 255},
-        {Dither::FloydSteinberg, 255},
+        {Dither::FloydSteinberg, 128},
         {Dither::Atkinson, std::nullopt},
         {Dither::Ordered, std::nullopt}};
     for (const auto& [dither, threshold] : tones) {
@@ -285,6 +292,12 @@ TEST_F(IconConversionTest, TransparencyIsBackgroundEvenInverted) {
         EXPECT_EQ(rowsOf(convert(file, {Framing::Fit, threshold, dither, true})),
                   rowsOf(iconWhere([](int x, int y) { return x >= 11 && y >= 11; })))
             << label;
+    }
+    for (const Dither dither : {Dither::FloydSteinberg, Dither::Atkinson}) {
+        for (const bool invert : {false, true}) {
+            const QImage darkest = convert(file, {Framing::Fit, 255, dither, invert});
+            EXPECT_EQ(blackCount(darkest, QRect(0, 0, 11, 22)), 0) << rowsOf(darkest);
+        }
     }
     const std::string wide = save("wide.png", drawn({44, 22}, [](int, int) { return grey(0); }));
     EXPECT_EQ(rowsOf(convert(wide, {Framing::Fit, std::nullopt, Dither::None, true})),
@@ -424,5 +437,238 @@ TEST_F(IconConversionTest, BadPicturesAreRefusedWithOneLine) {
         ASSERT_FALSE(icon) << c.label;
         EXPECT_EQ(icon.error().find('\n'), std::string::npos) << c.label;
         EXPECT_EQ(icon.error().rfind(c.reason, 0), 0u) << c.label << ": " << icon.error();
+    }
+}
+
+namespace {
+
+Options lineArt(Framing framing = Framing::Fit) {
+    Options options(framing);
+    options.reading = Reading::LineArt;
+    return options;
+}
+
+} // namespace
+
+// A one-pixel outline shrunk tenfold (or a hundredfold) stays a connected outline under line
+// art, where the mean grey of each icon pixel would be too light to pass a threshold.
+TEST_F(IconConversionTest, LineArtKeepsAOnePixelOutlineConnected) {
+    const auto circle = [](int side) {
+        return outline({side, side}, [side](QPainter& p) {
+            p.drawEllipse(QPointF(side / 2.0, side / 2.0), side * 0.4, side * 0.4);
+        });
+    };
+    const QImage house = outline({220, 220}, [](QPainter& p) {
+        p.drawRect(50, 100, 120, 90);
+        p.drawLine(50, 100, 110, 40);
+        p.drawLine(110, 40, 170, 100);
+        p.drawRect(95, 150, 30, 40); // the door
+    });
+    struct Case {
+        const char* label;
+        std::string file;
+        QPoint inside; // a pixel the outline goes round, left white
+    };
+    const std::vector<Case> cases = {
+        {"circle", save("circle.png", circle(220)), {11, 11}},
+        {"house", save("house.png", house), {8, 15}},
+        {"largeCircle", save("large.png", circle(2200)), {11, 11}},
+        {"svgCircle",
+         write("circle.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='220' height='220'>"
+                             "<circle cx='110' cy='110' r='88' fill='none' stroke='black' "
+                             "stroke-width='1'/></svg>"),
+         {11, 11}},
+    };
+    for (const Case& c : cases) {
+        for (const Framing framing : {Framing::Fit, Framing::Fill}) {
+            const QImage icon = convert(c.file, lineArt(framing));
+            EXPECT_TRUE(isConnected(icon)) << c.label << "\n" << rowsOf(icon);
+            EXPECT_NE(icon.pixel(c.inside), qRgb(0, 0, 0)) << c.label << "\n" << rowsOf(icon);
+            EXPECT_LT(blackCount(icon), 484 / 3) << c.label << "\n" << rowsOf(icon);
+        }
+    }
+    // The weight: bolder above 128, finer below, and 128 is the automatic one.
+    const std::string file = path("circle.png");
+    Options bold = lineArt();
+    bold.threshold = 255;
+    Options plain = lineArt();
+    plain.threshold = 128;
+    Options fine = lineArt();
+    fine.threshold = 0;
+    EXPECT_EQ(rowsOf(convert(file, plain)), rowsOf(convert(file, lineArt())));
+    EXPECT_GT(blackCount(convert(file, bold)), blackCount(convert(file, plain)));
+    EXPECT_LT(blackCount(convert(file, fine)), blackCount(convert(file, plain)));
+}
+
+// A picture whose border and most of it are dark is read as light on dark: its light subject
+// comes out black on white. Invert still swaps the result; without the automatic choice the
+// reading is the plain one.
+TEST_F(IconConversionTest, ALightLogoOnDarkComesOutDarkOnLight) {
+    auto disc = [](QRgb inside, QRgb outside) {
+        return drawn({200, 200}, [=](int x, int y) {
+            return std::hypot(x + 0.5 - 100, y + 0.5 - 100) < 60 ? inside : outside;
+        });
+    };
+    const QImage framed = drawn({200, 200}, [](int x, int y) {
+        const bool frame = x < 4 || y < 4 || x >= 196 || y >= 196;
+        return frame || std::hypot(x + 0.5 - 100, y + 0.5 - 100) < 30 ? grey(0) : grey(255);
+    });
+    struct Case {
+        const char* label;
+        std::string file;
+        bool logoBlack; // by default: the centre of the icon black, its corner white
+    };
+    const std::vector<Case> cases = {
+        {"whiteLogoOnBlack", save("white-on-black.png", disc(grey(255), grey(0))), true},
+        {"lightGreyOnDarkGrey", save("grey.png", disc(grey(200), grey(40))), true},
+        {"blackLogoOnWhite", save("black-on-white.png", disc(grey(0), grey(255))), true},
+        // A dark frame round a light picture is no dark background.
+        {"framedDrawing", save("framed.png", framed), true},
+        {"whiteLogoOnClear", save("clear.png", disc(grey(255), qRgba(0, 0, 0, 0))), false},
+    };
+    for (const Case& c : cases) {
+        for (const Framing framing : {Framing::Fit, Framing::Fill}) {
+            const QImage icon = convert(c.file, Options(framing));
+            EXPECT_EQ(icon.pixel(11, 11) == qRgb(0, 0, 0), c.logoBlack) << c.label << "\n"
+                                                                        << rowsOf(icon);
+            EXPECT_NE(icon.pixel(2, 2), qRgb(0, 0, 0)) << c.label << "\n" << rowsOf(icon);
+            Options swapped(framing);
+            swapped.invert = true;
+            const QImage inverted = convert(c.file, swapped);
+            if (c.file != path("clear.png")) {
+                for (int y = 0; y < 22; ++y) {
+                    for (int x = 0; x < 22; ++x) {
+                        EXPECT_NE(inverted.pixel(x, y), icon.pixel(x, y))
+                            << c.label << " at " << x << ", " << y;
+                    }
+                }
+            }
+        }
+    }
+    Options plain;
+    plain.autoInvert = false;
+    const QImage asBefore = convert(path("white-on-black.png"), plain);
+    EXPECT_NE(asBefore.pixel(11, 11), qRgb(0, 0, 0)) << rowsOf(asBefore);
+    EXPECT_EQ(asBefore.pixel(2, 2), qRgb(0, 0, 0)) << rowsOf(asBefore);
+    // A picture all dark has no light subject: it stays black.
+    const std::string black = save("black.png", drawn({30, 30}, [](int, int) { return grey(0); }));
+    EXPECT_EQ(blackCount(convert(black, {})), 484);
+}
+
+// Under Floyd-Steinberg and Atkinson the threshold is the tone, and it moves the icon across
+// its whole range; without dithering it stays a threshold. A ramp from black to white.
+TEST_F(IconConversionTest, UnderErrorDiffusionTheThresholdIsATone) {
+    const std::string ramp = save(
+        "ramp.png", drawn({22, 22}, [](int x, int y) { return grey((x * 22 + y) * 255 / 483); }));
+    for (const Dither dither : {Dither::FloydSteinberg, Dither::Atkinson}) {
+        std::vector<int> counts;
+        for (const int tone : {0, 64, 128, 192, 255}) {
+            counts.push_back(blackCount(convert(ramp, {Framing::Fit, tone, dither, false})));
+        }
+        EXPECT_TRUE(std::is_sorted(counts.begin(), counts.end()) &&
+                    std::adjacent_find(counts.begin(), counts.end()) == counts.end())
+            << static_cast<int>(dither) << ": " << testing::PrintToString(counts);
+        EXPECT_GT(counts.back() - counts.front(), 300) << testing::PrintToString(counts);
+        EXPECT_EQ(rowsOf(convert(ramp, {Framing::Fit, std::nullopt, dither, false})),
+                  rowsOf(convert(ramp, {Framing::Fit, 128, dither, false})))
+            << "automatic is the picture's own tone";
+    }
+    EXPECT_NEAR(blackCount(convert(ramp, {Framing::Fit, 64, Dither::None, false})), 484 / 4, 2);
+    EXPECT_NEAR(blackCount(convert(ramp, {Framing::Fit, 192, Dither::None, false})), 484 * 3 / 4,
+                2);
+}
+
+// Fill shows the square the crop asks for, kept inside the picture; As is takes the top-left
+// 22 x 22 or the middle one.
+TEST_F(IconConversionTest, FillFollowsTheCropAndAsIsItsAnchor) {
+    // The top-left quarter black.
+    const std::string quarter =
+        save("quarter.png",
+             drawn({200, 100}, [](int x, int y) { return grey(x < 100 && y < 50 ? 0 : 255); }));
+    // A 2 x 2 black square in the middle of 100 x 60.
+    const std::string dot =
+        save("dot.png", drawn({100, 60}, [](int x, int y) {
+                 return grey(x >= 49 && x <= 50 && y >= 29 && y <= 30 ? 0 : 255);
+             }));
+    auto fill = [](double zoom, QPointF centre) {
+        Options options(Framing::Fill, 128);
+        options.crop = {zoom, centre};
+        return options;
+    };
+    auto asIs = [](Anchor anchor) {
+        Options options(Framing::AsIs, 128);
+        options.anchor = anchor;
+        return options;
+    };
+    struct Case {
+        const char* label;
+        std::string file;
+        Options options;
+        QRectF used; // in fractions of the picture
+        std::function<bool(int, int)> black;
+    };
+    const std::vector<Case> cases = {
+        {"centred",
+         quarter,
+         fill(1, {0.5, 0.5}),
+         {0.25, 0, 0.5, 1},
+         [](int x, int y) { return x < 11 && y < 11; }},
+        {"zoomedOnTheQuarter",
+         quarter,
+         fill(2, {0.25, 0.25}),
+         {0.125, 0, 0.25, 0.5},
+         [](int, int) { return true; }},
+        {"keptInside", quarter, fill(1, {0, 0}), {0, 0, 0.5, 1}, [](int, int y) { return y < 11; }},
+        {"elsewhere",
+         quarter,
+         fill(4, {0.75, 0.75}),
+         {0.6875, 0.625, 0.125, 0.25},
+         [](int, int) { return false; }},
+        {"topLeft",
+         dot,
+         asIs(Anchor::TopLeft),
+         {0, 0, 0.22, 22 / 60.0},
+         [](int, int) { return false; }},
+        {"middle",
+         dot,
+         asIs(Anchor::Centre),
+         {0.39, 19 / 60.0, 0.22, 22 / 60.0},
+         [](int x, int y) { return x >= 10 && x <= 11 && y >= 10 && y <= 11; }},
+    };
+    for (const Case& c : cases) {
+        Result<PictureSource> source = PictureSource::load(c.file);
+        ASSERT_TRUE(source) << c.label;
+        const QRectF used = source->usedPart(c.options);
+        EXPECT_NEAR(used.x(), c.used.x(), 1e-9) << c.label;
+        EXPECT_NEAR(used.y(), c.used.y(), 1e-9) << c.label;
+        EXPECT_NEAR(used.width(), c.used.width(), 1e-9) << c.label;
+        EXPECT_NEAR(used.height(), c.used.height(), 1e-9) << c.label;
+        EXPECT_EQ(rowsOf(toneIcon(source->levels(c.options), c.options)),
+                  rowsOf(iconWhere(c.black)))
+            << c.label;
+    }
+}
+
+// The gallery: five named readings of the same levels, each the icon its own options make.
+TEST_F(IconConversionTest, CandidatesAreFiveReadingsOfTheSameLevels) {
+    const std::string file =
+        save("circle.png",
+             outline({220, 220}, [](QPainter& p) { p.drawEllipse(QPointF(110, 110), 88, 88); }));
+    Result<PictureSource> source = PictureSource::load(file);
+    ASSERT_TRUE(source);
+    const std::vector<Candidate> gallery = candidates(*source, Options(Framing::Fill));
+    std::vector<std::string> names;
+    for (const Candidate& c : gallery) {
+        names.push_back(c.name);
+        EXPECT_EQ(c.options.framing, Framing::Fill) << c.name;
+        EXPECT_EQ(rowsOf(c.icon), rowsOf(toneIcon(source->levels(c.options), c.options))) << c.name;
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"photo", "line-art", "inverted", "dithered",
+                                               "high-contrast"}));
+    EXPECT_TRUE(isConnected(gallery[1].icon)) << rowsOf(gallery[1].icon);
+    for (int y = 0; y < 22; ++y) {
+        for (int x = 0; x < 22; ++x) {
+            EXPECT_NE(gallery[0].icon.pixel(x, y), gallery[2].icon.pixel(x, y)) << x << ", " << y;
+        }
     }
 }

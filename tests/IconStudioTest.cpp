@@ -237,7 +237,7 @@ TEST_F(IconMaker, BadPicturesSayWhyInOneLineAndOfferOnlyCancel) {
         {"cut.jpg", jpeg.left(jpeg.size() / 2), "cut.jpg is not a picture that can be read."},
         {"broken.svg", "<svg xmlns='http://www.w3.org/2000/svg'><rect",
          "broken.svg is not a picture that can be read."},
-        {"huge.png", huge, "huge.png is too large to decode (49152 x 49152)."},
+        {"huge.png", huge, "huge.png has too many pixels to be decoded."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

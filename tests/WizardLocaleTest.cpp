@@ -1,7 +1,14 @@
 // The window in the user's language, for screen readers, with its help and its recent
 // databases.
 #include "HelpWindow.h"
+#include "IconConversion.h"
+#include "IconMakerDialog.h"
+#include "IconPictureFile.h"
+#include "IconPictures.h"
+#include "Messages.h"
 #include "PageWidgets.h"
+#include "PictureReader.h"
+#include "QtStrings.h"
 #include "StartPage.h"
 #include "Translations.h"
 #include "Twips.h"
@@ -13,14 +20,18 @@
 #include <QAccessible>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextBrowser>
 #include <QToolButton>
 
 #include <algorithm>
 #include <functional>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -296,6 +307,158 @@ TEST_P(WizardAccessibility, FieldsAndBoxesAreNamedByTheirLabelsPicturesByTheirIc
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, WizardAccessibility, testing::ValuesIn(kLanguages),
+                         [](const testing::TestParamInfo<Language>& row) {
+                             return std::string(row.param.locale);
+                         });
+
+namespace {
+
+// Every way a picture can fail to be read or written, and a file that fails that way.
+struct PictureFailure {
+    const char* label;
+    FailureKind kind;
+    // Makes the file in folder and returns its path; empty for a kind no file is needed for.
+    std::function<QString(const QTemporaryDir& folder)> file;
+};
+
+QString bomb(const QTemporaryDir& folder) {
+    const QString path = folder.filePath("bomb.svgz");
+    testfiles::write(path, iconpictures::gzipBomb(20));
+    return path;
+}
+
+const PictureFailure kPictureFailures[] = {
+    {"missing", FailureKind::Unreadable, [](auto& f) { return f.filePath("missing.png"); }},
+    {"fifo", FailureKind::NotARegularFile,
+     [](auto& f) {
+         const QString path = f.filePath("pipe.png");
+         if (!QFileInfo(path).exists()) {
+             EXPECT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+         }
+         return path;
+     }},
+    {"largeFile", FailureKind::TooLarge,
+     [](auto& f) {
+         const QString path = f.filePath("large.png");
+         testfiles::write(path, "");
+         EXPECT_TRUE(QFile::resize(path, PictureReader::kMaxFileSize + 1));
+         return path;
+     }},
+    {"bomb", FailureKind::TooLarge, bomb},
+    {"text", FailureKind::NotAPicture,
+     [](auto& f) {
+         const QString path = f.filePath("notes.png");
+         testfiles::write(path, "no pixels here");
+         return path;
+     }},
+    {"tooManyPixels", FailureKind::TooManyPixels,
+     [](auto& f) {
+         // A PNG header claiming 49152 x 49152 pixels.
+         QByteArray png = testfiles::read(testfiles::picture(f.filePath("small.png"), {}));
+         png.replace(16, 8, QByteArray::fromHex("0000c0000000c000"));
+         const auto crc = static_cast<quint32>(
+             crc32(0, reinterpret_cast<const Bytef*>(png.constData() + 12), 17));
+         for (int i = 0; i < 4; ++i) {
+             png[29 + i] = static_cast<char>(crc >> (24 - 8 * i));
+         }
+         const QString path = f.filePath("huge.png");
+         testfiles::write(path, png);
+         return path;
+     }},
+    {"other", FailureKind::Other, nullptr},
+    {"notADatabase", FailureKind::NotADatabase, nullptr},
+    {"unwritable", FailureKind::Unwritable, nullptr},
+    {"noFreeName", FailureKind::NoFreeName, nullptr},
+};
+
+class WizardPictureFailures : public WizardDriver, public testing::WithParamInterface<Language> {
+public:
+    void TearDown() override {
+        WizardDriver::TearDown();
+        translations::uninstall();
+    }
+};
+
+} // namespace
+
+// No English reaches a French or German window when a picture cannot be used: each failure kind
+// becomes a sentence in the window's language, in the boxes, the icon dialog's status line and
+// the note that the icon could not be written. English is the source of every sentence.
+TEST_P(WizardPictureFailures, EveryFailureKindIsToldInTheWindowsLanguage) {
+    const QString name = QStringLiteral("photo.png");
+    struct English {
+        QString box, line, notWritten;
+    };
+    std::vector<English> english;
+    for (const PictureFailure& f : kPictureFailures) {
+        english.push_back({Messages::pictureFailure(f.kind, name),
+                           Messages::pictureFailureLine(f.kind, name),
+                           Messages::iconNotWritten(f.kind, "/pictures")});
+    }
+    // The reader's own words, as the companion prints them.
+    QStringList readerTexts;
+    for (const PictureFailure& f : kPictureFailures) {
+        if (f.file) {
+            const Result<QImage> read =
+                iconconversion::convertPictureFile(f.file(pictures).toStdString(), {});
+            ASSERT_FALSE(read) << f.label;
+            EXPECT_EQ(read.kind(), f.kind) << f.label << ": " << read.error();
+            readerTexts << toQString(read.error());
+        }
+    }
+    const Result<std::string> notWritten =
+        iconconversion::writeNewIconPicture(pictures.filePath("missing-folder").toStdString(),
+                                            "photo", QImage(22, 22, QImage::Format_RGB32));
+    ASSERT_EQ(notWritten.kind(), FailureKind::Unwritable);
+    readerTexts << toQString(notWritten.error());
+
+    ASSERT_FALSE(translations::install(QLocale(QString::fromLatin1(GetParam().locale))).isEmpty());
+    for (std::size_t i = 0; i < std::size(kPictureFailures); ++i) {
+        const PictureFailure& f = kPictureFailures[i];
+        const English said{Messages::pictureFailure(f.kind, name),
+                           Messages::pictureFailureLine(f.kind, name),
+                           Messages::iconNotWritten(f.kind, "/pictures")};
+        EXPECT_TRUE(said.box.startsWith(name + "\n")) << f.label;
+        EXPECT_TRUE(said.line.startsWith(name + " ")) << f.label;
+        EXPECT_TRUE(said.notWritten.contains("/pictures")) << f.label;
+        for (const QString& text : {said.box, said.line, said.notWritten}) {
+            for (const QString& sentence :
+                 {english[i].box, english[i].line, english[i].notWritten}) {
+                EXPECT_FALSE(
+                    text.contains(QString(sentence).remove(name).remove("/pictures").trimmed()))
+                    << f.label << ": " << text.toStdString();
+            }
+            for (const QString& reader : readerTexts) {
+                EXPECT_FALSE(text.contains(reader)) << f.label << ": " << text.toStdString();
+            }
+        }
+    }
+
+    // Through the window: the editor's Browse and the icon dialog.
+    start();
+    newDatabase("db", false);
+    click("Command3_2");
+    for (const PictureFailure& f : kPictureFailures) {
+        if (!f.file) {
+            continue;
+        }
+        const QString path = f.file(pictures);
+        dialogs.files.push_back(path);
+        click("Command4_1");
+        EXPECT_EQ(dialogs.texts().last(), Messages::pictureFailure(f.kind, path)) << f.label;
+
+        IconMakerDialog dialog(nullptr);
+        QSignalSpy loaded(&dialog, &IconMakerDialog::loaded);
+        dialog.openFile(path);
+        ASSERT_TRUE(loaded.wait(20000)) << f.label;
+        EXPECT_EQ(dialog.findChild<QLabel*>("statusLine")->text(),
+                  Messages::pictureFailureLine(f.kind, QFileInfo(path).fileName()))
+            << f.label;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, WizardPictureFailures,
+                         testing::Values(kLanguages[2], kLanguages[3]),
                          [](const testing::TestParamInfo<Language>& row) {
                              return std::string(row.param.locale);
                          });

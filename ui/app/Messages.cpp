@@ -68,11 +68,42 @@ QString Messages::unreadPictures(const QStringList& paths) {
 }
 
 QString Messages::notAPicture(const QString& iconFile) {
-    return iconFile + QLatin1Char('\n') + tr("is not a picture that can be read.");
+    return pictureFailure(FailureKind::NotAPicture, iconFile);
 }
 
-QString Messages::unreadablePicture(const QString& path, const QString& error) {
-    return path + QLatin1Char('\n') + error + QLatin1Char('.');
+// What follows a picture's name, for each way reading it fails.
+QString Messages::picturePredicate(FailureKind kind) {
+    switch (kind) {
+    case FailureKind::Unreadable:
+        return tr("cannot be read.");
+    case FailureKind::NotARegularFile:
+        return tr("is not a regular file.");
+    case FailureKind::TooLarge:
+        return tr("is too large for a picture.");
+    case FailureKind::TooManyPixels:
+        return tr("has too many pixels to be decoded.");
+    case FailureKind::Other:
+    case FailureKind::NotADatabase:
+    case FailureKind::NotAPicture:
+    case FailureKind::Unwritable:
+    case FailureKind::NoFreeName:
+        break;
+    }
+    return tr("is not a picture that can be read.");
+}
+
+QString Messages::pictureFailure(FailureKind kind, const QString& file) {
+    return file + QLatin1Char('\n') + picturePredicate(kind);
+}
+
+QString Messages::pictureFailureLine(FailureKind kind, const QString& fileName) {
+    return fileName + QLatin1Char(' ') + picturePredicate(kind);
+}
+
+QString Messages::iconNotWritten(FailureKind kind, const QString& folder) {
+    return kind == FailureKind::NoFreeName
+               ? tr("The icon could not be written in %1: every name for it is taken.").arg(folder)
+               : tr("The icon could not be written in %1.").arg(folder);
 }
 
 QString Messages::chooseAnIcon() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Result.h"
+
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
@@ -24,7 +26,13 @@ public:
     static QString databaseFull(int maxEntries);
     static QString unreadPictures(const QStringList& paths);
     static QString notAPicture(const QString& iconFile);
-    static QString unreadablePicture(const QString& path, const QString& error);
+    // Why a picture cannot be used, in the window's language: the file, then on a line of its own
+    // what the failure's kind says. The reader's own English text never reaches the window.
+    static QString pictureFailure(FailureKind kind, const QString& file);
+    // The same on one line, for a status line.
+    static QString pictureFailureLine(FailureKind kind, const QString& fileName);
+    // Why the icon made of a picture could not be written in folder.
+    static QString iconNotWritten(FailureKind kind, const QString& folder);
     static QString chooseAnIcon();
 
     // The pixel editor closed with changes.
@@ -54,4 +62,7 @@ public:
     static QString fileArgument();
     static QString oneFileAtMost();
     static QString folderNotUtf8();
+
+private:
+    static QString picturePredicate(FailureKind kind);
 };

@@ -208,7 +208,7 @@ void EditorPage::choosePicture(const QString& path) {
     case IconStudio::Taken::Kind::Cancelled:
         return; // the icon stays as it was
     case IconStudio::Taken::Kind::Unreadable:
-        dialogs_.message(Messages::unreadablePicture(path, taken.error),
+        dialogs_.message(Messages::pictureFailure(taken.failure, path),
                          UserDialogs::Icon::Critical);
         pathField_->setText(QString()); // not kept, so that confirming asks for an icon
         pictureBox_->canvas().clear();

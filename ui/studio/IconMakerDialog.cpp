@@ -2,6 +2,7 @@
 
 #include "IconBitmap.h"
 #include "IconMagnifier.h"
+#include "Messages.h"
 #include "QtStrings.h"
 
 #include <QCheckBox>
@@ -227,8 +228,8 @@ void IconMakerDialog::takeLoadedFile() {
     LoadedFile loaded = future.result();
     if (!*loaded.source) {
         // One line: the file's name and why.
-        status_->setText(QFileInfo(loadingPath_).fileName() + QLatin1Char(' ') +
-                         toQString(loaded.source->error()) + QLatin1Char('.'));
+        status_->setText(Messages::pictureFailureLine(loaded.source->kind(),
+                                                      QFileInfo(loadingPath_).fileName()));
     }
     takeLoaded(std::move(*loaded.source), loaded.thumbnail);
 }
@@ -271,10 +272,10 @@ void IconMakerDialog::updateIcon() {
         return;
     }
     const iconconversion::Options o = options();
-    const iconconversion::GreyLevels& levels = source_->levels(o.framing);
+    const iconconversion::GreyLevels& levels = source_->levels(o);
     if (!o.threshold) {
         showingAutomatic_ = true;
-        threshold_->setValue(iconconversion::otsuThreshold(levels, o.invert));
+        threshold_->setValue(iconconversion::automaticThreshold(levels, o));
         showingAutomatic_ = false;
     }
     icon_ = iconconversion::toneIcon(levels, o);

@@ -2,10 +2,12 @@
 
 #include "IconConversion.h"
 #include "IconPictureFile.h"
+#include "Messages.h"
 #include "QtStrings.h"
 #include "UserDialogs.h"
 
 #include <QCoreApplication>
+#include <QDir>
 
 IconStudio::IconStudio(QString folder, UserDialogs& dialogs)
     : folder_(std::move(folder)), dialogs_(dialogs) {}
@@ -25,7 +27,7 @@ IconStudio::Taken IconStudio::takePicture(const QString& path) {
     const bool svg = path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive) ||
                      path.endsWith(QLatin1String(".svgz"), Qt::CaseInsensitive);
     if (!isIcon && !svg) {
-        return {Kind::Unreadable, path, toQString(isIcon.error())};
+        return {Kind::Unreadable, path, isIcon.kind()};
     }
     const UserDialogs::IconMaking making = dialogs_.makeIcon(path, {});
     switch (making.answer) {
@@ -51,7 +53,9 @@ IconStudio::Taken IconStudio::write(const QImage& icon, const QString& stem) {
     const Result<std::string> written =
         iconconversion::writeNewIconPicture(toStdString(folder_), toStdString(stem), icon);
     if (!written) {
-        dialogs_.message(toQString(written.error()), UserDialogs::Icon::Critical);
+        dialogs_.message(
+            Messages::iconNotWritten(written.kind(), QDir::toNativeSeparators(folder_)),
+            UserDialogs::Icon::Critical);
         return {Taken::Kind::Cancelled, {}, {}};
     }
     return {Taken::Kind::Made, toQString(*written), {}};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Result.h"
+
 #include <QImage>
 #include <QString>
 
@@ -19,11 +21,11 @@ public:
             Made,       // path is the new picture written
             Declined,   // the user keeps the picture: only its pure black top-left 22 x 22 counts
             Cancelled,  // nothing changes (a failed write has been told already)
-            Unreadable, // error says why, as a predicate behind the file's name
+            Unreadable, // failure says why
         };
         Kind kind;
         QString path;
-        QString error;
+        FailureKind failure = FailureKind::Other;
     };
 
     Taken takePicture(const QString& path);

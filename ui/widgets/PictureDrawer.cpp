@@ -22,11 +22,8 @@ bool PictureDrawer::draw(IconCanvasWidget* box, const std::string& iconFile) con
     box->refresh();
     if (!drawn && !iconFile.empty()) {
         // The reason is kept: a file that cannot be opened is not "no picture".
-        dialogs_.message(
-            drawn.kind() == FailureKind::NotAPicture
-                ? Messages::notAPicture(toQString(iconFile))
-                : Messages::unreadablePicture(toQString(iconFile), toQString(drawn.error())),
-            UserDialogs::Icon::Critical);
+        dialogs_.message(Messages::pictureFailure(drawn.kind(), toQString(iconFile)),
+                         UserDialogs::Icon::Critical);
     }
     return drawn.ok();
 }

@@ -495,6 +495,30 @@ Trotzdem schließen und sie verlieren?</translation>
         <source>&amp;Keep drawing</source>
         <translation>&amp;Weiterzeichnen</translation>
     </message>
+    <message>
+        <source>cannot be read.</source>
+        <translation>kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>is not a regular file.</source>
+        <translation>ist keine reguläre Datei.</translation>
+    </message>
+    <message>
+        <source>is too large for a picture.</source>
+        <translation>ist zu groß für ein Bild.</translation>
+    </message>
+    <message>
+        <source>has too many pixels to be decoded.</source>
+        <translation>hat zu viele Pixel, um dekodiert zu werden.</translation>
+    </message>
+    <message>
+        <source>The icon could not be written in %1: every name for it is taken.</source>
+        <translation>Das Icon konnte nicht in %1 geschrieben werden: Alle Namen dafür sind vergeben.</translation>
+    </message>
+    <message>
+        <source>The icon could not be written in %1.</source>
+        <translation>Das Icon konnte nicht in %1 geschrieben werden.</translation>
+    </message>
 </context>
 <context>
     <name>PageWidgets</name>

@@ -495,6 +495,30 @@ Fermer quand même et les perdre ?</translation>
         <source>&amp;Keep drawing</source>
         <translation>&amp;Continuer à dessiner</translation>
     </message>
+    <message>
+        <source>cannot be read.</source>
+        <translation>ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>is not a regular file.</source>
+        <translation>n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>is too large for a picture.</source>
+        <translation>est trop volumineux pour une image.</translation>
+    </message>
+    <message>
+        <source>has too many pixels to be decoded.</source>
+        <translation>a trop de pixels pour être décodé.</translation>
+    </message>
+    <message>
+        <source>The icon could not be written in %1: every name for it is taken.</source>
+        <translation>L&apos;icône n&apos;a pas pu être écrite dans %1 : tous les noms possibles sont pris.</translation>
+    </message>
+    <message>
+        <source>The icon could not be written in %1.</source>
+        <translation>L&apos;icône n&apos;a pas pu être écrite dans %1.</translation>
+    </message>
 </context>
 <context>
     <name>PageWidgets</name>

@@ -1,0 +1,294 @@
+// The one picture reader's rules, through each way the programs read a picture: the canvas
+// (create, drops, the grid), the conversion (convert, the icon dialog) and the icon check
+// (create's warning, the studio).
+#include "PictureReader.h"
+#include "IconCodec.h"
+#include "IconConversion.h"
+#include "IconPictures.h"
+#include "QImageIconCanvas.h"
+#include "SelfContainedSvg.h"
+#include "TestFiles.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QImageWriter>
+#include <QTemporaryDir>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <zlib.h>
+
+#include <bit>
+#include <chrono>
+#include <future>
+
+#include <gtest/gtest.h>
+
+using namespace iconpictures;
+
+namespace {
+
+QByteArray encoded(const QImage& image, const char* format, bool progressive = false) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    writer.setProgressiveScanWrite(progressive);
+    EXPECT_TRUE(writer.write(image)) << format;
+    return bytes;
+}
+
+QByteArray svg(const QString& body, const char* size = "width='22' height='22'") {
+    return (QStringLiteral("<svg xmlns='http://www.w3.org/2000/svg' "
+                           "xmlns:xlink='http://www.w3.org/1999/xlink' ") +
+            QLatin1String(size) + QLatin1Char('>') + body + QStringLiteral("</svg>"))
+        .toUtf8();
+}
+
+class PictureReaderTest : public testing::Test {
+protected:
+    QTemporaryDir dir;
+
+    QString at(const QString& name) const { return dir.filePath(name); }
+    std::string path(const QString& name) const { return at(name).toStdString(); }
+
+    std::string write(const QString& name, const QByteArray& bytes) {
+        EXPECT_TRUE(testfiles::write(at(name), bytes));
+        return path(name);
+    }
+};
+
+// What each way of reading makes of a picture: the black pixels of its icon, or its failure.
+struct Reading {
+    int converted = -1; // black pixels of `convert`'s icon (a threshold of 128), -1 refused
+    int drawn = -1;     // black pixels the canvas reads, -1 refused
+    bool checked = false;
+};
+
+Reading readEveryWay(const std::string& file) {
+    Reading reading;
+    iconconversion::Options options;
+    options.threshold = 128;
+    if (const Result<QImage> icon = iconconversion::convertPictureFile(file, options)) {
+        reading.converted = blackCount(*icon);
+    }
+    QImageIconCanvas canvas;
+    if (const Result<IconBitmap> bitmap = encodeIcon(canvas, file)) {
+        reading.drawn = 0;
+        for (std::uint8_t byte : *bitmap) {
+            reading.drawn += std::popcount(byte);
+        }
+    }
+    reading.checked = iconconversion::isBlackAndWhiteIconFile(file).ok();
+    return reading;
+}
+
+// Reads file every way; when that has not returned after a while, opens each FIFO for writing,
+// which lets a read blocked on one go on, so that the test fails instead of hanging. Returns
+// whether it returned on its own.
+bool readsWithoutHelp(const std::string& file, const std::vector<std::string>& fifos,
+                      Reading& reading) {
+    auto done = std::async(std::launch::async, [&file] { return readEveryWay(file); });
+    const bool alone = done.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+    if (!alone) {
+        for (const std::string& fifo : fifos) {
+            if (const int fd = open(fifo.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC); fd >= 0) {
+                close(fd);
+            }
+        }
+    }
+    reading = done.get();
+    return alone;
+}
+
+} // namespace
+
+// An SVG is drawn from its own bytes: a file, a FIFO, itself or another SVG it names is never
+// opened; an embedded raster picture is drawn, an embedded SVG is not.
+TEST_F(PictureReaderTest, AnSvgIsDrawnFromItsOwnBytesOnly) {
+    const QImage black = drawn({30, 30}, [](int, int) { return grey(0); });
+    const QString blackPng = at("black.png");
+    ASSERT_TRUE(black.save(blackPng));
+    ASSERT_TRUE(black.save(at("secret.png")));
+    ASSERT_EQ(mkfifo(path("pipe.png").c_str(), 0600), 0);
+    write("other.svg", svg("<rect id='box' width='22' height='22'/>"));
+    const QString square = QStringLiteral("<rect width='5' height='5'/>");
+    auto image = [](const QString& link, const char* attribute = "xlink:href") {
+        return QStringLiteral("<image width='22' height='22' %1='%2'/>")
+            .arg(QLatin1String(attribute), link);
+    };
+    const QString dataPng = QStringLiteral("data:image/png;base64,") +
+                            QString::fromLatin1(encoded(black, "PNG").toBase64());
+    const QString dataSvg = QStringLiteral("data:image/svg+xml;base64,") +
+                            QString::fromLatin1(svg("<rect width='22' height='22'/>").toBase64());
+    struct Case {
+        const char* label;
+        QString name;
+        QString body;
+        int black; // of the 484 pixels, every way
+    };
+    const std::vector<Case> cases = {
+        {"absolutePng", "absolute.svg", image(blackPng), 0},
+        // Qt looks a relative name up in the current folder, whatever folder the SVG is in.
+        {"relativePng", "relative.svg", image("secret.png"), 0},
+        {"plainHref", "plain.svg", image(blackPng, "href"), 0},
+        {"fileUrl", "url.svg", image("file://" + blackPng), 0},
+        {"fifo", "fifo.svg", image(at("pipe.png")), 0},
+        {"itself", "self.svg", image(at("self.svg")) + square, 25},
+        {"eachOther", "a.svg", image(at("b.svg")) + square, 25},
+        {"anotherSvg", "svg.svg", image(at("other.svg")), 0},
+        {"useOfAnotherFile", "use.svg",
+         QStringLiteral("<use xlink:href='%1#box'/>").arg(at("other.svg")), 0},
+        {"useInside", "inside.svg",
+         QStringLiteral(
+             "<defs><rect id='box' width='5' height='5'/></defs><use xlink:href='#box'/>"),
+         25},
+        {"cssImport", "css.svg",
+         QStringLiteral("<style>@import url(%1); rect { fill: url(%2) }</style>")
+                 .arg(at("other.css"), blackPng) +
+             square,
+         0},
+        {"embeddedPng", "embedded.svg", image(dataPng), 484},
+        {"embeddedSvg", "embeddedSvg.svg", image(dataSvg), 0},
+    };
+    write("b.svg", svg(image(at("a.svg"))));
+    write("other.css", "rect { fill: black }");
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    for (const Case& c : cases) {
+        const std::string file = write(c.name, svg(c.body));
+        Reading reading;
+        EXPECT_TRUE(readsWithoutHelp(file, {path("pipe.png")}, reading)) << c.label;
+        EXPECT_EQ(reading.converted, c.black) << c.label;
+        EXPECT_EQ(reading.drawn, c.black) << c.label;
+        EXPECT_TRUE(reading.checked) << c.label;
+    }
+    QDir::setCurrent(before);
+}
+
+// A compressed SVG is inflated up to a cap, before its text is held; a bomb is refused there.
+TEST_F(PictureReaderTest, ACompressedSvgIsInflatedOnlyUpToItsCap) {
+    const QByteArray square = svg("<rect width='22' height='22'/>");
+    auto padded = [&](std::size_t size) {
+        return square + QByteArray(static_cast<qsizetype>(size) - square.size(), ' ');
+    };
+    constexpr std::size_t kCap = selfcontainedsvg::kMaxInflatedSize;
+    struct Case {
+        const char* label;
+        QByteArray bytes;
+        int black;        // -1: refused
+        FailureKind kind; // when refused
+    };
+    const std::vector<Case> cases = {
+        {"small", gzipped(square), 484, {}},
+        {"atTheCap", gzipped(padded(kCap)), 484, {}},
+        {"pastTheCap", gzipped(padded(kCap + 1)), -1, FailureKind::TooLarge},
+        // 3 MB that would inflate to 3 GB.
+        {"bomb", gzipBomb(3000), -1, FailureKind::TooLarge},
+        {"cutShort", gzipped(square).left(30), -1, FailureKind::NotAPicture},
+    };
+    for (const Case& c : cases) {
+        // Known by its bytes, whatever its name says.
+        for (const char* name : {"picture.svgz", "picture.png"}) {
+            const std::string file = write(name, c.bytes);
+            const Result<Picture> picture = PictureReader().read(file);
+            ASSERT_EQ(picture.ok(), c.black >= 0) << c.label << " " << name;
+            if (!picture) {
+                EXPECT_EQ(picture.kind(), c.kind) << c.label;
+                if (c.kind == FailureKind::TooLarge) {
+                    EXPECT_EQ(picture.error(), "inflates to more than 8388608 bytes");
+                }
+            }
+        }
+        if (c.black >= 0) {
+            EXPECT_EQ(readEveryWay(path("picture.png")).converted, c.black) << c.label;
+        }
+    }
+}
+
+// Truncation is decided by walking the marker segments to the end-of-image marker: what follows
+// that marker (a phone's video, another picture) is not read, and a JPEG cut anywhere before it
+// is no picture.
+TEST_F(PictureReaderTest, AJpegIsWholeWhenItsSegmentsReachTheEndMarker) {
+    const QImage photo =
+        drawn({64, 48}, [](int x, int y) { return qRgb(x * 4, y * 5, (x * y) % 256); });
+    const QByteArray baseline = encoded(photo, "JPEG");
+    const QByteArray progressive = encoded(photo, "JPEG", true);
+    ASSERT_NE(baseline, progressive);
+    // Where the first scan's data starts: a cut inside the header segments.
+    const qsizetype firstScan = baseline.indexOf(QByteArray::fromHex("ffda"));
+    ASSERT_GT(firstScan, 0);
+    const QByteArray video = QByteArray::fromHex("000000186674797069736f6dffda0008ffd9ffda");
+    struct Case {
+        const char* label;
+        QByteArray bytes;
+        bool whole;
+    };
+    const std::vector<Case> cases = {
+        {"baseline", baseline, true},
+        {"progressive", progressive, true},
+        {"videoAfterTheEnd", baseline + video, true},
+        {"anotherJpegAfterTheEnd", baseline + progressive.left(progressive.size() / 2), true},
+        {"garbageAfterTheEnd", progressive + QByteArray(100, '\xff') + "\xff\xda", true},
+        {"cutInTheScan", baseline.left(baseline.size() * 2 / 3), false},
+        {"cutBeforeTheEndMarker", baseline.chopped(2), false},
+        {"cutInTheHeaders", baseline.left(firstScan + 3), false},
+        {"progressiveCutBetweenScans", progressive.left(progressive.lastIndexOf("\xff\xda")),
+         false},
+        {"startOnly", QByteArray::fromHex("ffd8"), false},
+    };
+    for (const Case& c : cases) {
+        const auto bytes = std::span(reinterpret_cast<const std::uint8_t*>(c.bytes.constData()),
+                                     static_cast<std::size_t>(c.bytes.size()));
+        EXPECT_EQ(isTruncatedJpeg(bytes), !c.whole) << c.label;
+        const std::string file = write(QStringLiteral("%1.jpg").arg(c.label), c.bytes);
+        const Result<QImage> icon = iconconversion::convertPictureFile(file, {});
+        EXPECT_EQ(icon.ok(), c.whole) << c.label << ": " << icon.error();
+        if (!c.whole) {
+            EXPECT_EQ(icon.kind(), FailureKind::NotAPicture) << c.label;
+        }
+    }
+}
+
+// One set of failure kinds, whichever way a picture is read.
+TEST_F(PictureReaderTest, EveryWayOfReadingFailsWithTheSameKind) {
+    QByteArray huge = encoded(drawn({8, 8}, [](int, int) { return grey(0); }), "PNG");
+    huge.replace(16, 8, QByteArray::fromHex("0000c0000000c000")); // 49152 x 49152
+    const quint32 crc =
+        static_cast<quint32>(crc32(0, reinterpret_cast<const Bytef*>(huge.constData() + 12), 17));
+    for (int i = 0; i < 4; ++i) {
+        huge[29 + i] = static_cast<char>(crc >> (24 - 8 * i));
+    }
+    ASSERT_EQ(mkfifo(path("pipe.png").c_str(), 0600), 0);
+    const std::string large = write("large.png", "");
+    ASSERT_EQ(truncate(large.c_str(), PictureReader::kMaxFileSize + 1), 0);
+    struct Case {
+        const char* label;
+        std::string file;
+        FailureKind kind;
+    };
+    const std::vector<Case> cases = {
+        {"missing", path("missing.png"), FailureKind::Unreadable},
+        {"fifo", path("pipe.png"), FailureKind::NotARegularFile},
+        {"folder", dir.path().toStdString(), FailureKind::NotARegularFile},
+        {"largeFile", large, FailureKind::TooLarge},
+        {"bomb", write("bomb.svgz", gzipBomb(20)), FailureKind::TooLarge},
+        {"tooManyPixels", write("huge.png", huge), FailureKind::TooManyPixels},
+        {"text", write("notes.png", "no pixels here"), FailureKind::NotAPicture},
+        {"brokenSvg", write("broken.svg", "<svg xmlns='http://www.w3.org/2000/svg'><rect"),
+         FailureKind::NotAPicture},
+    };
+    for (const Case& c : cases) {
+        const Result<QImage> converted = iconconversion::convertPictureFile(c.file, {});
+        EXPECT_EQ(converted.kind(), c.kind) << c.label << ": " << converted.error();
+        QImageIconCanvas canvas;
+        EXPECT_EQ(canvas.drawPictureFile(c.file).kind(), c.kind) << c.label;
+        const Result<bool> isIcon = iconconversion::isBlackAndWhiteIconFile(c.file);
+        if (c.kind == FailureKind::TooManyPixels) { // too large for an icon: no need to decode
+            EXPECT_FALSE(isIcon.value()) << c.label;
+        } else {
+            EXPECT_EQ(isIcon.kind(), c.kind) << c.label;
+        }
+    }
+}
