@@ -18,6 +18,14 @@ enum class FailureKind {
     TooLarge,     // a file larger than what was asked for can be
     NotADatabase, // bytes without the payload's magic
     NotAPicture,  // a file no image reader can draw
+    // The link cable and the calculator at its end.
+    NoCalculator,      // nothing answers at the other end of the cable
+    CableUnavailable,  // the cable is missing, or busy with another program
+    CalculatorStopped, // the calculator answered, then stopped during the transfer
+    NoSuchVariable,    // the calculator's listing has no such variable
+    VariableRefused,   // the calculator refused the variable: memory full, archived, locked
+    WrongCalculator,   // the calculator is not the one chosen
+    Cancelled,         // the user stopped the transfer
 };
 
 struct Failure {
