@@ -1,6 +1,7 @@
 #include "Cli.h"
 
 #include "PictureCommands.h"
+#include "ProgramsCommand.h"
 #include "QtStrings.h"
 #include "ReceiveCommand.h"
 #include "SendCommand.h"
@@ -12,9 +13,10 @@
 namespace {
 
 // The commands that talk to a calculator start without the commands on pictures' module.
-constexpr std::array<Command, 2> kLinkCommands{{
+constexpr std::array<Command, 3> kLinkCommands{{
     {SendCommand::definition, SendCommand::run},
     {ReceiveCommand::definition, ReceiveCommand::run},
+    {ProgramsCommand::definition, ProgramsCommand::run},
 }};
 
 // Every command, in the usage's order; without the ones on pictures when they cannot be loaded.

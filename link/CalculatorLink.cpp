@@ -278,6 +278,10 @@ std::size_t CalculatorLink::bytesNotTakenYet() const {
     return static_cast<std::size_t>(std::max(pending, 0));
 }
 
+void CalculatorLink::initLibraries() {
+    ::initLibraries();
+}
+
 std::string CalculatorLink::libraryError(int code) {
     char* message = nullptr;
     std::string text;
@@ -349,6 +353,9 @@ std::optional<TargetModel> CalculatorLink::answeringFamily() const {
 }
 
 bool CalculatorLink::wrongCalculator() const {
+    if (!checksFamily_) {
+        return false;
+    }
     const std::optional<TargetModel> family = answeringFamily();
     return family && *family != targetModelOf(model_);
 }

@@ -98,6 +98,10 @@ public:
 
     CalculatorModel model() const { return model_; }
 
+    // Takes a calculator of either family: for a listing whose user named none, the model given
+    // at open() only picks the protocol, which both families speak.
+    void acceptEitherFamily() { checksFamily_ = false; }
+
     // The family the calculator says it is in its answers so far; empty before its first
     // answer, or when its machine number is none of the two.
     std::optional<TargetModel> answeringFamily() const;
@@ -115,6 +119,8 @@ public:
 
     // The text the libraries give for one of their error codes, on one line.
     static std::string libraryError(int code);
+    // Makes TiLP's libraries ready, once per process.
+    static void initLibraries();
 
     // What the window and the companion call a calculator: "TI-89", "TI-92 Plus", "Voyage 200".
     static std::string modelText(CalculatorModel model);
@@ -177,6 +183,7 @@ private:
     std::optional<std::uint8_t> machineId_;
     // A send stops at the calculator's first answer when it is of the other family.
     bool stopAtWrongCalculator_ = false;
+    bool checksFamily_ = true;
     bool sending_ = false;
     std::size_t takenSoFar_ = 0; // of the variable being sent, as last reported
     // Our descriptor of TiEmu's pipe to the calculator, to see how much it has not read yet.

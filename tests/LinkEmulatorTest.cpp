@@ -6,6 +6,7 @@
 #include "EmulatedCalculator.h"
 #include "IconDatabase.h"
 #include "Payload.h"
+#include "ProgramFiles.h"
 #include "QtStrings.h"
 #include "ReceiveDialog.h"
 #include "TestFiles.h"
@@ -640,3 +641,69 @@ TEST_F(EmulatorRefusals, ACalculatorOfTheOtherFamilyIsRefusedBeforeAnythingIsWri
                                   "Plus or a Voyage 200; nothing was sent\n"))
         << sent.err.toStdString();
 }
+
+namespace {
+
+struct ProgramsCase {
+    ModelCase model;
+    CalcModel files; // libtifiles' model of the program files
+    const char* programExtensions[3];
+};
+
+class EmulatorPrograms : public EmulatorTest, public testing::WithParamInterface<ProgramsCase> {};
+
+} // namespace
+
+// The programs on the calculator, listed by the companion against a database that holds an icon
+// for one of them (named in other capitals): the databases and other variables are left out.
+TEST_P(EmulatorPrograms, ListsTheCalculatorsProgramsAgainstADatabase) {
+    const ProgramsCase& p = GetParam();
+    const ModelCase& c = p.model;
+    const auto emulator = EmulatedCalculator::start(c.model);
+    ASSERT_TRUE(emulator.ok()) << emulator.error();
+    using namespace programfiles;
+    const std::pair<Variable, const char*> programs[] = {
+        {variable("main", "hello", kBasicProgram, 40), p.programExtensions[0]},
+        {variable("main", "area", kFunction, 12), p.programExtensions[1]},
+        {variable("main", "tetris", kAssembly, 300), p.programExtensions[2]},
+    };
+    QStringList files;
+    for (const auto& [program, extension] : programs) {
+        files << at(QString::fromStdString(program.name) + extension);
+        ASSERT_EQ(write(files.back().toStdString(), p.files, {program}), 0);
+    }
+    IconDatabase db;
+    (void)db.addEntry("Tetris", "", "");
+    const QString database = convert(c, "ksicons", writePayload(db, {IconBitmap{}}));
+    const ProgramRun sent = runCompanion(QStringList{"send", "--cable", "tiemu"} + files);
+    ASSERT_EQ(sent.status, 0) << sent.err.toStdString();
+    ASSERT_EQ(runCompanion({"send", "--cable", "tiemu", database}).status, 0);
+
+    QProcess listing;
+    listing.start(QStringLiteral(KSICONS_CLI),
+                  {"programs", "--cable", "tiemu", "--model", c.name, "--database", database});
+    ASSERT_TRUE(listing.waitForFinished(300000));
+    EXPECT_EQ(listing.exitCode(), 0) << listing.readAllStandardError().toStdString();
+    EXPECT_EQ(QString::fromUtf8(listing.readAllStandardOutput()),
+              "main\\area\tfunction\t15\tno icon\n"
+              "main\\hello\tprogram\t43\tno icon\n"
+              "main\\tetris\tassembly\t303\ticon\n");
+
+    // Without a model or a database: either family, and no icon column.
+    QProcess plain;
+    plain.start(QStringLiteral(KSICONS_CLI), {"programs", "--cable", "tiemu"});
+    ASSERT_TRUE(plain.waitForFinished(300000));
+    EXPECT_EQ(plain.exitCode(), 0) << plain.readAllStandardError().toStdString();
+    EXPECT_EQ(QString::fromUtf8(plain.readAllStandardOutput()),
+              "main\\area\tfunction\t15\nmain\\hello\tprogram\t43\nmain\\tetris\tassembly\t303\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Models, EmulatorPrograms,
+    testing::Values(ProgramsCase{{CalculatorModel::Ti89, "ti89", "-89", ".89y"},
+                                 CALC_TI89,
+                                 {".89p", ".89f", ".89z"}},
+                    ProgramsCase{{CalculatorModel::Ti92Plus, "ti92p", "-92", ".9xy"},
+                                 CALC_TI92P,
+                                 {".9xp", ".9xf", ".9xz"}}),
+    [](const auto& row) { return std::string(row.param.model.name); });
