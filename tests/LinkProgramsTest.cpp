@@ -2,6 +2,7 @@
 // comparison with a database's icons, and files that cannot be listed, each said on its own.
 #include "Cli.h"
 #include "IconDatabase.h"
+#include "IconNames.h"
 #include "Payload.h"
 #include "ProgramFiles.h"
 #include "TestFiles.h"
@@ -137,3 +138,35 @@ INSTANTIATE_TEST_SUITE_P(
                      {},
                      0}),
     [](const auto& row) { return std::string(row.param.label); });
+
+namespace {
+
+struct NameCase {
+    const char* label;
+    std::string icon;
+    std::string program; // in the calculator's character set
+    bool matches;
+};
+
+class IconNamesTest : public testing::TestWithParam<NameCase> {};
+
+} // namespace
+
+// An icon stands for a program when the calculator would take their names for one.
+TEST_P(IconNamesTest, MatchesNamesAsTheCalculatorDoes) {
+    PayloadRecord record;
+    record.name = GetParam().icon;
+    EXPECT_EQ(IconNames({record}).contains(GetParam().program), GetParam().matches);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, IconNamesTest,
+                         testing::Values(NameCase{"SameName", "tetris", "tetris", true},
+                                         NameCase{"CapitalsInTheIcon", "TeTRis", "tetris", true},
+                                         NameCase{"CapitalsInTheProgram", "tetris", "TETRIS", true},
+                                         NameCase{"DigitsAndUnderscore", "A_1", "a_1", true},
+                                         NameCase{"AccentedCapital", "\xC9t\xE9", "\xE9t\xE9",
+                                                  true},
+                                         NameCase{"TimesIsNoCapital", "a\xD7", "a\xF7", false},
+                                         NameCase{"APrefixIsNotTheName", "tetri", "tetris", false},
+                                         NameCase{"AnotherLetter", "tetrix", "tetris", false}),
+                         [](const auto& row) { return std::string(row.param.label); });
