@@ -4,7 +4,9 @@
 // group of several. For the tests of `ksicons programs`.
 #include <tifiles.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -24,7 +26,9 @@ constexpr std::uint8_t kAssembly = 0x21;
 constexpr std::uint8_t kString = 0x0C;
 
 // A variable's data as the calculator keeps it: its size word, the bytes, the type's end mark
-// (0xDC a TI-BASIC program or function, 0xF3 assembly, 0x2D a string).
+// (0xF3 assembly, 0x2D a string). A TI-BASIC program or function ends as a tokenized one:
+// ..., PRGM_TAG (0x19) or FUNC_BEGIN_TAG (0x17), END_TAG (0xE5), no parameter, in-use counter,
+// two flags, USER_DEF_TAG (0xDC); the calculator tells the two apart by that tag.
 inline Variable variable(std::string folder, std::string name, std::uint8_t type,
                          std::size_t length) {
     std::vector<std::uint8_t> data(length + 3);
@@ -34,9 +38,17 @@ inline Variable variable(std::string folder, std::string name, std::uint8_t type
     for (std::size_t i = 2; i + 1 < data.size(); ++i) {
         data[i] = static_cast<std::uint8_t>(0x20 + i % 64);
     }
-    data.back() = type == kAssembly ? 0xF3 : type == kString ? 0x2D : 0xDC;
-    if (type == kFunction) {
-        data[data.size() - 2] = 0x17; // the flag a function carries before its end mark
+    if (type == kBasicProgram || type == kFunction) {
+        const std::uint8_t end[] = {type == kFunction ? std::uint8_t{0x17} : std::uint8_t{0x19},
+                                    0xE5,
+                                    0x00,
+                                    0x00,
+                                    0x00,
+                                    0xDC};
+        std::copy(std::begin(end), std::end(end), data.end() - std::size(end));
+        data[2] = 0xE9; // END_OF_SEGMENT
+    } else {
+        data.back() = type == kAssembly ? 0xF3 : 0x2D;
     }
     return {std::move(folder), std::move(name), type, std::move(data)};
 }
