@@ -111,8 +111,9 @@ for model in "${models[@]}"; do
     done
     for size in "${sizes[@]}"; do
         name=d$size
-        # The database's magic, then bytes that nothing along the way can compress.
-        (printf kvrm && head -c $((size - 4)) /dev/urandom) >"$work/$name.bin"
+        # A database of no icon (its magic and a count of 0, which `receive` checks), then
+        # bytes that nothing along the way can compress.
+        (printf 'kvrm\0\0' && head -c $((size - 6)) /dev/urandom) >"$work/$name.bin"
         (cd "$work" && "$bin/ttbin2oth" $switch icon "$name.bin" "$name")
         file=$work/$name$extension
         "$bin/bare_link" send "$file" # once untimed: the variable is there to receive
