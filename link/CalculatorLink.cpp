@@ -772,9 +772,11 @@ Result<CalculatorLink::Fetched> CalculatorLink::fetch(const std::string& folder,
         fetched = {folder, name, entry->type, {entry->data, entry->data + entry->size}};
     }
     tifiles_content_delete_regular(content);
-    if (!status.ok() && status.kind() != FailureKind::Cancelled &&
-        status.kind() != FailureKind::WrongCalculator &&
-        status.kind() != FailureKind::NoCalculator && listingLacks(folder, name)) {
+    // Only a calculator that answered and then failed the request may lack the variable.
+    const bool mayLack = status.kind() == FailureKind::CalculatorStopped ||
+                         status.kind() == FailureKind::VariableRefused ||
+                         status.kind() == FailureKind::Other;
+    if (!status.ok() && mayLack && listingLacks(folder, name)) {
         return failure(what + ": the calculator has no such variable", FailureKind::NoSuchVariable);
     }
     if (!status.ok()) {
