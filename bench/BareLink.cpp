@@ -1,10 +1,11 @@
 // The floor of a transfer over TiEmu's virtual cable: what any program on libticalcs does to send
 // a calculator file or receive a variable, and nothing more (no checks of the file or the names,
 // no readiness ask, no wait for stale bytes, a plain libtifiles write). bench/link.sh times
-// `ksicons send` and `ksicons receive` against it.
+// `ksicons send`, `ksicons receive` and `ksicons programs` against it.
 //
 //   bare_link send FILE
 //   bare_link receive ti89|ti92p|v200 NAME OUT
+//   bare_link list ti89|ti92p|v200      (reads the directory, prints nothing)
 //
 // Exit status 0 when the calculator acknowledged the transfer, 1 otherwise.
 #include <glib.h>
@@ -24,7 +25,8 @@ void dropLog(const gchar*, GLogLevelFlags, const gchar*, gpointer) {}
 
 int usage() {
     std::fputs("usage: bare_link send FILE\n"
-               "       bare_link receive ti89|ti92p|v200 NAME OUT\n",
+               "       bare_link receive ti89|ti92p|v200 NAME OUT\n"
+               "       bare_link list ti89|ti92p|v200\n",
                stderr);
     return 2;
 }
@@ -100,11 +102,35 @@ int receive(CalcModel model, const char* name, const char* path) {
     return report("receive", code);
 }
 
+int list(CalcModel model) {
+    Link link(model);
+    if (const int code = ticalcs_cable_attach(link.calc, link.cable); code != 0) {
+        return report("opening the cable", code);
+    }
+    GNode* vars = nullptr;
+    GNode* apps = nullptr;
+    const int code = ticalcs_calc_get_dirlist(link.calc, &vars, &apps);
+    // Freed as the companion frees them: the folders' own entries are not the library's.
+    for (GNode* folder = vars ? g_node_first_child(vars) : nullptr; folder != nullptr;
+         folder = g_node_next_sibling(folder)) {
+        tifiles_ve_delete(static_cast<VarEntry*>(folder->data));
+        folder->data = nullptr;
+    }
+    if (vars != nullptr) {
+        ticalcs_dirlist_destroy(&vars);
+    }
+    if (apps != nullptr) {
+        ticalcs_dirlist_destroy(&apps);
+    }
+    return report("list", code);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     const std::string_view command = argc > 1 ? argv[1] : "";
-    if (!(command == "send" && argc == 3) && !(command == "receive" && argc == 5)) {
+    if (!(command == "send" && argc == 3) && !(command == "receive" && argc == 5) &&
+        !(command == "list" && argc == 3)) {
         return usage();
     }
     for (const char* domain : {"ticables", "ticalcs", "tifiles", "ticonv"}) {
@@ -119,6 +145,9 @@ int main(int argc, char** argv) {
     const CalcModel model = modelNamed(argv[2]);
     if (model == CALC_NONE) {
         return usage();
+    }
+    if (command == "list") {
+        return list(model);
     }
     return receive(model, argv[3], argv[4]);
 }

@@ -3,7 +3,9 @@
 # same transfer (bench/BareLink.cpp), on PedroM in TiEmu started as the emulator tests start it.
 # For each model, databases of about 10 B, 1 KB, 8 KB and 65 KB (the largest one variable holds)
 # go out and come back RUNS times each (7 by default), the two programs alternating; the medians
-# in milliseconds and their ratio are printed, one row per size and direction.
+# in milliseconds and their ratio are printed, one row per size and direction. Then
+# `ksicons programs` lists the calculator (the databases and three programs) against a bare
+# reading of its directory (goal: at most 1.2 x on the TI-89).
 #
 #   bench/link.sh [ti89|ti92p|v200 ...]      (all three by default)
 #   RUNS=21 SIZES="10 1024" bench/link.sh   (more runs, fewer sizes)
@@ -14,7 +16,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/tools/install-deps"
 build="$root/build/release"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" --target ksicons ttbin2oth bare_link emulator_host
+cmake --build "$build" --target ksicons ttbin2oth bare_link emulator_host program_files
 bin="$build/bin"
 runs=${RUNS:-7}
 models=("$@")
@@ -61,6 +63,8 @@ median() {
 bare_send() { "$bin/bare_link" send "$file"; }
 ours_send() { "$bin/ksicons" send --cable tiemu "$file"; }
 bare_receive() { "$bin/bare_link" receive "$model" "$name" "$work/bare$extension"; }
+bare_programs() { "$bin/bare_link" list "$model"; }
+ours_programs() { "$bin/ksicons" programs --cable tiemu --model "$model"; }
 ours_receive() {
     "$bin/ksicons" receive --cable tiemu --model "$model" --force "$name" "$work/back$extension"
 }
@@ -107,8 +111,9 @@ for model in "${models[@]}"; do
     done
     for size in "${sizes[@]}"; do
         name=d$size
-        # The database's magic, then bytes that nothing along the way can compress.
-        (printf kvrm && head -c $((size - 4)) /dev/urandom) >"$work/$name.bin"
+        # A database of no icon (its magic and a count of 0, which `receive` checks), then
+        # bytes that nothing along the way can compress.
+        (printf 'kvrm\0\0' && head -c $((size - 6)) /dev/urandom) >"$work/$name.bin"
         (cd "$work" && "$bin/ttbin2oth" $switch icon "$name.bin" "$name")
         file=$work/$name$extension
         "$bin/bare_link" send "$file" # once untimed: the variable is there to receive
@@ -116,6 +121,13 @@ for model in "${models[@]}"; do
         compare receive
         cmp -s "$work/back$extension" "$file" || { echo "$name came back changed" >&2 && exit 1; }
     done
+    # A TI-BASIC program, a function and an assembly program beside the databases.
+    "$bin/program_files" "$model" "$work"
+    for program in "$work"/prog.* "$work"/func.* "$work"/asm.*; do
+        "$bin/bare_link" send "$program"
+    done
+    size=dir
+    compare programs
     stop_emulator
 done
 echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"

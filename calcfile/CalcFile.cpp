@@ -233,3 +233,14 @@ Status CalcFile::write(const std::string& path, fileio::Existing existing) const
     }
     return {};
 }
+
+std::string CalcFile::foldedName(std::string_view name) {
+    std::string out(name);
+    for (char& c : out) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte >= 'A' && byte <= 'Z') || (byte >= 0xC0 && byte <= 0xDE && byte != 0xD7)) {
+            c = static_cast<char>(byte + 0x20);
+        }
+    }
+    return out;
+}

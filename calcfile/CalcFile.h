@@ -52,6 +52,9 @@ public:
     // A variable or folder name the calculator takes: 1 to 8 characters, a letter, then
     // letters, digits or _. The error says so of "the " + what.
     static Status checkName(std::string_view name, std::string_view what = "variable name");
+    // A variable name as the calculator compares names, without regard to case: A to Z and the
+    // accented capitals of its character set (those of Latin-1, À to Þ less ×) made small.
+    static std::string foldedName(std::string_view name);
     // A variable name checkName takes and a type tag of 1 to 4 printable characters.
     static Status checkNames(std::string_view varName, std::string_view typeTag);
 

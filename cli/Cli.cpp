@@ -2,6 +2,7 @@
 
 #include "ListCommand.h"
 #include "PictureCommands.h"
+#include "ProgramsCommand.h"
 #include "QtStrings.h"
 #include "ReceiveCommand.h"
 #include "SendCommand.h"
@@ -13,14 +14,15 @@
 namespace {
 
 // The program's own commands, which start without the module of the commands on pictures and so
-// without Qt Gui: list reads no picture, send and receive talk to a calculator. In the usage, list
-// comes before the commands on pictures, send and receive after them.
+// without Qt Gui: list reads no picture, send, receive and programs talk to a calculator. In the
+// usage, list comes before the commands on pictures, the link commands after them.
 constexpr std::array<Command, 1> kFileCommands{{
     {ListCommand::definition, ListCommand::run},
 }};
-constexpr std::array<Command, 2> kLinkCommands{{
+constexpr std::array<Command, 3> kLinkCommands{{
     {SendCommand::definition, SendCommand::run},
     {ReceiveCommand::definition, ReceiveCommand::run},
+    {ProgramsCommand::definition, ProgramsCommand::run},
 }};
 
 const Command* ownCommand(const QString& name) {

@@ -3,6 +3,7 @@
 #include "CalcFile.h"
 #include "Cli.h"
 #include "FileIo.h"
+#include "IconFileReader.h"
 #include "LinkCommand.h"
 #include "QtStrings.h"
 
@@ -10,8 +11,9 @@ const CommandLine::Definition& ReceiveCommand::definition() {
     static const CommandLine::Definition receive{
         QStringLiteral("receive"),
         QStringLiteral("[--cable KIND] [--port N] --model ti89|ti92p|v200 [--folder F] [--force] "
-                       "NAME OUT"),
-        QStringLiteral("receives variable NAME (folder main unless --folder) into OUT"),
+                       "[--raw] NAME OUT"),
+        QStringLiteral("receives the icon database NAME (folder main unless --folder) into\nOUT; "
+                       "a variable that is no icon database is refused unless --raw"),
         [] {
             std::vector<QCommandLineOption> options = LinkCommand::cableOptions();
             options.insert(
@@ -22,7 +24,10 @@ const CommandLine::Definition& ReceiveCommand::definition() {
                                     QStringLiteral("the calculator's folder"), QStringLiteral("F"),
                                     QStringLiteral("main")),
                  QCommandLineOption(QStringLiteral("force"),
-                                    QStringLiteral("replaces an existing OUT"))});
+                                    QStringLiteral("replaces an existing OUT")),
+                 QCommandLineOption(QStringLiteral("raw"),
+                                    QStringLiteral("keeps the variable as it came, whatever it "
+                                                   "is"))});
             return options;
         }(),
         2,
@@ -42,6 +47,7 @@ int ReceiveCommand::run(const QStringList& arguments, QTextStream& out, QTextStr
     const LinkCommand::CableOptions cable = *parsedCable;
     const QString folder = line.value(QStringLiteral("folder"));
     const bool force = line.isSet(QStringLiteral("force"));
+    const bool raw = line.isSet(QStringLiteral("raw"));
     const QStringList& names = line.operands();
     const QString& name = names[0];
     const QString& output = names[1];
@@ -73,12 +79,20 @@ int ReceiveCommand::run(const QStringList& arguments, QTextStream& out, QTextStr
     }
     LinkCommand::Session session(*link, err);
     session.label(name);
+    const fileio::Existing existing = force ? fileio::Existing::Replace : fileio::Existing::Keep;
+    // Checked by the reader `list` uses, before OUT is written.
     const Status received =
-        link->receive(toStdString(folder), toStdString(name), toStdString(output),
-                      force ? fileio::Existing::Replace : fileio::Existing::Keep);
+        raw ? link->receiveAsItCame(toStdString(folder), toStdString(name), toStdString(output),
+                                    existing)
+            : link->receive(toStdString(folder), toStdString(name), toStdString(output), existing,
+                            &IconFileReader::checkDatabase);
     session.endLine();
     if (!received.ok()) {
-        err << Cli::kPrefix << toQString(received.error()) << '\n';
+        err << Cli::kPrefix << toQString(received.error());
+        if (received.kind() == FailureKind::NotADatabase) {
+            err << " (--raw keeps it as it came)";
+        }
+        err << '\n';
         return Cli::kFailed;
     }
     return Cli::kOk;

@@ -14,14 +14,22 @@
 // they branch on the kind, never on the text.
 enum class FailureKind {
     Other,
-    Unreadable,   // a file that cannot be opened or read
-    TooLarge,     // a file larger than what was asked for can be
-    NotADatabase, // bytes without the payload's magic
-    NotAPicture,  // a file no image reader can draw
+    Unreadable,      // a file that cannot be opened or read
+    TooLarge,        // a file larger than what was asked for can be
+    NotADatabase,    // bytes without the payload's magic
+    NotAPicture,     // a file no image reader can draw
     NotARegularFile, // a FIFO, a device, a folder: never read
     TooManyPixels,   // a picture whose pixels would take more memory than a decode may
     Unwritable,      // a file that could not be written
     NoFreeName,      // every name a new file could take is taken
+    // The link cable and the calculator at its end.
+    NoCalculator,      // nothing answers at the other end of the cable
+    CableUnavailable,  // the cable is missing, or busy with another program
+    CalculatorStopped, // the calculator answered, then stopped during the transfer
+    NoSuchVariable,    // the calculator's listing has no such variable
+    VariableRefused,   // the calculator refused the variable: memory full, archived, locked
+    WrongCalculator,   // the calculator is not the one chosen
+    Cancelled,         // the user stopped the transfer
 };
 
 struct Failure {

@@ -32,15 +32,26 @@ Result<IconFile> IconFileReader::parse(std::span<const std::uint8_t> image,
         return failure("is damaged: its name says " + std::string(traitsOf(*promised).typeText) +
                        " but its signature says " + std::string(traitsOf(file->model).typeText));
     }
-    std::span<const std::uint8_t> content = file->content();
+    return fromVariable(*file);
+}
+
+Result<IconFile> IconFileReader::fromVariable(const CalcFile& file) {
+    std::span<const std::uint8_t> content = file.content();
     if (content.empty()) {
         return failure("is damaged: its variable does not end as a database does");
     }
     Result<std::vector<PayloadRecord>> records = readPayload(content, 0);
     if (!records) {
-        return failure(records.error());
+        return records.failure();
     }
-    return IconFile{file->model, std::move(*records)};
+    return IconFile{file.model, std::move(*records)};
+}
+
+Status IconFileReader::checkDatabase(const CalcFile& file) {
+    if (const Result<IconFile> icons = fromVariable(file); !icons) {
+        return failure("is not an icon database: " + icons.error(), FailureKind::NotADatabase);
+    }
+    return {};
 }
 
 std::vector<IconEntry> IconFileReader::entriesFor(const std::vector<PayloadRecord>& records,

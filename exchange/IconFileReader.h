@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CalcFile.h"
 #include "IconEntry.h"
 #include "Payload.h"
 #include "Result.h"
@@ -28,6 +29,11 @@ public:
     static Result<IconFile> read(const QString& path);
     // The same on bytes already read; fileName only serves to compare its extension.
     static Result<IconFile> parse(std::span<const std::uint8_t> image, const QString& fileName);
+    // The database inside a variable already checked as a calculator file (one just received).
+    static Result<IconFile> fromVariable(const CalcFile& file);
+    // Whether fromVariable finds a database there; the failure says "is not an icon database:
+    // ..." (FailureKind::NotADatabase).
+    static Status checkDatabase(const CalcFile& file);
 
     // Entries for records that become entries firstNumber, firstNumber + 1, ...: each takes the
     // scratch picture name of its number, or another one when that name is among namesInUse,

@@ -4,6 +4,7 @@
 #include "CalcFileLayout.h"
 #include "LinkLog.h"
 #include "ReceivedVariable.h"
+#include "TiEmuCable.h"
 
 #include <ticalcs.h>
 
@@ -13,10 +14,9 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <optional>
-#include <sys/ipc.h>
-#include <sys/shm.h>
-#include <sys/stat.h>
+#include <sys/ioctl.h>
 #include <thread>
 #include <unistd.h>
 
@@ -36,6 +36,25 @@ constexpr std::chrono::milliseconds kSettleWait{300};
 constexpr std::chrono::milliseconds kRetryWait{200};
 // Between two looks whether the first answer of a session has come.
 constexpr std::chrono::milliseconds kAnswerPoll{1};
+
+// The libraries' error numbers a failure's kind follows (fixed in their error.h).
+constexpr int kCableBusy = 1;
+constexpr int kReadError = 3;
+constexpr int kWriteTimeout = 6;
+constexpr int kFirstCableOpenError = 8; // ports, drivers, pipes, USB, permissions...
+constexpr int kLastCableOpenError = 57;
+constexpr int kCableNotUsable = 268;
+constexpr int kVariableRejected = 263;
+constexpr int kOutOfMemory = 273;
+constexpr int kIncompatibleVariable = 285;
+constexpr int kNoSuchVariable = 278;
+constexpr int kFirstCalculatorRefusal = 300; // errors the calculator itself answered
+constexpr int kLastCalculatorRefusal = 499;
+constexpr int kNoSuchVariableOrFolder = 404;
+
+// The machine numbers at the head of a calculator's answers (libticalcs' dbus_pkt.h).
+constexpr std::uint8_t kTi89MachineId = 0x98;
+constexpr std::uint8_t kTi92PlusMachineId = 0x88; // the Voyage 200's too
 
 // The calculator whose link callbacks are running on this thread: libticalcs calls them
 // without any argument.
@@ -74,7 +93,9 @@ CalcModel calcModelOf(CalculatorModel model) {
     return CALC_TI89;
 }
 
-std::string modelText(CalculatorModel model) {
+} // namespace
+
+std::string CalculatorLink::modelText(CalculatorModel model) {
     switch (model) {
     case CalculatorModel::Ti89:
         return "TI-89";
@@ -85,6 +106,8 @@ std::string modelText(CalculatorModel model) {
     }
     return {};
 }
+
+namespace {
 
 std::string oneLine(const char* text) {
     std::string line;
@@ -106,25 +129,20 @@ std::string oneLine(const char* text) {
     return line;
 }
 
-// TiEmu's virtual cable is a pair of named pipes in /tmp and a System V shared counter of the
-// programs holding it open. A program that opens it and finds no counter creates one and counts
-// itself alone; libticables then lets every read and write "succeed" without touching the pipes,
-// and the calculator seems to answer everything. So the counter must be there already and held:
-// TiEmu attaches it when it opens its end and keeps it until it closes it, and the kernel lets
-// go of it for an emulator that is gone. Descriptors of the pipes prove nothing: libticables
-// keeps one after closing the cable, so a program that once used it still holds the pipes. The
-// pipes are not opened to look either: opening and closing one, even without writing, now and
-// then leaves PedroM deaf to the link until ESC.
-bool emulatorListening() {
-    for (const char* pipe : {"/tmp/.vlc_0_1", "/tmp/.vlc_1_0"}) {
-        struct stat fifo {};
-        if (::stat(pipe, &fifo) != 0 || !S_ISFIFO(fifo.st_mode)) {
-            return false;
+// A descriptor this process holds on path (the library keeps its own to itself); -1 when none.
+int descriptorOf(const char* path) {
+    std::error_code error;
+    for (const auto& fd : std::filesystem::directory_iterator("/proc/self/fd", error)) {
+        std::error_code unreadable;
+        if (std::filesystem::read_symlink(fd.path(), unreadable) == path) {
+            try {
+                return std::stoi(fd.path().filename().string());
+            } catch (const std::exception&) {
+                return -1;
+            }
         }
     }
-    const int counter = ::shmget(::ftok("/tmp", 0x1234), 0, 0); // libticables' key
-    shmid_ds held{};
-    return counter >= 0 && ::shmctl(counter, IPC_STAT, &held) == 0 && held.shm_nattch > 0;
+    return -1;
 }
 
 struct UsbCable {
@@ -184,6 +202,13 @@ struct CalculatorLink::CableEvents {
         if (event->type == CABLE_EVENT_TYPE_BEFORE_RECV && link->awaitingFirstAnswer_) {
             return link->awaitFirstAnswer();
         }
+        if (event->type == CABLE_EVENT_TYPE_AFTER_RECV && event->retval == 0 &&
+            link->listeningForMachineId_) {
+            link->learnMachineId(event->data.data.data, event->data.data.len);
+            if (link->stopAtWrongCalculator_ && link->wrongCalculator()) {
+                return ERROR_ABORT;
+            }
+        }
         return event->retval; // what the library returns to its caller
     }
 };
@@ -226,12 +251,35 @@ void CalculatorLink::onUpdate() {
     }
     if (link->progress_ && link->expectedBytes_ > 0 && u.max1 > 0 &&
         static_cast<std::size_t>(u.max1) >= link->expectedBytes_) {
-        const std::size_t done =
+        std::size_t done =
             std::min<std::size_t>(static_cast<std::size_t>(std::max(u.cnt1, 0)) *
                                       link->expectedBytes_ / static_cast<std::size_t>(u.max1),
                                   link->expectedBytes_);
+        if (link->sending_) {
+            // Written is not taken: only what the calculator has read counts, and the whole
+            // only once it has acknowledged it (send() reports that).
+            done -= std::min(done, link->bytesNotTakenYet());
+            done = std::min(done, link->expectedBytes_ - 1);
+            // What was taken stays taken, whatever the pipe's count says meanwhile.
+            done = std::max(done, link->takenSoFar_);
+            link->takenSoFar_ = done;
+        }
         link->progress_(done, link->expectedBytes_);
     }
+}
+
+std::size_t CalculatorLink::bytesNotTakenYet() const {
+    // TiEmu's pipe takes a whole variable at once; what the emulator has not read of it yet is
+    // still in the pipe. A real cable's bytes leave as the calculator takes them.
+    int pending = 0;
+    if (toCalculatorPipe_ < 0 || ::ioctl(toCalculatorPipe_, FIONREAD, &pending) != 0) {
+        return 0;
+    }
+    return static_cast<std::size_t>(std::max(pending, 0));
+}
+
+void CalculatorLink::initLibraries() {
+    ::initLibraries();
 }
 
 std::string CalculatorLink::libraryError(int code) {
@@ -257,9 +305,67 @@ Status CalculatorLink::check(int code, const std::string& what) const {
         return {};
     }
     if (cancelled_) {
-        return failure(what + ": cancelled");
+        return failure(what + ": cancelled", FailureKind::Cancelled);
     }
-    return failure(what + ": " + libraryError(code));
+    return failure(what + ": " + libraryError(code), kindOf(code));
+}
+
+FailureKind CalculatorLink::kindOf(int code) const {
+    if (cancelled_) {
+        return FailureKind::Cancelled;
+    }
+    if (code == kCableBusy || code == kCableNotUsable ||
+        (code >= kFirstCableOpenError && code <= kLastCableOpenError)) {
+        return FailureKind::CableUnavailable;
+    }
+    if (code >= kReadError && code <= kWriteTimeout) {
+        const bool answered = ready_ || machineId_.has_value();
+        return answered ? FailureKind::CalculatorStopped : FailureKind::NoCalculator;
+    }
+    if (code == kNoSuchVariable || code == kNoSuchVariableOrFolder) {
+        return FailureKind::NoSuchVariable;
+    }
+    if (code == kVariableRejected || code == kOutOfMemory || code == kIncompatibleVariable ||
+        (code >= kFirstCalculatorRefusal && code <= kLastCalculatorRefusal)) {
+        return FailureKind::VariableRefused;
+    }
+    return FailureKind::Other;
+}
+
+void CalculatorLink::learnMachineId(const std::uint8_t* bytes, std::uint32_t length) {
+    if (bytes != nullptr && length > 0) {
+        machineId_ = bytes[0];
+        listeningForMachineId_ = false;
+    }
+}
+
+std::optional<TargetModel> CalculatorLink::answeringFamily() const {
+    if (!learnsMachineId_) {
+        return TargetModel::Ti89; // the TI-89 Titanium's own cable
+    }
+    if (machineId_ == kTi89MachineId) {
+        return TargetModel::Ti89;
+    }
+    if (machineId_ == kTi92PlusMachineId) {
+        return TargetModel::Ti92PlusV200;
+    }
+    return std::nullopt;
+}
+
+bool CalculatorLink::wrongCalculator() const {
+    if (!checksFamily_) {
+        return false;
+    }
+    const std::optional<TargetModel> family = answeringFamily();
+    return family && *family != targetModelOf(model_);
+}
+
+Status CalculatorLink::refuseWrongCalculator() const {
+    const std::string answering =
+        *answeringFamily() == TargetModel::Ti89 ? "a TI-89" : "a TI-92 Plus or a Voyage 200";
+    return failure("the calculator is " + answering + ", not the " + modelText(model_) +
+                       " chosen; nothing was written",
+                   FailureKind::WrongCalculator);
 }
 
 Result<std::unique_ptr<CalculatorLink>> CalculatorLink::open(CableKind kind, int port,
@@ -272,25 +378,32 @@ Result<std::unique_ptr<CalculatorLink>> CalculatorLink::open(CableKind kind, int
         const std::optional<UsbCable> usb = firstUsbCable();
         if (!usb) {
             return failure("no SilverLink or DirectLink cable found on USB (plugged in? allowed "
-                           "by the udev rules?)");
+                           "by the udev rules?)",
+                           FailureKind::CableUnavailable);
         }
         cableModel = usb->model;
         cablePort = port == 0 ? usb->port : cablePort;
     }
-    if (kind == CableKind::TiEmu && !emulatorListening()) {
+    if (kind == CableKind::TiEmu && !tiemucable::emulatorListening()) {
         return failure("no emulator at the other end of TiEmu's virtual cable (is TiEmu running "
                        "with its cable set to TiEmu, port #" +
-                       std::to_string(cablePort == 2 ? 1 : 2) + "?)");
+                           std::to_string(cablePort == 2 ? 1 : 2) + "?)",
+                       FailureKind::CableUnavailable);
     }
 
     std::unique_ptr<CalculatorLink> link(new CalculatorLink(model));
     link->cable_ = ticables_handle_new(cableModel, cablePort);
     if (link->cable_ == nullptr) {
         return failure("cannot use a " + std::string(cableKindLabel(kind)) + " cable on port " +
-                       std::to_string(cablePort));
+                           std::to_string(cablePort),
+                       FailureKind::CableUnavailable);
     }
     ticables_options_set_timeout(link->cable_, kReadyTimeout);
     link->tiemuCable_ = cableModel == CABLE_TIE;
+    if (link->tiemuCable_) {
+        link->emulator_ = tiemucable::emulatorProcess();
+    }
+    link->learnsMachineId_ = cableModel != CABLE_USB;
     ticables_cable_set_event_user_pointer(link->cable_, link.get());
     ticables_cable_set_event_hook(link->cable_, &CableEvents::hook);
     link->calc_ = ticalcs_handle_new(calcModelOf(model));
@@ -298,10 +411,15 @@ Result<std::unique_ptr<CalculatorLink>> CalculatorLink::open(CableKind kind, int
         return failure("libticalcs does not know the " + modelText(model));
     }
     ticalcs_update_set(link->calc_, &link->update_->calc);
-    if (const int code = ticalcs_cable_attach(link->calc_, link->cable_); code != 0) {
+    const int attached = ticalcs_cable_attach(link->calc_, link->cable_);
+    if (attached == 0 && link->tiemuCable_) {
+        link->toCalculatorPipe_ = descriptorOf(tiemucable::kPipes[0]);
+    }
+    if (const int code = attached; code != 0) {
         // Detaching an unopened cable is harmless; the destructor does it.
         return failure("cannot open the " + std::string(cableKindLabel(kind)) +
-                       " cable: " + libraryError(code));
+                           " cable: " + libraryError(code),
+                       FailureKind::CableUnavailable);
     }
     return link;
 }
@@ -317,7 +435,12 @@ Status CalculatorLink::waitUntilReady(std::chrono::milliseconds wait) {
     int quietAnswers = 0;
     while (!cancelled_) {
         ticables_options_set_timeout(cable_, kReadyTimeout);
+        listeningForMachineId_ = learnsMachineId_ && !machineId_;
         code = ticalcs_calc_isready(calc_);
+        listeningForMachineId_ = false;
+        if (code == 0 && wrongCalculator()) {
+            return refuseWrongCalculator();
+        }
         if (code == 0 && !unanswered) {
             ready_ = true;
             return {};
@@ -345,19 +468,21 @@ Status CalculatorLink::waitUntilReady(std::chrono::milliseconds wait) {
         std::this_thread::sleep_for(kRetryWait);
     }
     if (cancelled_) {
-        return failure("cancelled");
+        return failure("cancelled", FailureKind::Cancelled);
     }
     if (code == 0) {
-        return failure("the " + modelText(model_) + " answers too late to be relied on; try again");
+        return failure("the " + modelText(model_) + " answers too late to be relied on; try again",
+                       FailureKind::NoCalculator);
     }
     return notAnswering(code);
 }
 
 Status CalculatorLink::notAnswering(int code) const {
     return failure("the " + modelText(model_) +
-                   " does not answer (is it on, at the home screen, and the cable plugged in at "
-                   "both ends?): " +
-                   libraryError(code));
+                       " does not answer (is it on, at the home screen, and the cable plugged in "
+                       "at both ends?): " +
+                       libraryError(code),
+                   FailureKind::NoCalculator);
 }
 
 bool CalculatorLink::discardPending(bool untilQuiet) {
@@ -387,9 +512,19 @@ Status CalculatorLink::exchange(const std::string& what, const std::function<int
             return readyNow;
         }
     }
+    // The answers are read by the library itself: what is wrong with the calculator shows once
+    // the request is over (a send has been stopped at its first answer by then).
+    const auto answered = [&](int code) {
+        listeningForMachineId_ = false;
+        if (wrongCalculator()) {
+            return refuseWrongCalculator();
+        }
+        return check(code, what);
+    };
     if (ready_) {
         ticables_options_set_timeout(cable_, kTransferTimeout);
-        return check(request(), what);
+        listeningForMachineId_ = learnsMachineId_ && !machineId_;
+        return answered(request());
     }
     // TiEmu's pipe keeps a request until the calculator reads it, so the session's first request
     // also asks whether the calculator is ready, without the round trip of a separate ask (as
@@ -399,14 +534,19 @@ Status CalculatorLink::exchange(const std::string& what, const std::function<int
     discardPending(false);
     ticables_options_set_timeout(cable_, kTransferTimeout);
     firstAnswerDeadline_ = std::chrono::steady_clock::now() + kReadyWait;
+    if (emulator_) {
+        emulatorStarvedBefore_ = tiemucable::timeStarved(*emulator_);
+    }
     awaitingFirstAnswer_ = true;
+    listeningForMachineId_ = learnsMachineId_ && !machineId_;
     const int code = request();
     ready_ = !awaitingFirstAnswer_;
     awaitingFirstAnswer_ = false;
     if (!ready_ && !cancelled_) {
+        listeningForMachineId_ = false;
         return notAnswering(code);
     }
-    return check(code, what);
+    return answered(code);
 }
 
 int CalculatorLink::awaitFirstAnswer() {
@@ -424,8 +564,13 @@ int CalculatorLink::awaitFirstAnswer() {
         if (cancelled_) {
             return ERROR_ABORT;
         }
-        if (std::chrono::steady_clock::now() >= firstAnswerDeadline_) {
-            return ERROR_READ_TIMEOUT;
+        if (const auto now = std::chrono::steady_clock::now(); now >= firstAnswerDeadline_) {
+            const auto starved = emulator_
+                                     ? tiemucable::timeStarved(*emulator_) - emulatorStarvedBefore_
+                                     : std::chrono::nanoseconds(0);
+            if (now >= firstAnswerDeadline_ + starved) {
+                return ERROR_READ_TIMEOUT;
+            }
         }
         std::this_thread::sleep_for(kAnswerPoll);
     }
@@ -498,7 +643,8 @@ Status CalculatorLink::sendFiles(const std::vector<std::string>& paths,
                 return sent;
             }
             return failure(sent.error() + " (" + std::to_string(left) +
-                           (left == 1 ? " file" : " files") + " not sent)");
+                               (left == 1 ? " file" : " files") + " not sent)",
+                           sent.kind());
         }
     }
     return {};
@@ -508,7 +654,7 @@ Status CalculatorLink::send(const std::string& path) {
     CurrentLink current(this);
     const Result<CalculatorModel> fileModel = modelOfFile(path);
     if (!fileModel) {
-        return failure(fileModel.error());
+        return fileModel.failure();
     }
     if (targetModelOf(*fileModel) != targetModelOf(model_)) {
         return failure(path + " is for the " + modelText(*fileModel) + ", not the " +
@@ -523,9 +669,22 @@ Status CalculatorLink::send(const std::string& path) {
     for (unsigned i = 0; i < content->num_entries; ++i) {
         expectedBytes_ += content->entries[i]->size;
     }
+    stopAtWrongCalculator_ = true;
+    sending_ = true;
+    takenSoFar_ = 0;
     const Status status = exchange(
         "sending " + path, [&] { return ticalcs_calc_send_var(calc_, MODE_NORMAL, content); });
+    stopAtWrongCalculator_ = false;
+    sending_ = false;
     tifiles_content_delete_regular(content);
+    if (status.kind() == FailureKind::WrongCalculator) {
+        return failure(path + " is for the " + modelText(model_) + ", and the calculator is " +
+                           (*answeringFamily() == TargetModel::Ti89
+                                ? "a TI-89"
+                                : "a TI-92 Plus or a Voyage 200") +
+                           "; nothing was sent",
+                       FailureKind::WrongCalculator);
+    }
     if (status.ok() && progress_) {
         progress_(expectedBytes_, expectedBytes_);
     }
@@ -562,7 +721,7 @@ Result<std::vector<RemoteVariable>> CalculatorLink::list() {
                                    [&] { return ticalcs_calc_get_dirlist(calc_, &vars, &apps); });
     if (!status.ok()) {
         destroyListing(vars, apps);
-        return failure(status.error());
+        return status.failure();
     }
     std::vector<RemoteVariable> out;
     // The tree holds folders, each holding its variables.
@@ -580,15 +739,15 @@ Result<std::vector<RemoteVariable>> CalculatorLink::list() {
     return out;
 }
 
-Status CalculatorLink::receive(const std::string& folder, const std::string& name,
-                               const std::string& path, fileio::Existing existing) {
+Result<CalculatorLink::Fetched> CalculatorLink::fetch(const std::string& folder,
+                                                      const std::string& name) {
     // Asked for at once, without a listing first (one exchange less); a variable that is not
     // there costs the transfer timeout. The type is the database's; the calculator sends the
     // variable whatever type is asked for.
     for (const Status& named :
          {CalcFile::checkName(name), CalcFile::checkName(folder, "folder name")}) {
         if (!named) {
-            return failure(named.error());
+            return named.failure();
         }
     }
     CurrentLink current(this);
@@ -600,23 +759,93 @@ Status CalculatorLink::receive(const std::string& folder, const std::string& nam
     update_->calc.cnt1 = 0; // the last transfer's counts would pass for this one's
     update_->calc.max1 = 0;
     FileContent* content = tifiles_content_create_regular(calcModelOf(model_));
-    Status status = exchange(
-        "receiving " + folder + "\\" + name + " (is there such a variable on the calculator?)",
-        [&] { return ticalcs_calc_recv_var(calc_, MODE_NORMAL, content, &request); });
-    if (status.ok()) {
-        if (content->num_entries != 1 || content->entries[0] == nullptr) {
-            status = failure("the calculator sent no variable for " + folder + "\\" + name);
-        } else {
-            const VarEntry* entry = content->entries[0];
-            status =
-                ReceivedVariable::write(path, model_, name, {entry->data, entry->size}, existing);
-            const std::size_t total = expectedBytes_ > 0 ? expectedBytes_ : entry->size;
-            if (status.ok() && progress_) {
-                progress_(total, total);
-            }
-        }
+    const std::string what = "receiving " + folder + "\\" + name;
+    Status status = exchange(what + " (is there such a variable on the calculator?)", [&] {
+        return ticalcs_calc_recv_var(calc_, MODE_NORMAL, content, &request);
+    });
+    Fetched fetched;
+    if (status.ok() && (content->num_entries != 1 || content->entries[0] == nullptr)) {
+        status = failure("the calculator sent no variable for " + folder + "\\" + name,
+                         FailureKind::NoSuchVariable);
+    } else if (status.ok()) {
+        const VarEntry* entry = content->entries[0];
+        fetched = {folder, name, entry->type, {entry->data, entry->data + entry->size}};
     }
     tifiles_content_delete_regular(content);
+    // Only a calculator that answered and then failed the request may lack the variable.
+    const bool mayLack = status.kind() == FailureKind::CalculatorStopped ||
+                         status.kind() == FailureKind::VariableRefused ||
+                         status.kind() == FailureKind::Other;
+    if (!status.ok() && mayLack && listingLacks(folder, name)) {
+        return failure(what + ": the calculator has no such variable", FailureKind::NoSuchVariable);
+    }
+    if (!status.ok()) {
+        return status.failure();
+    }
+    return fetched;
+}
+
+bool CalculatorLink::listingLacks(const std::string& folder, const std::string& name) {
+    // Only a listing tells a variable that is not there from a calculator that stopped: PedroM
+    // does not answer a request for a missing one.
+    const Result<std::vector<RemoteVariable>> listed = list();
+    return listed.ok() &&
+           std::none_of(listed->begin(), listed->end(), [&](const RemoteVariable& v) {
+               return v.folder == folder && v.name == name;
+           });
+}
+
+Status CalculatorLink::receive(const std::string& folder, const std::string& name,
+                               const std::string& path, fileio::Existing existing,
+                               const Acceptance& accept) {
+    const Result<Fetched> fetched = fetch(folder, name);
+    if (!fetched) {
+        return fetched.failure();
+    }
+    const Result<CalcFile> file =
+        ReceivedVariable::file(targetModelOf(model_), name, fetched->data);
+    if (!file) {
+        return failure(folder + "\\" + name + " " + file.error(), file.kind());
+    }
+    if (accept) {
+        if (const Status accepted = accept(*file); !accepted) {
+            return failure(folder + "\\" + name + " " + accepted.error(), accepted.kind());
+        }
+    }
+    if (Status written = file->write(path, existing); !written) {
+        return written;
+    }
+    if (progress_) {
+        const std::size_t total = expectedBytes_ > 0 ? expectedBytes_ : fetched->data.size();
+        progress_(total, total);
+    }
     expectedBytes_ = 0;
-    return status;
+    return {};
+}
+
+Status CalculatorLink::receiveAsItCame(const std::string& folder, const std::string& name,
+                                       const std::string& path, fileio::Existing existing) {
+    const Result<Fetched> fetched = fetch(folder, name);
+    if (!fetched) {
+        return fetched.failure();
+    }
+    CalcFile file;
+    file.model = targetModelOf(model_);
+    file.folder = fetched->folder;
+    file.varName = fetched->name;
+    // On the calculator a variable's type is the last byte of its data; PedroM names another
+    // type than "other" for one that ends as such, and the file would then be sent back as
+    // something else.
+    file.type = !fetched->data.empty() && fetched->data.back() == calcfile::kOtherEndMark
+                    ? calcfile::kOtherTypeId
+                    : fetched->type;
+    file.data = fetched->data;
+    if (Status written = file.write(path, existing); !written) {
+        return written;
+    }
+    if (progress_) {
+        progress_(fetched->data.size(), fetched->data.size());
+    }
+    expectedBytes_ = 0;
+    return {};
 }

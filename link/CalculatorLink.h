@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CalcFile.h"
 #include "FileIo.h"
 
 #include "CableKind.h"
@@ -32,8 +33,15 @@ struct RemoteVariable {
 // except cancel(), which any thread may call.
 //
 // Only the requests every calculator and PedroM answer are used (ready check, send, list,
-// receive): asking for the version or probing the model leaves PedroM stuck, so the model comes
-// from the file or from the user.
+// receive): asking for the version or probing the model leaves PedroM deaf to the link, so the
+// model comes from the file or from the user, and is checked against the machine number the
+// calculator puts at the head of every answer (one for the TI-89, one shared by the TI-92 Plus
+// and the Voyage 200). A calculator of the other family is refused before anything is written:
+// a send stops at its first answer, before the variable goes out; a listing or a receive ends
+// as the calculator expects, and nothing is kept.
+//
+// Failures carry a kind (FailureKind's link kinds, NotADatabase for a variable that is no
+// database) and a line with the library's own words, for details.
 class CalculatorLink {
 public:
     // Bytes of the variable done so far and in all; called on the transferring thread.
@@ -68,9 +76,19 @@ public:
     // The variables on the calculator (folders themselves are not listed).
     Result<std::vector<RemoteVariable>> list();
 
-    // Receives folder\name into a database file at path (replaced if it exists).
+    // What a received database must be before it is written, as the file it would become; a
+    // failure (a predicate, as readers give) refuses it and nothing is written.
+    using Acceptance = std::function<Status(const CalcFile& file)>;
+
+    // Receives folder\name into a database file at path (replaced if it exists), once accept,
+    // when given, has taken it. A variable that is not of type "other" is no database.
     Status receive(const std::string& folder, const std::string& name, const std::string& path,
-                   fileio::Existing existing = fileio::Existing::Replace);
+                   fileio::Existing existing = fileio::Existing::Replace,
+                   const Acceptance& accept = {});
+    // Receives folder\name into a file at path as it came: its own type, folder and name.
+    Status receiveAsItCame(const std::string& folder, const std::string& name,
+                           const std::string& path,
+                           fileio::Existing existing = fileio::Existing::Replace);
 
     void setProgress(Progress progress) { progress_ = std::move(progress); }
 
@@ -79,6 +97,14 @@ public:
     void cancel() { cancelled_ = true; }
 
     CalculatorModel model() const { return model_; }
+
+    // Takes a calculator of either family: for a listing whose user named none, the model given
+    // at open() only picks the protocol, which both families speak.
+    void acceptEitherFamily() { checksFamily_ = false; }
+
+    // The family the calculator says it is in its answers so far; empty before its first
+    // answer, or when its machine number is none of the two.
+    std::optional<TargetModel> answeringFamily() const;
 
     // The calculator a cable itself names: a TI-89 Titanium's own USB port (DirectLink) is one;
     // a SilverLink, a serial cable or the emulator name none. Only the USB bus is looked at.
@@ -93,6 +119,11 @@ public:
 
     // The text the libraries give for one of their error codes, on one line.
     static std::string libraryError(int code);
+    // Makes TiLP's libraries ready, once per process.
+    static void initLibraries();
+
+    // What the window and the companion call a calculator: "TI-89", "TI-92 Plus", "Voyage 200".
+    static std::string modelText(CalculatorModel model);
 
 private:
     struct Update;
@@ -100,6 +131,8 @@ private:
     explicit CalculatorLink(CalculatorModel model);
     // The libraries' progress hook; it runs on the transferring thread.
     static void onUpdate();
+    // Bytes written to the cable that the calculator has not taken yet, as far as one can tell.
+    std::size_t bytesNotTakenYet() const;
     // Reads and drops what the calculator sent and nobody asked for; true if there was some.
     // Without untilQuiet, the TiEmu cable, whose opening emptied the line, only gives up what
     // has come since, without waiting.
@@ -113,6 +146,23 @@ private:
     Status notAnswering(int code) const;
     // Turns a library's return code into a Status, naming what was being done.
     Status check(int code, const std::string& what) const;
+    // The kind of failure a library's return code stands for, at this point of the session.
+    FailureKind kindOf(int code) const;
+    // The calculator answered as the other family than model_.
+    bool wrongCalculator() const;
+    Status refuseWrongCalculator() const;
+    // Notes the machine number at the head of the calculator's first answer.
+    void learnMachineId(const std::uint8_t* bytes, std::uint32_t length);
+    struct Fetched {
+        std::string folder;
+        std::string name;
+        std::uint8_t type = 0;
+        std::vector<std::uint8_t> data; // size word first
+    };
+    // Receives one variable into memory; a calculator of the other family is refused.
+    Result<Fetched> fetch(const std::string& folder, const std::string& name);
+    // After a receive that failed, whether the calculator's listing lacks the variable.
+    bool listingLacks(const std::string& folder, const std::string& name);
 
     CalculatorModel model_;
     _CableHandle* cable_ = nullptr;
@@ -125,6 +175,24 @@ private:
     // keeps a request until the calculator reads it.
     bool tiemuCable_ = false;
     bool ready_ = false; // the calculator has answered in this session
+    // The machine number of the calculator's first answer: learnt once, on every cable but the
+    // TI-89 Titanium's own USB one, whose packets have no such number and which names its
+    // calculator itself.
+    bool learnsMachineId_ = true;
+    bool listeningForMachineId_ = false;
+    std::optional<std::uint8_t> machineId_;
+    // A send stops at the calculator's first answer when it is of the other family.
+    bool stopAtWrongCalculator_ = false;
+    bool checksFamily_ = true;
+    bool sending_ = false;
+    std::size_t takenSoFar_ = 0; // of the variable being sent, as last reported
+    // Our descriptor of TiEmu's pipe to the calculator, to see how much it has not read yet.
+    int toCalculatorPipe_ = -1;
     bool awaitingFirstAnswer_ = false;
     std::chrono::steady_clock::time_point firstAnswerDeadline_;
+    // The emulator at the other end of TiEmu's cable: the wait for its first answer does not
+    // count the time it spent starved of a processor, which a busy machine would otherwise
+    // take for a calculator that does not answer.
+    std::optional<int> emulator_;
+    std::chrono::nanoseconds emulatorStarvedBefore_{0};
 };

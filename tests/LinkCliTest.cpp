@@ -60,7 +60,12 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLine{"FolderTakingAnOption",
                     {"receive", "--model", "ti89", "--folder", "--force", "k", "o"}},
         CommandLine{"FolderWithoutValue", {"receive", "--model", "ti89", "k", "o", "--folder"}},
-        CommandLine{"EmptyFolder", {"receive", "--model", "ti89", "--folder", "", "k", "o"}}),
+        CommandLine{"EmptyFolder", {"receive", "--model", "ti89", "--folder", "", "k", "o"}},
+        CommandLine{"ProgramsUnknownModel", {"programs", "--model", "ti83"}},
+        CommandLine{"ProgramsDatabaseWithoutValue", {"programs", "--database"}},
+        CommandLine{"ProgramsUnknownCable", {"programs", "--cable", "parallel"}},
+        CommandLine{"ProgramsFilesAndACable", {"programs", "--cable", "tiemu", "a.89p"}},
+        CommandLine{"ProgramsFilesAndAModel", {"programs", "--model", "ti89", "a.89p"}}),
     [](const auto& row) { return std::string(row.param.label); });
 
 namespace {

@@ -1,11 +1,25 @@
 // Against PedroM in TiEmu: what goes out over the cable comes back byte for byte, on every
 // model. These tests share the machine's one virtual cable and run one at a time.
+#include "CableChooser.h"
 #include "CalcFile.h"
 #include "CalculatorLink.h"
 #include "EmulatedCalculator.h"
 #include "IconDatabase.h"
 #include "Payload.h"
+#include "ProgramFiles.h"
+#include "QtStrings.h"
+#include "ReceiveDialog.h"
 #include "TestFiles.h"
+#include "TiEmuCable.h"
+#include "UserSettings.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTreeWidget>
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -15,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <functional>
 #include <iostream>
 #include <random>
 #include <signal.h>
@@ -85,14 +100,32 @@ protected:
         return writePayload(db, {IconBitmap{}, cross});
     }
 
-    // The most one variable holds, not compressible so that nothing along the way can cheat.
+    // A database as large as one variable holds: records of random pictures, which nothing
+    // along the way can compress, the last one's comment padded to the very end.
     static std::vector<std::uint8_t> largestContent() {
-        std::vector<std::uint8_t> bytes(calcfile::kMaxPayloadSize);
         std::mt19937 random(12);
-        for (std::uint8_t& b : bytes) {
-            b = static_cast<std::uint8_t>(random());
-        }
-        std::copy(payload::kMagic.begin(), payload::kMagic.end(), bytes.begin());
+        const auto payloadOf = [&](std::size_t count) {
+            IconDatabase db;
+            std::vector<IconBitmap> bitmaps;
+            for (std::size_t i = 0; i < count; ++i) {
+                (void)db.addEntry("i" + std::to_string(i), "", "");
+                IconBitmap bitmap;
+                for (std::uint8_t& b : bitmap) {
+                    b = static_cast<std::uint8_t>(random());
+                }
+                bitmaps.push_back(bitmap);
+            }
+            return writePayload(db, bitmaps);
+        };
+        const std::size_t record = payloadOf(1).size() - payload::kHeaderSize;
+        const std::size_t count = (calcfile::kMaxPayloadSize - payload::kHeaderSize) / record;
+        std::vector<std::uint8_t> bytes = payloadOf(count);
+        const std::size_t last = bytes.size() - record;
+        const auto size = static_cast<std::uint16_t>(record - payload::kRecordSizeFieldEnd +
+                                                     calcfile::kMaxPayloadSize - bytes.size());
+        bytes[last + payload::kRecordSizeOffset] = static_cast<std::uint8_t>(size >> 8);
+        bytes[last + payload::kRecordSizeOffset + 1] = static_cast<std::uint8_t>(size & 0xFF);
+        bytes.resize(calcfile::kMaxPayloadSize, 0);
         return bytes;
     }
 
@@ -267,8 +300,6 @@ enum class Leftovers {
     PipesAndCounter,
 };
 
-constexpr const char* kCablePipes[] = {"/tmp/.vlc_0_1", "/tmp/.vlc_1_0"};
-
 // Makes the leftovers in this process, and removes them when it ends.
 class CableLeftovers {
 public:
@@ -276,7 +307,7 @@ public:
         if (what == Leftovers::None) {
             return;
         }
-        for (const char* pipe : kCablePipes) {
+        for (const char* pipe : tiemucable::kPipes) {
             // A reader means a live cable: the test does not touch it.
             if (const int writer = ::open(pipe, O_WRONLY | O_NONBLOCK | O_CLOEXEC); writer >= 0) {
                 ::close(writer);
@@ -285,14 +316,14 @@ public:
             }
             ::unlink(pipe);
         }
-        for (const char* pipe : kCablePipes) {
+        for (const char* pipe : tiemucable::kPipes) {
             made_.emplace_back(pipe);
             EXPECT_EQ(::mkfifo(pipe, 0600), 0) << pipe;
             held_.push_back(::open(pipe, O_RDWR | O_NONBLOCK | O_CLOEXEC));
             EXPECT_GE(held_.back(), 0) << pipe;
         }
         if (what == Leftovers::PipesAndCounter) {
-            counter_ = ::shmget(::ftok("/tmp", 0x1234), 4, IPC_CREAT | IPC_EXCL | 0666);
+            counter_ = ::shmget(tiemucable::counterKey(), 4, IPC_CREAT | IPC_EXCL | 0666);
             EXPECT_GE(counter_, 0) << "a counter is left from elsewhere";
         }
     }
@@ -369,38 +400,101 @@ INSTANTIATE_TEST_SUITE_P(
                                 "no SilverLink or DirectLink"}),
     [](const auto& row) { return std::string(row.param.label); });
 
-// Ctrl-C during `ksicons send` used to be ignored after the first second: the link library looks
-// for a cancel only between blocks, and most of a transfer is the wait for the calculator's
-// acknowledgement. Now it cancels at any point, with exit status 1.
+namespace {
+
+// What /proc tells of a running companion: whether it catches Ctrl-C yet (its link session has
+// begun), and how many bytes it has written or read so far.
+bool catchesInterrupt(qint64 pid) {
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("SigCgt:")) {
+            const quint64 caught = line.mid(7).trimmed().toULongLong(nullptr, 16);
+            return (caught & (quint64{1} << (SIGINT - 1))) != 0;
+        }
+    }
+    return false;
+}
+
+quint64 bytesMoved(qint64 pid, const QByteArray& counter) {
+    QFile io(QStringLiteral("/proc/%1/io").arg(pid));
+    if (!io.open(QIODevice::ReadOnly)) {
+        return 0;
+    }
+    for (const QByteArray& line : io.readAll().split('\n')) {
+        if (line.startsWith(counter + ':')) {
+            return line.mid(counter.size() + 1).trimmed().toULongLong();
+        }
+    }
+    return 0;
+}
+
+// Waits until condition holds or the process ends; a hang guard only bounds it.
+bool waitWhileRunning(QProcess& process, const std::function<bool()>& condition) {
+    QElapsedTimer guard;
+    guard.start();
+    while (process.state() == QProcess::Running && guard.elapsed() < 300000) {
+        if (condition()) {
+            return true;
+        }
+        process.waitForFinished(5);
+    }
+    return false;
+}
+
+} // namespace
+
+// Ctrl-C cancels `ksicons send` and `receive` at any point, with exit status 1: as soon as the
+// link session is up, and midway, while the calculator takes or gives the data (most of a
+// transfer is the wait for the calculator's acknowledgement, where the link library looks for
+// no cancel). Each point is waited for, not guessed from the clock: on a busy machine the
+// companion starts and the emulator runs at their own pace. Midway, the calculator is then held
+// where it is, so that the transfer cannot end before Ctrl-C comes.
 TEST_F(EmulatorTest, CtrlCCancelsTheCompanionAtAnyPointOfATransfer) {
     const ModelCase c{CalculatorModel::Ti89, "ti89", "-89", ".89y"};
     const QString large = convert(c, "icons2", largestContent());
+    constexpr quint64 kMidway = 16384; // of the 65,511 bytes
     struct Case {
         const char* label;
         QStringList arguments;
-        int afterMs;
+        const char* counter; // what grows once the data moves; empty: Ctrl-C at once
     };
     const std::vector<Case> cases = {
-        {"send, early", {"send", "--cable", "tiemu", large}, 300},
-        {"send, midway", {"send", "--cable", "tiemu", large}, 2500},
+        {"send, early", {"send", "--cable", "tiemu", large}, ""},
+        {"send, midway", {"send", "--cable", "tiemu", large}, "wchar"},
         {"receive, midway",
          {"receive", "--cable", "tiemu", "--model", "ti89", "icons2", at("back.89y")},
-         1200},
+         "rchar"},
     };
     for (const Case& k : cases) {
         // A fresh calculator each time: PedroM ignores the link after a cancelled transfer.
         const auto emulator = EmulatedCalculator::start(c.model);
         ASSERT_TRUE(emulator.ok()) << emulator.error();
         if (k.arguments.first() == "receive") {
-            ASSERT_EQ(runCompanion({"send", "--cable", "tiemu", large}).status, 0);
+            const ProgramRun sent = runCompanion({"send", "--cable", "tiemu", large});
+            ASSERT_EQ(sent.status, 0) << sent.err.toStdString();
         }
         QProcess process;
         process.start(QStringLiteral(KSICONS_CLI), k.arguments);
         ASSERT_TRUE(process.waitForStarted());
-        QThread::msleep(static_cast<unsigned long>(k.afterMs));
-        ASSERT_EQ(::kill(static_cast<pid_t>(process.processId()), SIGINT), 0) << k.label;
+        const qint64 pid = process.processId();
+        ASSERT_TRUE(waitWhileRunning(process, [&] { return catchesInterrupt(pid); }))
+            << k.label << ": the link session did not begin";
+        if (*k.counter != '\0') {
+            // Counted from the start: a send may have written the whole variable into the pipe
+            // before the session's start is seen.
+            const quint64 before = *k.counter == 'r' ? bytesMoved(pid, k.counter) : 0;
+            ASSERT_TRUE(waitWhileRunning(
+                process, [&] { return bytesMoved(pid, k.counter) - before >= kMidway; }))
+                << k.label << ": no data moved before the transfer ended";
+            // Midway it stays: the calculator stops where it is, however fast it would go on.
+            (*emulator)->freeze();
+        }
+        ASSERT_EQ(::kill(static_cast<pid_t>(pid), SIGINT), 0) << k.label;
         // A hang fails here instead of blocking the run.
-        ASSERT_TRUE(process.waitForFinished(15000)) << k.label;
+        ASSERT_TRUE(process.waitForFinished(60000)) << k.label;
         const QString err = QString::fromUtf8(process.readAllStandardError());
         EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << k.label;
         EXPECT_EQ(process.exitCode(), 1) << k.label << ": " << err.toStdString();
@@ -408,3 +502,217 @@ TEST_F(EmulatorTest, CtrlCCancelsTheCompanionAtAnyPointOfATransfer) {
         EXPECT_FALSE(QFile::exists(at("back.89y"))) << k.label;
     }
 }
+
+namespace {
+
+// The Receive dialog, as a user drives it: the cable and calculator chosen, the variables
+// listed, one picked and received. Returns the dialog's last line, and its details.
+struct DialogVerdict {
+    bool listed = false;
+    bool received = false;
+    QString message;
+    QString details;
+};
+
+DialogVerdict receiveInTheDialog(const QString& folder, CalculatorModel chosen,
+                                 const QString& variable) {
+    if (const std::unique_ptr<QSettings> settings = usersettings::open()) {
+        settings->setValue(CableChooser::kCableSetting, QStringLiteral("tiemu"));
+        settings->setValue(CableChooser::kModelSetting, toQString(calculatorModelName(chosen)));
+    }
+    ReceiveDialog dialog(folder);
+    DialogVerdict verdict;
+    const auto details = [&] { return dialog.findChild<QLabel*>("details")->text(); };
+    QSignalSpy listing(&dialog, &ReceiveDialog::listed);
+    dialog.findChild<QPushButton*>("list")->click();
+    if (!listing.wait(300000)) {
+        verdict.message = "no listing";
+        return verdict;
+    }
+    verdict.listed = listing.at(0).at(0).toBool();
+    verdict.message = listing.at(0).at(1).toString();
+    verdict.details = details();
+    auto* variables = dialog.findChild<QTreeWidget*>("variables");
+    for (int i = 0; verdict.listed && i < variables->topLevelItemCount(); ++i) {
+        if (variables->topLevelItem(i)->text(1) == variable) {
+            variables->setCurrentItem(variables->topLevelItem(i));
+            QSignalSpy receiving(&dialog, &ReceiveDialog::received);
+            dialog.findChild<QPushButton*>("receive")->click();
+            if (!receiving.wait(300000)) {
+                verdict.message = "no verdict";
+                return verdict;
+            }
+            verdict.received = receiving.at(0).at(0).toBool();
+            verdict.message = receiving.at(0).at(1).toString();
+            verdict.details = details();
+        }
+    }
+    return verdict;
+}
+
+class EmulatorRefusals : public EmulatorTest {
+protected:
+    void SetUp() override {
+        QStandardPaths::setTestModeEnabled(true);
+        if (const std::unique_ptr<QSettings> settings = usersettings::open()) {
+            settings->remove(QStringLiteral("link"));
+        }
+    }
+};
+
+} // namespace
+
+// A variable of type "other" that holds no icon database is not written as one: the companion
+// refuses it on one line (exit status 1) and OUT stays absent, unless --raw asks for it as it
+// came; the Receive dialog says so in a sentence and writes nothing.
+TEST_F(EmulatorRefusals, AVariableThatIsNoDatabaseIsRefusedUnlessRaw) {
+    const ModelCase c{CalculatorModel::Ti89, "ti89", "-89", ".89y"};
+    const auto emulator = EmulatedCalculator::start(c.model);
+    ASSERT_TRUE(emulator.ok()) << emulator.error();
+    // Another program's data: the same kind of variable, without the database's magic.
+    const QString other = convert(c, "notdb", {'d', 'a', 't', 'a', 1, 2, 3, 4, 5});
+    ASSERT_EQ(runCompanion({"send", "--cable", "tiemu", other}).status, 0);
+
+    const QString out = at("out.89y");
+    const ProgramRun refused =
+        runCompanion({"receive", "--cable", "tiemu", "--model", "ti89", "notdb", out});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_TRUE(refused.err.startsWith("ksicons: main\\notdb is not an icon database"))
+        << refused.err.toStdString();
+    EXPECT_TRUE(refused.err.contains("--raw")) << refused.err.toStdString();
+    EXPECT_EQ(refused.err.count('\n'), 1) << refused.err.toStdString();
+    EXPECT_FALSE(QFile::exists(out));
+
+    const ProgramRun raw =
+        runCompanion({"receive", "--cable", "tiemu", "--model", "ti89", "--raw", "notdb", out});
+    ASSERT_EQ(raw.status, 0) << raw.err.toStdString();
+    const Result<CalcFile> kept = CalcFile::read(out.toStdString());
+    const Result<CalcFile> sent = CalcFile::read(other.toStdString());
+    ASSERT_TRUE(kept.ok() && sent.ok()) << kept.error() << sent.error();
+    EXPECT_EQ(kept->data, sent->data) << "as it came";
+    EXPECT_EQ(kept->varName, "notdb");
+    EXPECT_EQ(kept->type, calcfile::kOtherTypeId);
+
+    QTemporaryDir folder;
+    const DialogVerdict dialog = receiveInTheDialog(folder.path(), c.model, "notdb");
+    EXPECT_TRUE(dialog.listed);
+    EXPECT_FALSE(dialog.received);
+    EXPECT_EQ(dialog.message.toStdString(),
+              "Not received: main\\notdb is not an icon database; nothing was written.");
+    EXPECT_TRUE(dialog.details.contains("is not an icon database:"))
+        << dialog.details.toStdString();
+    EXPECT_TRUE(QDir(folder.path()).isEmpty());
+}
+
+// The calculator at the end of the cable tells its family in every answer: a TI-92 Plus taken
+// for a TI-89 is refused, naming both, and nothing is written, by the companion, the Receive
+// dialog and a send alike.
+TEST_F(EmulatorRefusals, ACalculatorOfTheOtherFamilyIsRefusedBeforeAnythingIsWritten) {
+    const ModelCase c{CalculatorModel::Ti92Plus, "ti92p", "-92", ".9xy"};
+    const auto emulator = EmulatedCalculator::start(c.model);
+    ASSERT_TRUE(emulator.ok()) << emulator.error();
+    ASSERT_EQ(
+        runCompanion({"send", "--cable", "tiemu", convert(c, "ksicons", smallDatabase())}).status,
+        0);
+
+    const QString out = at("out.89y");
+    const ProgramRun refused =
+        runCompanion({"receive", "--cable", "tiemu", "--model", "ti89", "ksicons", out});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.err, "ksicons: the calculator is a TI-92 Plus or a Voyage 200, not the "
+                           "TI-89 chosen; nothing was written\n");
+    EXPECT_FALSE(QFile::exists(out));
+
+    QTemporaryDir folder;
+    const DialogVerdict dialog =
+        receiveInTheDialog(folder.path(), CalculatorModel::Ti89, "ksicons");
+    EXPECT_FALSE(dialog.listed);
+    EXPECT_EQ(dialog.message.toStdString(),
+              "Not listed: the calculator is a TI-92 Plus or a Voyage 200, not a TI-89 as "
+              "chosen; nothing was written.");
+    EXPECT_TRUE(QDir(folder.path()).isEmpty());
+
+    // The calculator still answers as what it is.
+    const ProgramRun right =
+        runCompanion({"receive", "--cable", "tiemu", "--model", "v200", "ksicons", at("ok.9xy")});
+    EXPECT_EQ(right.status, 0) << right.err.toStdString();
+
+    // A send stops at the calculator's first answer, before the variable goes out.
+    const QString ti89File =
+        convert({CalculatorModel::Ti89, "ti89", "-89", ".89y"}, "wrong", smallDatabase());
+    const ProgramRun sent = runCompanion({"send", "--cable", "tiemu", ti89File});
+    EXPECT_EQ(sent.status, 1);
+    EXPECT_TRUE(sent.err.endsWith("wrong.89y is for the TI-89, and the calculator is a TI-92 "
+                                  "Plus or a Voyage 200; nothing was sent\n"))
+        << sent.err.toStdString();
+}
+
+namespace {
+
+struct ProgramsCase {
+    ModelCase model;
+    CalcModel files; // libtifiles' model of the program files
+    const char* programExtensions[3];
+};
+
+class EmulatorPrograms : public EmulatorTest, public testing::WithParamInterface<ProgramsCase> {};
+
+} // namespace
+
+// The programs on the calculator, listed by the companion against a database that holds an icon
+// for one of them (named in other capitals): the databases and other variables are left out.
+TEST_P(EmulatorPrograms, ListsTheCalculatorsProgramsAgainstADatabase) {
+    const ProgramsCase& p = GetParam();
+    const ModelCase& c = p.model;
+    const auto emulator = EmulatedCalculator::start(c.model);
+    ASSERT_TRUE(emulator.ok()) << emulator.error();
+    using namespace programfiles;
+    const std::pair<Variable, const char*> programs[] = {
+        {variable("main", "hello", kBasicProgram, 40), p.programExtensions[0]},
+        {variable("main", "area", kFunction, 12), p.programExtensions[1]},
+        {variable("main", "tetris", kAssembly, 300), p.programExtensions[2]},
+    };
+    QStringList files;
+    for (const auto& [program, extension] : programs) {
+        files << at(QString::fromStdString(program.name) + extension);
+        ASSERT_EQ(write(files.back().toStdString(), p.files, {program}), 0);
+    }
+    IconDatabase db;
+    (void)db.addEntry("Tetris", "", "");
+    const QString database = convert(c, "ksicons", writePayload(db, {IconBitmap{}}));
+    const ProgramRun sent = runCompanion(QStringList{"send", "--cable", "tiemu"} + files);
+    ASSERT_EQ(sent.status, 0) << sent.err.toStdString();
+    ASSERT_EQ(runCompanion({"send", "--cable", "tiemu", database}).status, 0);
+
+    QProcess listing;
+    listing.start(QStringLiteral(KSICONS_CLI),
+                  {"programs", "--cable", "tiemu", "--model", c.name, "--database", database});
+    ASSERT_TRUE(listing.waitForFinished(300000));
+    EXPECT_EQ(listing.exitCode(), 0) << listing.readAllStandardError().toStdString();
+    // PedroM lists a function with the type of a TI-BASIC program (both end with the same tag;
+    // AMS looks further, PedroM does not): that is the calculator's word, not ours.
+    const auto asSent = [](const QByteArray& out) {
+        return QString::fromUtf8(out).replace("main\\area\tprogram", "main\\area\tfunction");
+    };
+    EXPECT_EQ(asSent(listing.readAllStandardOutput()), "main\\area\tfunction\t15\tno icon\n"
+                                                       "main\\hello\tprogram\t43\tno icon\n"
+                                                       "main\\tetris\tassembly\t303\ticon\n");
+
+    // Without a model or a database: either family, and no icon column.
+    QProcess plain;
+    plain.start(QStringLiteral(KSICONS_CLI), {"programs", "--cable", "tiemu"});
+    ASSERT_TRUE(plain.waitForFinished(300000));
+    EXPECT_EQ(plain.exitCode(), 0) << plain.readAllStandardError().toStdString();
+    EXPECT_EQ(asSent(plain.readAllStandardOutput()),
+              "main\\area\tfunction\t15\nmain\\hello\tprogram\t43\nmain\\tetris\tassembly\t303\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Models, EmulatorPrograms,
+    testing::Values(ProgramsCase{{CalculatorModel::Ti89, "ti89", "-89", ".89y"},
+                                 CALC_TI89,
+                                 {".89p", ".89f", ".89z"}},
+                    ProgramsCase{{CalculatorModel::Ti92Plus, "ti92p", "-92", ".9xy"},
+                                 CALC_TI92P,
+                                 {".9xp", ".9xf", ".9xz"}}),
+    [](const auto& row) { return std::string(row.param.model.name); });

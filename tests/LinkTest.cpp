@@ -141,6 +141,7 @@ TEST_P(ReceivedVariableTest, RefusesWhatIsNotADatabaseVariable) {
     for (const auto& [label, data] : wrong) {
         const Status written = ReceivedVariable::write(path, GetParam().model, "ksicons", data);
         EXPECT_FALSE(written.ok()) << label;
+        EXPECT_EQ(written.kind(), FailureKind::NotADatabase) << label;
         EXPECT_FALSE(QFile::exists(QString::fromStdString(path))) << label;
     }
 }

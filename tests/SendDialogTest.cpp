@@ -15,6 +15,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -70,8 +71,16 @@ TEST_F(SendDialogTest, SaysWhyWhenNoCalculatorAnswersAndRemembersTheCable) {
         pick(dialog, "tiemu");
         const auto [sent, message] = send(dialog);
         EXPECT_FALSE(sent);
-        EXPECT_TRUE(message.startsWith("Not sent: no emulator")) << message.toStdString();
+        // One plain sentence; the library's words only under Details.
+        EXPECT_EQ(message.toStdString(),
+                  "Not sent: the cable is missing or busy (plugged in? used by another "
+                  "program?).");
         EXPECT_EQ(dialog.findChild<QLabel*>("status")->text(), message);
+        const auto* details = dialog.findChild<QLabel*>("details");
+        EXPECT_TRUE(details->text().startsWith("no emulator")) << details->text().toStdString();
+        EXPECT_TRUE(details->isHidden()) << "folded until asked for";
+        dialog.findChild<QToolButton*>("detailsToggle")->click();
+        EXPECT_FALSE(details->isHidden());
         EXPECT_TRUE(dialog.findChild<QPushButton*>("send")->isEnabled());
         EXPECT_TRUE(dialog.findChild<QComboBox*>("cable")->isEnabled());
         EXPECT_EQ(dialog.findChild<QPushButton*>("cancel")->text(), "Close");

@@ -1,6 +1,7 @@
 #include "EmulatedCalculator.h"
 
 #include "LinkLog.h"
+#include "TiEmuCable.h"
 
 #include <ticalcs.h>
 
@@ -29,8 +30,12 @@ using Clock = std::chrono::steady_clock;
 namespace {
 
 constexpr const char* kPedromDir = "/usr/share/tiemu/pedrom";
-// TiEmu's end reads the first pipe; both ends create them when missing.
-constexpr const char* kPipes[] = {"/tmp/.vlc_0_1", "/tmp/.vlc_1_0"};
+using tiemucable::kPipes;
+
+// A hang guard only: a busy machine may take minutes to boot PedroM.
+constexpr std::chrono::seconds kBootLimit{300};
+// Time for a late answer to arrive, counted in time the emulator could run.
+constexpr std::chrono::milliseconds kLateAnswerWait{700};
 
 std::string findProgram(const std::string& name) {
     const char* path = std::getenv("PATH");
@@ -119,6 +124,22 @@ bool drain(const char* pipe) {
     return any;
 }
 
+// Waits until the emulator could have run for wait: on a busy machine it waits for a processor
+// now and then, and what it would have answered meanwhile comes later.
+void waitEmulatorTime(pid_t emulator, std::chrono::milliseconds wait) {
+    const auto start = Clock::now();
+    const auto starvedBefore = tiemucable::timeStarved(emulator);
+    for (;;) {
+        const auto ran = Clock::now() - start - (tiemucable::timeStarved(emulator) - starvedBefore);
+        if (ran >= wait) {
+            return;
+        }
+        std::this_thread::sleep_for(
+            std::chrono::duration_cast<std::chrono::milliseconds>(wait - ran) +
+            std::chrono::milliseconds(1));
+    }
+}
+
 bool holds(pid_t pid, const char* path) {
     struct stat wanted {};
     if (::stat(path, &wanted) != 0) {
@@ -136,12 +157,8 @@ bool holds(pid_t pid, const char* path) {
     return false;
 }
 
-key_t cableShmKey() {
-    return ftok("/tmp", 0x34); // as libticables makes it for the virtual cable's counter
-}
-
 void removeIdleShm() {
-    const int id = shmget(cableShmKey(), 0, 0);
+    const int id = shmget(tiemucable::counterKey(), 0, 0);
     shmid_ds info{};
     if (id >= 0 && shmctl(id, IPC_STAT, &info) == 0 && info.shm_nattch == 0) {
         shmctl(id, IPC_RMID, nullptr);
@@ -302,7 +319,7 @@ Status EmulatedCalculator::boot(CalculatorModel model) {
         if (tiemuGone()) {
             return failure("TiEmu stopped: " + tail(log));
         }
-        if (Clock::now() - launched > std::chrono::seconds(20)) {
+        if (Clock::now() - launched > kBootLimit) {
             return failure("TiEmu did not open its virtual cable: " + tail(log));
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -325,7 +342,7 @@ Status EmulatedCalculator::boot(CalculatorModel model) {
     // meanwhile wait in the pipe and PedroM answers each of them once up: those late answers
     // would be taken for the answers to the test's first requests. So the calculator counts as
     // ready only after two clean exchanges with nothing left over before them.
-    const auto deadline = launched + std::chrono::seconds(60);
+    const auto deadline = launched + kBootLimit;
     int clean = 0;
     while (code == 0 && clean < 2) {
         const bool leftOver = drain(kPipes[1]);
@@ -335,9 +352,10 @@ Status EmulatedCalculator::boot(CalculatorModel model) {
             code = answer != 0 ? answer : -1;
         } else if (answer == 0) {
             // Time for late answers to arrive before the next look.
-            std::this_thread::sleep_for(std::chrono::milliseconds(700));
+            waitEmulatorTime(tiemu_, kLateAnswerWait);
         }
     }
+    waitEmulatorTime(tiemu_, kLateAnswerWait);
     drain(kPipes[1]);
     ticalcs_cable_detach(calc);
     ticalcs_handle_del(calc);

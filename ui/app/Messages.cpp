@@ -87,6 +87,13 @@ QString Messages::picturePredicate(FailureKind kind) {
     case FailureKind::NotAPicture:
     case FailureKind::Unwritable:
     case FailureKind::NoFreeName:
+    case FailureKind::NoCalculator:
+    case FailureKind::CableUnavailable:
+    case FailureKind::CalculatorStopped:
+    case FailureKind::NoSuchVariable:
+    case FailureKind::VariableRefused:
+    case FailureKind::WrongCalculator:
+    case FailureKind::Cancelled:
         break;
     }
     return tr("is not a picture that can be read.");

@@ -35,7 +35,7 @@ void LinkTransfer::run(Cable cable, const Check& before, const Job& job, Progres
     Result<std::unique_ptr<CalculatorLink>> opened =
         CalculatorLink::open(cable.kind, cable.port, cable.model);
     if (!opened) {
-        return report(failure(opened.error()));
+        return report(opened.failure());
     }
     CalculatorLink& link = **opened;
     {

@@ -2,6 +2,8 @@
 
 #include "CableChooser.h"
 #include "CalcFileLayout.h"
+#include "IconFileReader.h"
+#include "LinkFailureView.h"
 #include "LinkTransfer.h"
 #include "QtStrings.h"
 
@@ -22,7 +24,7 @@
 ReceiveDialog::ReceiveDialog(const QString& folder, QWidget* parent)
     : QDialog(parent), folder_(folder), variables_(new QTreeWidget(this)),
       progress_(new QProgressBar(this)), status_(new QLabel(this)),
-      list_(new QPushButton(tr("&List variables"), this)),
+      failure_(new LinkFailureView(this)), list_(new QPushButton(tr("&List variables"), this)),
       receive_(new QPushButton(tr("R&eceive"), this)),
       cancel_(new QPushButton(tr("Cancel"), this)) {
     setWindowTitle(tr("Receive from calculator"));
@@ -66,6 +68,7 @@ ReceiveDialog::ReceiveDialog(const QString& folder, QWidget* parent)
     layout->addWidget(variables_);
     layout->addWidget(progress_);
     layout->addWidget(status_);
+    layout->addWidget(failure_);
     layout->addWidget(buttons);
 
     connect(list_, &QPushButton::clicked, this, &ReceiveDialog::list);
@@ -125,8 +128,15 @@ void ReceiveDialog::run(Job job, std::function<void(const Status&)> done) {
     const LinkTransfer::Cable cable{chooser_->kind(), chooser_->port(), chooser_->model()};
     chooser_->remember();
     setBusy(true);
+    failure_->setDetails({});
+    answering_ = std::make_shared<std::optional<TargetModel>>();
     transfer_ = std::make_unique<LinkTransfer>(
-        this, cable, LinkTransfer::Check(), std::move(job),
+        this, cable, LinkTransfer::Check(),
+        [job = std::move(job), answering = answering_](CalculatorLink& link) {
+            Status status = job(link);
+            *answering = link.answeringFamily();
+            return status;
+        },
         [this](std::size_t doneBytes, std::size_t total) { onProgress(doneBytes, total); },
         [this, done = std::move(done)](const Status& status) {
             transfer_.reset();
@@ -141,7 +151,7 @@ void ReceiveDialog::list() {
         [found](CalculatorLink& link) -> Status {
             Result<std::vector<RemoteVariable>> listed = link.list();
             if (!listed) {
-                return failure(listed.error());
+                return listed.failure();
             }
             *found = offered(*listed);
             return {};
@@ -158,7 +168,7 @@ void ReceiveDialog::list() {
             }
             QString message;
             if (!status.ok()) {
-                message = tr("Not listed: %1").arg(toQString(status.error()));
+                message = failed(tr("Not listed: %1"), status, QString());
             } else if (offered_.empty()) {
                 message = tr("The calculator holds no variable of type \"other\".");
             } else {
@@ -184,10 +194,12 @@ void ReceiveDialog::receive() {
                                   toQString(traitsOf(targetModelOf(chooser_->model())).extension));
     run(
         [chosen, file = toStdString(path)](CalculatorLink& link) {
-            // Never over a file that took the name meanwhile.
-            return link.receive(chosen.folder, chosen.name, file, fileio::Existing::Keep);
+            // Checked by the reader every database file goes through, before it is written;
+            // never over a file that took the name meanwhile.
+            return link.receive(chosen.folder, chosen.name, file, fileio::Existing::Keep,
+                                &IconFileReader::checkDatabase);
         },
-        [this, path](const Status& status) {
+        [this, path, chosen](const Status& status) {
             if (status.ok()) {
                 receivedPath_ = path;
                 status_->setText(tr("Received as %1.").arg(QFileInfo(path).fileName()));
@@ -195,11 +207,22 @@ void ReceiveDialog::receive() {
                 accept();
                 return;
             }
-            const QString message = tr("Not received: %1").arg(toQString(status.error()));
+            const QString message =
+                failed(tr("Not received: %1"), status,
+                       toQString(chosen.folder) + QLatin1Char('\\') + toQString(chosen.name));
             progress_->setValue(0);
             status_->setText(message);
             emit received(false, message);
         });
+}
+
+QString ReceiveDialog::failed(const QString& prefix, const Status& status,
+                              const QString& variable) {
+    const QString sentence =
+        LinkFailureView::sentence(status, {variable, chooser_->model(), *answering_});
+    const QString details = toQString(status.error());
+    failure_->setDetails(details == sentence ? QString() : details);
+    return prefix.arg(sentence);
 }
 
 void ReceiveDialog::onProgress(qulonglong done, qulonglong total) {

@@ -6,9 +6,11 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CableChooser;
+class LinkFailureView;
 class LinkTransfer;
 class QLabel;
 class QProgressBar;
@@ -53,6 +55,9 @@ private:
     void receive();
     void onProgress(qulonglong done, qulonglong total);
     void setBusy(bool busy);
+    // The line for a failed listing or receiving, after prefix ("Not listed: %1"); the
+    // library's words go under Details.
+    QString failed(const QString& prefix, const Status& status, const QString& variable);
 
     QString folder_;
     QString receivedPath_;
@@ -60,9 +65,12 @@ private:
     QTreeWidget* variables_;
     QProgressBar* progress_;
     QLabel* status_;
+    LinkFailureView* failure_;
     QPushButton* list_;
     QPushButton* receive_;
     QPushButton* cancel_;
     std::vector<RemoteVariable> offered_;
     std::unique_ptr<LinkTransfer> transfer_; // while one is under way
+    // What the calculator said it is in the last transfer, for the sentence of a refusal.
+    std::shared_ptr<std::optional<TargetModel>> answering_;
 };

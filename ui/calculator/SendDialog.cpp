@@ -3,6 +3,7 @@
 #include "CableChooser.h"
 #include "CableKind.h"
 #include "CalculatorLink.h"
+#include "LinkFailureView.h"
 #include "LinkTransfer.h"
 #include "QtStrings.h"
 #include "UserSettings.h"
@@ -17,8 +18,8 @@
 
 SendDialog::SendDialog(const QString& filePath, QWidget* parent)
     : QDialog(parent), filePath_(filePath), progress_(new QProgressBar(this)),
-      status_(new QLabel(this)), send_(new QPushButton(tr("Send"), this)),
-      cancel_(new QPushButton(tr("Cancel"), this)) {
+      status_(new QLabel(this)), failure_(new LinkFailureView(this)),
+      send_(new QPushButton(tr("Send"), this)), cancel_(new QPushButton(tr("Cancel"), this)) {
     setWindowTitle(tr("Send to calculator"));
     setObjectName(QStringLiteral("SendDialog"));
     progress_->setObjectName(QStringLiteral("progress"));
@@ -53,6 +54,7 @@ SendDialog::SendDialog(const QString& filePath, QWidget* parent)
     layout->addLayout(form);
     layout->addWidget(progress_);
     layout->addWidget(status_);
+    layout->addWidget(failure_);
     layout->addWidget(buttons);
 
     // The box's own accept/reject would close the dialog; the buttons do their own thing.
@@ -94,8 +96,11 @@ void SendDialog::start() {
     cancel_->setText(tr("Cancel"));
     progress_->setRange(0, 0); // busy until the calculator answers
     status_->setText(tr("Waiting for the calculator…"));
+    failure_->setDetails({});
 
     const std::string path = toStdString(filePath_);
+    // What the calculator said it is, for the sentence of a refusal.
+    auto answering = std::make_shared<std::optional<TargetModel>>();
     transfer_ = std::make_unique<LinkTransfer>(
         this, cable,
         [path, calculator = cable.model]() -> Status {
@@ -108,11 +113,13 @@ void SendDialog::start() {
             }
             return {};
         },
-        [path](CalculatorLink& link) { return link.sendFiles({path}); },
+        [path, answering](CalculatorLink& link) {
+            Status sent = link.sendFiles({path});
+            *answering = link.answeringFamily();
+            return sent;
+        },
         [this](std::size_t done, std::size_t total) { onProgress(done, total); },
-        [this](const Status& status) {
-            onDone(status.ok(), status.ok() ? QString() : toQString(status.error()));
-        });
+        [this, answering](const Status& status) { onDone(status, *answering); });
     cancel_->setFocus();
 }
 
@@ -127,14 +134,23 @@ void SendDialog::onProgress(qulonglong done, qulonglong total) {
     progress_->setValue(static_cast<int>(done * 1000 / total));
 }
 
-void SendDialog::onDone(bool sent, const QString& error) {
+void SendDialog::onDone(const Status& status, std::optional<TargetModel> answering) {
+    const bool sent = status.ok();
+    const CalculatorModel chosen = chooser_->model();
     transfer_.reset();
     progress_->setRange(0, 1);
     progress_->setValue(sent ? 1 : 0);
+    const QString sentence =
+        sent ? QString()
+             : LinkFailureView::sentence(status,
+                                         {QFileInfo(filePath_).fileName(), chosen, answering});
     const QString message =
         sent ? tr("The calculator has received %1.").arg(QFileInfo(filePath_).fileName())
-             : tr("Not sent: %1").arg(error);
+             : tr("Not sent: %1").arg(sentence);
     status_->setText(message);
+    // The library's own words, when the sentence is not already them.
+    const QString details = toQString(status.error());
+    failure_->setDetails(details == sentence ? QString() : details);
     if (const int needed = layout()->totalHeightForWidth(width()); needed > height()) {
         resize(width(), needed);
     }

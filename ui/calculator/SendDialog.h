@@ -1,12 +1,16 @@
 #pragma once
 
 #include "CalculatorModel.h"
+#include "Result.h"
+#include "TargetModel.h"
 
 #include <QDialog>
 
 #include <memory>
+#include <optional>
 
 class CableChooser;
+class LinkFailureView;
 class LinkTransfer;
 class QLabel;
 class QProgressBar;
@@ -38,12 +42,13 @@ signals:
 private:
     void start();
     void onProgress(qulonglong done, qulonglong total);
-    void onDone(bool sent, const QString& message);
+    void onDone(const Status& status, std::optional<TargetModel> answering);
 
     QString filePath_;
     CableChooser* chooser_;
     QProgressBar* progress_;
     QLabel* status_;
+    LinkFailureView* failure_;
     QPushButton* send_;
     QPushButton* cancel_;
     std::unique_ptr<LinkTransfer> transfer_; // while one is under way

@@ -352,6 +352,69 @@
     </message>
 </context>
 <context>
+    <name>LinkFailureView</name>
+    <message>
+        <source>a TI-89</source>
+        <translation>ein TI-89</translation>
+    </message>
+    <message>
+        <source>a TI-92 Plus</source>
+        <translation>ein TI-92 Plus</translation>
+    </message>
+    <message>
+        <source>a Voyage 200</source>
+        <translation>ein Voyage 200</translation>
+    </message>
+    <message>
+        <source>a TI-92 Plus or a Voyage 200</source>
+        <translation>ein TI-92 Plus oder ein Voyage 200</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Details of the failure</source>
+        <translation>Details des Fehlers</translation>
+    </message>
+    <message>
+        <source>no calculator answers (is it on, at its home screen, and the cable plugged in at both ends?).</source>
+        <translation>kein Rechner antwortet (ist er eingeschaltet, im Hauptbildschirm und das Kabel an beiden Enden eingesteckt?).</translation>
+    </message>
+    <message>
+        <source>the cable is missing or busy (plugged in? used by another program?).</source>
+        <translation>das Kabel fehlt oder ist belegt (eingesteckt? von einem anderen Programm benutzt?).</translation>
+    </message>
+    <message>
+        <source>the calculator stopped answering during the transfer; nothing was written.</source>
+        <translation>der Rechner hat während der Übertragung aufgehört zu antworten; nichts wurde geschrieben.</translation>
+    </message>
+    <message>
+        <source>the calculator has no variable %1.</source>
+        <translation>der Rechner hat keine Variable %1.</translation>
+    </message>
+    <message>
+        <source>the calculator refused the variable (its memory may be full, or the variable is archived or locked).</source>
+        <translation>der Rechner hat die Variable abgelehnt (sein Speicher ist vielleicht voll, oder die Variable ist archiviert oder gesperrt).</translation>
+    </message>
+    <message>
+        <source>the calculator is %1, not %2 as chosen; nothing was written.</source>
+        <translation>der Rechner ist %1, nicht %2 wie gewählt; nichts wurde geschrieben.</translation>
+    </message>
+    <message>
+        <source>the calculator is not %1 as chosen; nothing was written.</source>
+        <translation>der Rechner ist nicht %1 wie gewählt; nichts wurde geschrieben.</translation>
+    </message>
+    <message>
+        <source>%1 is not an icon database; nothing was written.</source>
+        <translation>%1 ist keine Icon-Datenbank; nichts wurde geschrieben.</translation>
+    </message>
+    <message>
+        <source>cancelled.</source>
+        <translation>abgebrochen.</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>Database Wizard for Kestrane</source>

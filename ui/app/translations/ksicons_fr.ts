@@ -352,6 +352,69 @@
     </message>
 </context>
 <context>
+    <name>LinkFailureView</name>
+    <message>
+        <source>a TI-89</source>
+        <translation>une TI-89</translation>
+    </message>
+    <message>
+        <source>a TI-92 Plus</source>
+        <translation>une TI-92 Plus</translation>
+    </message>
+    <message>
+        <source>a Voyage 200</source>
+        <translation>une Voyage 200</translation>
+    </message>
+    <message>
+        <source>a TI-92 Plus or a Voyage 200</source>
+        <translation>une TI-92 Plus ou une Voyage 200</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Détails</translation>
+    </message>
+    <message>
+        <source>Details of the failure</source>
+        <translation>Détails de l’échec</translation>
+    </message>
+    <message>
+        <source>no calculator answers (is it on, at its home screen, and the cable plugged in at both ends?).</source>
+        <translation>aucune calculatrice ne répond (est-elle allumée, sur son écran d’accueil, et le câble branché aux deux bouts ?).</translation>
+    </message>
+    <message>
+        <source>the cable is missing or busy (plugged in? used by another program?).</source>
+        <translation>le câble est absent ou occupé (branché ? utilisé par un autre programme ?).</translation>
+    </message>
+    <message>
+        <source>the calculator stopped answering during the transfer; nothing was written.</source>
+        <translation>la calculatrice a cessé de répondre pendant le transfert ; rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>the calculator has no variable %1.</source>
+        <translation>la calculatrice n’a pas de variable %1.</translation>
+    </message>
+    <message>
+        <source>the calculator refused the variable (its memory may be full, or the variable is archived or locked).</source>
+        <translation>la calculatrice a refusé la variable (sa mémoire est peut-être pleine, ou la variable est archivée ou verrouillée).</translation>
+    </message>
+    <message>
+        <source>the calculator is %1, not %2 as chosen; nothing was written.</source>
+        <translation>la calculatrice est %1, et non %2 comme choisi ; rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>the calculator is not %1 as chosen; nothing was written.</source>
+        <translation>la calculatrice n’est pas %1 comme choisi ; rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>%1 is not an icon database; nothing was written.</source>
+        <translation>%1 n’est pas une base de données d’icônes ; rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>cancelled.</source>
+        <translation>annulé.</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>Database Wizard for Kestrane</source>
