@@ -3,6 +3,7 @@
 #include "IconEntry.h"
 #include "TargetModel.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -59,5 +60,18 @@ public:
     void reset();
 
 private:
+    // What the sort orders, side by side in one small array: a name's first 8 bytes (all that a
+    // calculator's names have) as one number, its length up to 9 (9 for any longer name) and the
+    // entry's place.
+    struct SortKey {
+        std::uint64_t prefix;
+        std::uint32_t length;
+        std::uint32_t entry;
+    };
+
     std::vector<IconEntry> entries_;
+    // Kept from one sort (or undo) to the next, so that neither touches fresh memory.
+    std::vector<SortKey> sortKeys_;
+    std::vector<SortKey> spareKeys_;
+    std::vector<int> undoPlaces_;
 };
