@@ -4,7 +4,17 @@
 #include <array>
 #include <cassert>
 #include <functional>
+#include <span>
 #include <utility>
+
+void IconDatabase::keepSortRoom() {
+    const std::size_t room = entries_.capacity();
+    if (sortKeys_.size() < room) {
+        sortKeys_.resize(room);
+        spareKeys_.resize(room);
+        undoPlaces_.resize(room);
+    }
+}
 
 const IconEntry& IconDatabase::entry(int k) const {
     assert(k >= 1 && k <= entryCount());
@@ -18,6 +28,7 @@ std::optional<int> IconDatabase::addEntry(std::string name, std::string comment,
     }
     const std::uint16_t size = recordSizeFor(comment);
     entries_.push_back({std::move(name), std::move(comment), std::move(iconFile), size});
+    keepSortRoom();
     return entryCount();
 }
 
@@ -41,6 +52,7 @@ bool IconDatabase::insertEntry(int k, IconEntry entry) {
         return false;
     }
     entries_.insert(entries_.begin() + (k - 1), std::move(entry));
+    keepSortRoom();
     return true;
 }
 
@@ -75,7 +87,7 @@ void prefetch(const IconEntry& entry) {
 }
 
 // Entry source[i] becomes entry i.
-void gather(std::vector<IconEntry>& entries, const std::vector<int>& source) {
+void gather(std::vector<IconEntry>& entries, std::span<const int> source) {
     constexpr int kAhead = 8; // steps of the walk between a prefetch and the move
     std::vector<bool> placed(entries.size());
     for (std::size_t start = 0; start < entries.size(); ++start) {
@@ -111,8 +123,9 @@ std::vector<int> IconDatabase::sortByName() {
     // a radix sort of the keys, least significant byte first, keeps ties in place by itself and
     // reads the keys side by side instead of names spread over 32,767 entries (3.4 MB).
     const std::size_t count = entries_.size();
-    sortKeys_.resize(count);
-    spareKeys_.resize(count);
+    keepSortRoom(); // no more than a check: every addition kept it
+    std::span<SortKey> keys(sortKeys_.data(), count);
+    std::span<SortKey> spare(spareKeys_.data(), count);
     constexpr std::size_t kDigits = 9; // the length, then the 8 bytes from the last
     const auto digit = [](const SortKey& key, std::size_t d) {
         return d == 0 ? key.length : static_cast<std::uint32_t>(key.prefix >> (8 * (d - 1)) & 0xFF);
@@ -126,31 +139,31 @@ std::vector<int> IconDatabase::sortByName() {
         }
         const SortKey key{prefix, static_cast<std::uint32_t>(std::min<std::size_t>(name.size(), 9)),
                           static_cast<std::uint32_t>(i)};
-        sortKeys_[i] = key;
+        keys[i] = key;
         for (std::size_t d = 0; d < kDigits; ++d) {
             ++counts[d][digit(key, d)];
         }
     }
     for (std::size_t d = 0; d < kDigits && count > 0; ++d) {
-        if (counts[d][digit(sortKeys_[0], d)] == count) {
+        if (counts[d][digit(keys[0], d)] == count) {
             continue; // every key has this digit: the pass would change nothing
         }
         std::array<std::uint32_t, 256> next{};
         for (std::size_t value = 1; value < 256; ++value) {
             next[value] = next[value - 1] + counts[d][value - 1];
         }
-        for (const SortKey& key : sortKeys_) {
-            spareKeys_[next[digit(key, d)]++] = key;
+        for (const SortKey& key : keys) {
+            spare[next[digit(key, d)]++] = key;
         }
-        sortKeys_.swap(spareKeys_);
+        std::swap(keys, spare);
     }
     // Equal keys are equal names, but for names longer than 8 bytes, which still need their rest.
     const auto longer = [](const SortKey& a, const SortKey& b) {
         return a.prefix == b.prefix && a.length == 9 && b.length == 9;
     };
-    for (auto run = sortKeys_.begin(); run != sortKeys_.end();) {
-        const auto runEnd = std::adjacent_find(run, sortKeys_.end(), std::not_fn(longer));
-        const auto last = runEnd == sortKeys_.end() ? runEnd : runEnd + 1;
+    for (auto run = keys.begin(); run != keys.end();) {
+        const auto runEnd = std::adjacent_find(run, keys.end(), std::not_fn(longer));
+        const auto last = runEnd == keys.end() ? runEnd : runEnd + 1;
         if (last - run > 1) {
             std::sort(run, last, [this](const SortKey& a, const SortKey& b) {
                 const int byName = entries_[a.entry].name.compare(entries_[b.entry].name);
@@ -161,7 +174,7 @@ std::vector<int> IconDatabase::sortByName() {
     }
     std::vector<int> order(count);
     for (std::size_t i = 0; i < count; ++i) {
-        order[i] = static_cast<int>(sortKeys_[i].entry);
+        order[i] = static_cast<int>(keys[i].entry);
     }
     gather(entries_, order);
     return order;
@@ -172,11 +185,12 @@ void IconDatabase::undoSort(const std::vector<int>& order) {
     // Each entry fetched back from the place the sort gave it, as the sort fetched it: a walk
     // whose next read is known ahead, where sending each entry to its old place would wait for
     // the entry it displaces before going on.
-    undoPlaces_.resize(order.size());
+    keepSortRoom();
+    const std::span<int> places(undoPlaces_.data(), order.size());
     for (std::size_t i = 0; i < order.size(); ++i) {
-        undoPlaces_[static_cast<std::size_t>(order[i])] = static_cast<int>(i);
+        places[static_cast<std::size_t>(order[i])] = static_cast<int>(i);
     }
-    gather(entries_, undoPlaces_);
+    gather(entries_, places);
 }
 
 std::optional<int> IconDatabase::appendEntries(const std::vector<IconEntry>& records) {
@@ -185,6 +199,7 @@ std::optional<int> IconDatabase::appendEntries(const std::vector<IconEntry>& rec
     }
     const int first = entryCount() + 1;
     entries_.insert(entries_.end(), records.begin(), records.end());
+    keepSortRoom();
     return first;
 }
 

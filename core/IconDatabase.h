@@ -69,8 +69,13 @@ private:
         std::uint32_t entry;
     };
 
+    // Grows the sort's buffers with the entries' storage and fills them: their first touch is
+    // spread over the additions, where the first Sort click would pay it all (about 300 page
+    // faults at 32,767 entries).
+    void keepSortRoom();
+
     std::vector<IconEntry> entries_;
-    // Kept from one sort (or undo) to the next, so that neither touches fresh memory.
+    // As large as entries_ can hold, so that neither a sort nor its undo touches fresh memory.
     std::vector<SortKey> sortKeys_;
     std::vector<SortKey> spareKeys_;
     std::vector<int> undoPlaces_;
