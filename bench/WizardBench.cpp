@@ -4,7 +4,10 @@
 //
 //   wizard_bench [SIZE ...]     default 100 798 5000 32767; prints one row per size, in ms,
 //                               each the median of 3 runs, but for the clicks in the grid of
-//                               all icons: the median and the longest of kGridClicks
+//                               all icons (the median and the longest of kGridClicks) and for
+//                               Sort (the median and the longest of kSortClicks, each on the
+//                               entries in their order before, as Ctrl+Z, whose median follows,
+//                               puts them back)
 #include "CalcFile.h"
 #include "IconBitmap.h"
 #include "Payload.h"
@@ -12,6 +15,7 @@
 #include "WizardWindow.h"
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -28,6 +32,7 @@
 #include <deque>
 
 #include <functional>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -36,6 +41,8 @@ namespace {
 constexpr int kIconsPerFile = 798;
 // Clicks in the grid, each on an icon elsewhere in the database.
 constexpr int kGridClicks = 21;
+// Clicks on Sort, each followed by Ctrl+Z.
+constexpr int kSortClicks = 21;
 
 QString writeCalcFile(const QString& path, int count, int salt) {
     IconDatabase db;
@@ -151,8 +158,33 @@ public:
                              numbers->currentIndex() + 1);
             }
         }
+        return medianAndLongest(runs);
+    }
+
+    static std::pair<double, double> medianAndLongest(std::vector<double>& runs) {
         std::sort(runs.begin(), runs.end());
         return {runs[runs.size() / 2], runs.back()};
+    }
+
+    // Sort clicks, each on the entries in the order they had before the first one: Ctrl+Z takes
+    // every sort back. Returns the median and the longest Sort, then the median Ctrl+Z, in ms.
+    std::tuple<double, double, double> timeSortClicks() {
+        auto* undo = form_->findChild<QAction*>(QStringLiteral("undoAction"));
+        std::vector<double> sorts;
+        std::vector<double> undos;
+        const auto timed = [](const std::function<void()>& action) {
+            QElapsedTimer timer;
+            timer.start();
+            action();
+            settle();
+            return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+        };
+        for (int i = 0; i < kSortClicks; ++i) {
+            sorts.push_back(timed([&] { click("Command5_3"); }));
+            undos.push_back(timed([&] { undo->trigger(); }));
+        }
+        const auto [sortMedian, sortLongest] = medianAndLongest(sorts);
+        return {sortMedian, sortLongest, medianAndLongest(undos).first};
     }
 
     void run() {
@@ -176,7 +208,7 @@ public:
             time([&](int run) { numbers->setCurrentIndex((count / 2 + run * 7) % count); });
         const double del =
             time([&](int) { click("Command5_1"); }, [&] { numbers->setCurrentIndex(count / 3); });
-        const double sort = time([&](int) { click("Command5_3"); });
+        const auto [sortMedian, sortLongest, undoSort] = timeSortClicks();
         const double modify = time(
             [&](int) {
                 click("Command5_2");
@@ -189,8 +221,10 @@ public:
         if (payloadSize(form_->database().entries()) > calcfile::kMaxPayloadSize) {
             create = time([&](int) { click("Command3_0"); });
         }
-        std::printf("%8d | %9.1f | %9.1f | %6.1f | %5.1f /%5.1f | %6.1f | %6.1f | %6.1f | ", size_,
-                    popup, namePopup, pick, gridMedian, gridLongest, del, sort, modify);
+        std::printf("%8d | %9.1f | %9.1f | %6.1f | %5.1f /%5.1f | %6.1f | %5.1f /%5.1f | %6.1f | "
+                    "%6.1f | ",
+                    size_, popup, namePopup, pick, gridMedian, gridLongest, del, sortMedian,
+                    sortLongest, undoSort, modify);
         if (create < 0) {
             std::printf("%8s\n", "-");
         } else {
@@ -234,8 +268,9 @@ int main(int argc, char** argv) {
     if (sizes.empty()) {
         sizes = {100, 798, 5000, 32767};
     }
-    std::printf("   icons | index ms  | names ms  | pick   | grid med/max | delete | sort   | "
-                "modify | create!\n");
+    std::printf(
+        "   icons | index ms  | names ms  | pick   | grid med/max | delete | sort med/max | "
+        "undo   | modify | create!\n");
     for (const int size : sizes) {
         if (size < 4 || size > IconDatabase::kMaxEntries) {
             std::fprintf(stderr, "sizes run from 4 to %d\n", IconDatabase::kMaxEntries);

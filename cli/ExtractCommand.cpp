@@ -7,6 +7,9 @@
 #include "QImageIconCanvas.h"
 #include "QtStrings.h"
 
+#include <QBuffer>
+#include <QImageWriter>
+
 const CommandLine::Definition& ExtractCommand::definition() {
     static const CommandLine::Definition extract{
         QStringLiteral("extract"),
@@ -34,6 +37,7 @@ int ExtractCommand::run(const QStringList& arguments, QTextStream& out, QTextStr
         return Cli::kFailed;
     }
     const std::string dir = toStdString(operands[1]);
+    const bool madeNow = !fileio::isTaken(dir);
     if (const Status made = fileio::makeFolders(dir); !made) {
         err << Cli::kPrefix << "cannot create the folder " << operands[1] << ": "
             << toQString(made.error()) << '\n';
@@ -44,29 +48,32 @@ int ExtractCommand::run(const QStringList& arguments, QTextStream& out, QTextStr
     auto pathOf = [&folder](std::size_t number) {
         return folder + std::to_string(number) + ".bmp";
     };
-    // Checked before anything is written, so that a refusal leaves no half-done folder.
-    for (std::size_t number = 1; number <= count && !force; ++number) {
+    // Checked before anything is written, so that a refusal leaves no half-done folder. A folder
+    // this run made holds nothing yet (and a file put there meanwhile is still kept, by the
+    // rename).
+    for (std::size_t number = 1; number <= count && !force && !madeNow; ++number) {
         if (fileio::isTaken(pathOf(number))) {
             err << Cli::kPrefix << Cli::existsWithoutForce(toQString(pathOf(number))) << '\n';
             return Cli::kFailed;
         }
     }
+    // Each picture is made as its file is written, in one buffer through one writer: the batch
+    // needs the memory of one picture, not of every one.
     QImageIconCanvas canvas;
-    std::vector<QByteArray> pictures;
-    pictures.reserve(count);
-    for (const PayloadRecord& record : icons->records) {
-        renderIcon(canvas, record.bitmap);
-        pictures.push_back(canvas.bmpBytes());
-    }
-    std::vector<fileio::FileToWrite> files;
-    files.reserve(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        files.push_back({pathOf(i + 1),
-                         std::span(reinterpret_cast<const std::uint8_t*>(pictures[i].constData()),
-                                   static_cast<std::size_t>(pictures[i].size()))});
-    }
-    const Status written = fileio::writeFilesAtomically(files, force ? fileio::Existing::Replace
-                                                                     : fileio::Existing::Keep);
+    QByteArray picture;
+    QBuffer buffer(&picture);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "BMP");
+    const auto pictureAt = [&](std::size_t i) {
+        renderIcon(canvas, icons->records[i].bitmap);
+        buffer.seek(0);
+        writer.write(canvas.image());
+        return fileio::FileToWrite{
+            pathOf(i + 1), std::span(reinterpret_cast<const std::uint8_t*>(picture.constData()),
+                                     static_cast<std::size_t>(buffer.pos()))};
+    };
+    const Status written = fileio::writeFilesAtomically(
+        count, pictureAt, force ? fileio::Existing::Replace : fileio::Existing::Keep);
     if (!written) {
         err << Cli::kPrefix << toQString(written.error()) << '\n';
         return Cli::kFailed;

@@ -4,8 +4,11 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
+#include <functional>
 #include <set>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -52,18 +55,73 @@ std::string temporaryPattern(const std::string& path) {
     return path.substr(0, nameStart + kept) + ".XXXXXX";
 }
 
-// Writes bytes to a new temporary file beside path and closes it, unsynced; returns its name.
-Result<std::string> writeTemporary(const std::string& path, std::span<const std::uint8_t> bytes) {
-    Result<std::string> temporary = createTemporaryBeside(path);
+// A generator for temporary names, seeded by the system once per thread: a name taken meanwhile
+// (by chance or on purpose) is only skipped, since the file is created exclusively.
+std::uint64_t nextRandom() {
+    thread_local std::uint64_t state = [] {
+        std::uint64_t seed = 0;
+        if (getrandom(&seed, sizeof seed, GRND_NONBLOCK) != sizeof seed) {
+            timespec now{};
+            clock_gettime(CLOCK_REALTIME, &now);
+            seed = static_cast<std::uint64_t>(now.tv_nsec) ^
+                   static_cast<std::uint64_t>(now.tv_sec) << 30 ^
+                   static_cast<std::uint64_t>(getpid()) << 20;
+        }
+        return seed;
+    }();
+    // splitmix64
+    std::uint64_t z = (state += 0x9E3779B97F4A7C15u);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
+    return z ^ (z >> 31);
+}
+
+struct OpenTemporary {
+    std::string name;
+    int fd;
+};
+
+// A new empty file beside path, open for writing. It is created with mode 0666 so that the
+// system gives it the permissions any new file gets there (the umask, or the folder's default
+// ACL): nothing to read from /proc or change with fchmod afterwards.
+Result<OpenTemporary> openTemporaryBeside(const std::string& path) {
+    static constexpr char kLetters[] =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    constexpr std::uint64_t kLetterCount = sizeof kLetters - 1;
+    constexpr int kAttempts = 100;
+    std::string name = temporaryPattern(path);
+    const std::size_t random = name.size() - (kTemporarySuffixLength - 1);
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        std::uint64_t bits = nextRandom();
+        for (std::size_t i = random; i < name.size(); ++i) {
+            name[i] = kLetters[bits % kLetterCount];
+            bits /= kLetterCount;
+        }
+        const int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            return OpenTemporary{std::move(name), fd};
+        }
+        if (errno != EEXIST) {
+            return writeFailure(errno);
+        }
+    }
+    return writeFailure(EEXIST);
+}
+
+// Writes bytes to a new temporary file beside path, on one descriptor opened once: with sync,
+// the data is on the disk before the file is closed. Returns its name.
+Result<std::string> writeTemporary(const std::string& path, std::span<const std::uint8_t> bytes,
+                                   bool sync) {
+    Result<OpenTemporary> temporary = openTemporaryBeside(path);
     if (!temporary) {
         return failure(temporary.error());
     }
-    const int fd = open(temporary->c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0) {
-        const int error = errno;
-        std::remove(temporary->c_str());
+    const int fd = temporary->fd;
+    const auto fail = [&temporary, fd](int error) {
+        close(fd);
+        std::remove(temporary->name.c_str());
         return writeFailure(error);
-    }
+    };
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t put = write(fd, bytes.data() + done, bytes.size() - done);
@@ -71,19 +129,34 @@ Result<std::string> writeTemporary(const std::string& path, std::span<const std:
             continue;
         }
         if (put <= 0) {
-            const int error = put < 0 ? errno : ENOSPC;
-            close(fd);
-            std::remove(temporary->c_str());
-            return writeFailure(error);
+            return fail(put < 0 ? errno : ENOSPC);
         }
         done += static_cast<std::size_t>(put);
     }
+    if (sync && fsync(fd) != 0) {
+        return fail(errno);
+    }
     if (close(fd) != 0) {
         const int error = errno;
-        std::remove(temporary->c_str());
+        std::remove(temporary->name.c_str());
         return writeFailure(error);
     }
-    return temporary;
+    return std::move(temporary->name);
+}
+
+// Renames a written (and, when Synced, flushed) temporary onto path, then makes the rename
+// durable; the temporary is removed on failure.
+Status renameTemporary(const std::string& temporary, const std::string& path, Existing existing,
+                       Durability durability) {
+    if (renameOnto(temporary, path, existing) != 0) {
+        const int error = errno;
+        std::remove(temporary.c_str());
+        return writeFailure(error);
+    }
+    if (durability == Durability::Synced) {
+        syncFolder(path);
+    }
+    return {};
 }
 
 // Flushes the file system that holds folder: one call for every file a batch wrote there.
@@ -96,25 +169,6 @@ Status syncFileSystemOf(const std::string& folder) {
     const int error = errno;
     close(fd);
     return synced ? Status{} : writeFailure(error);
-}
-
-// The process's umask, read without changing it: umask() can only be read by setting it, which
-// would give files another thread creates meanwhile the wrong permissions.
-mode_t currentUmask() {
-    std::FILE* status = std::fopen("/proc/self/status", "re");
-    mode_t mask = 022;
-    if (status != nullptr) {
-        char line[256];
-        while (std::fgets(line, sizeof line, status) != nullptr) {
-            unsigned value = 0;
-            if (std::sscanf(line, "Umask: %o", &value) == 1) {
-                mask = static_cast<mode_t>(value);
-                break;
-            }
-        }
-        std::fclose(status);
-    }
-    return mask;
 }
 
 } // namespace
@@ -175,15 +229,12 @@ Result<std::vector<std::uint8_t>> readRegularFile(const std::string& path, std::
 }
 
 Result<std::string> createTemporaryBeside(const std::string& path) {
-    std::string temporary = temporaryPattern(path);
-    const int fd = mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0) {
-        return writeFailure(errno);
+    Result<OpenTemporary> temporary = openTemporaryBeside(path);
+    if (!temporary) {
+        return failure(temporary.error());
     }
-    // mkstemp makes the file private; give it the permissions a plain new file gets.
-    fchmod(fd, 0666 & ~currentUmask());
-    close(fd);
-    return temporary;
+    close(temporary->fd);
+    return std::move(temporary->name);
 }
 
 Status commitTemporary(const std::string& temporary, const std::string& path, Existing existing,
@@ -200,28 +251,31 @@ Status commitTemporary(const std::string& temporary, const std::string& path, Ex
             return writeFailure(syncError);
         }
     }
-    if (renameOnto(temporary, path, existing) != 0) {
-        const int error = errno;
-        std::remove(temporary.c_str());
-        return writeFailure(error);
-    }
-    if (durability == Durability::Synced) {
-        syncFolder(path);
-    }
-    return {};
+    return renameTemporary(temporary, path, existing, durability);
 }
 
 Status writeFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
                            Existing existing, Durability durability) {
-    const Result<std::string> temporary = writeTemporary(path, bytes);
+    const Result<std::string> temporary =
+        writeTemporary(path, bytes, durability == Durability::Synced);
     if (!temporary) {
         return failure(temporary.error());
     }
-    return commitTemporary(*temporary, path, existing, durability);
+    return renameTemporary(*temporary, path, existing, durability);
 }
 
 Status writeFilesAtomically(std::span<const FileToWrite> files, Existing existing) {
+    return writeFilesAtomically(
+        files.size(), [files](std::size_t i) { return files[i]; }, existing);
+}
+
+Status writeFilesAtomically(std::size_t count,
+                            const std::function<FileToWrite(std::size_t)>& fileAt,
+                            Existing existing) {
+    std::vector<std::string> paths;
     std::vector<std::string> temporaries;
+    paths.reserve(count);
+    temporaries.reserve(count);
     const auto removeFrom = [&temporaries](std::size_t first) {
         for (std::size_t i = first; i < temporaries.size(); ++i) {
             std::remove(temporaries[i].c_str());
@@ -231,26 +285,31 @@ Status writeFilesAtomically(std::span<const FileToWrite> files, Existing existin
         return failure("cannot write " + path + ": " + why);
     };
     std::set<std::string> folders;
-    for (const FileToWrite& file : files) {
-        const Result<std::string> temporary = writeTemporary(file.path, file.bytes);
+    for (std::size_t i = 0; i < count; ++i) {
+        FileToWrite file = fileAt(i);
+        const Result<std::string> temporary = writeTemporary(file.path, file.bytes, false);
         if (!temporary) {
             removeFrom(0);
             return cannotWrite(file.path, temporary.error());
         }
         temporaries.push_back(*temporary);
         folders.insert(folderOf(file.path));
+        paths.push_back(std::move(file.path));
     }
+    // One flush of the file system for the whole batch: on ext4 the files' data goes out with one
+    // journal commit, where an fdatasync per file commits once per file, many times slower for
+    // hundreds of small files.
     for (const std::string& folder : folders) {
         if (const Status synced = syncFileSystemOf(folder); !synced) {
             removeFrom(0);
-            return cannotWrite(files.front().path, synced.error());
+            return cannotWrite(paths.front(), synced.error());
         }
     }
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        if (renameOnto(temporaries[i], files[i].path, existing) != 0) {
+    for (std::size_t i = 0; i < count; ++i) {
+        if (renameOnto(temporaries[i], paths[i], existing) != 0) {
             const int error = errno;
             removeFrom(i);
-            return cannotWrite(files[i].path, errnoText(error));
+            return cannotWrite(paths[i], errnoText(error));
         }
     }
     for (const std::string& folder : folders) {

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -50,6 +51,12 @@ struct FileToWrite {
 // path as it was; a rename that fails stops the batch there (the files before it are whole and
 // in place) and removes the temporaries left. The error is a sentence naming the file.
 Status writeFilesAtomically(std::span<const FileToWrite> files, Existing existing);
+
+// The same for count files made one at a time: fileAt(i) gives file i, whose bytes need to last
+// only until the next call, so that a batch of many files needs the memory of one.
+Status writeFilesAtomically(std::size_t count,
+                            const std::function<FileToWrite(std::size_t)>& fileAt,
+                            Existing existing);
 
 // Whether anything stands at path, a dangling symlink included: what a writer must not replace
 // without being told to.

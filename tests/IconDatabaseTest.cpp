@@ -169,6 +169,43 @@ TEST(SortByName, GivesExactlyTheResultOfTheNPassBubbleSort) {
     }
 }
 
+// Names longer than 8 bytes or with zero bytes, many of them alike in their first 8, sort as the
+// neighbour swaps sort them. Sort and its undo move the entries within the storage they are in
+// (a Sort at 32,767 entries touches no fresh memory); the order returned says where each entry
+// came from, and undo puts every entry back in its place.
+TEST(SortByName, LongNamesSortAsTheNPassBubbleSortAndUndoPutsEveryEntryBack) {
+    std::mt19937 random(20260317);
+    const std::string tails("\0a\xff", 3);
+    for (int round = 0; round < 300; ++round) {
+        IconDatabase db;
+        const int n = std::uniform_int_distribution<int>(0, 60)(random);
+        for (int i = 0; i < n; ++i) {
+            std::string name = random() % 4 != 0 ? "kestran" : "";
+            const int length = std::uniform_int_distribution<int>(0, 4)(random);
+            for (int c = 0; c < length; ++c) {
+                name.push_back(tails[random() % tails.size()]);
+            }
+            db.addEntry(name, std::to_string(i),
+                        "/a/folder/long/enough/to/live/on/the/heap/" + std::to_string(i) + ".bmp");
+        }
+        const std::vector<IconEntry> before = db.entries();
+        std::vector<IconEntry> expected = before;
+        referenceBubbleSort(expected);
+        const IconEntry* storage = db.entries().data();
+        const std::vector<int> order = db.sortByName();
+        ASSERT_EQ(db.entries(), expected) << "round " << round;
+        ASSERT_EQ(db.entries().data(), storage) << "round " << round;
+        ASSERT_EQ(order.size(), before.size());
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            ASSERT_EQ(db.entries()[i], before[static_cast<std::size_t>(order[i])])
+                << "round " << round << ", place " << i;
+        }
+        db.undoSort(order);
+        ASSERT_EQ(db.entries().data(), storage) << "round " << round;
+        ASSERT_EQ(db.entries(), before) << "round " << round;
+    }
+}
+
 TEST(IconDatabase, AppendEntriesKeepsTheRecordSizesGiven) {
     IconDatabase db = databaseNamed({"a", "b", "c"});
     const std::vector<IconEntry> records = {{"d", "xy", "temp4.bmp", 90},

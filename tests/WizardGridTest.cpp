@@ -383,6 +383,13 @@ TEST_F(WizardGrid, TheGridFollowsEveryChangeOfTheEntries) {
              t.form->findChild<QAction*>("undoAction")->trigger();
          },
          4},
+        {"undo of a sort",
+         [](WizardGrid& t) {
+             t.click("Command5_3");
+             t.gridPictures();
+             t.form->findChild<QAction*>("undoAction")->trigger();
+         },
+         4},
     };
     for (const ChangeCase& c : cases) {
         SCOPED_TRACE(c.label);

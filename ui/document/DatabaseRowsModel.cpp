@@ -16,6 +16,15 @@ void DatabaseRowsModel::reset() {
     endResetModel();
 }
 
+void DatabaseRowsModel::refreshRows() {
+    if (rows_ == 0 || rows_ != db_.entryCount()) {
+        reset();
+        return;
+    }
+    forgetRows();
+    emit dataChanged(index(0), index(rows_ - 1));
+}
+
 void DatabaseRowsModel::appendFrom(int first) {
     const int last = db_.entryCount();
     if (first > last || first != rows_ + 1) {

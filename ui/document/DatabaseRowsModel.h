@@ -13,6 +13,9 @@ public:
 
     // Every row anew.
     void reset();
+    // Every row shows the entry now at its place, the entries as many as the rows (after a sort):
+    // the views keep their layout and only repaint. Otherwise a reset.
+    void refreshRows();
     // Rows for the entries from number first to the last one.
     void appendFrom(int first);
     // Entry k is gone; the rows after it move up.

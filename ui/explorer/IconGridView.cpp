@@ -3,6 +3,7 @@
 #include "IconGridDelegate.h"
 #include "IconGridModel.h"
 
+#include <QAccessible>
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QMimeData>
@@ -47,6 +48,24 @@ void IconGridView::fitCells() {
         setGridSize(cell);
     }
     verticalScrollBar()->setSingleStep(cell.height() / 3);
+}
+
+void IconGridView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                               const QList<int>& roles) {
+    if (topLeft == bottomRight) {
+        QAbstractItemView::dataChanged(topLeft, bottomRight, roles); // repaints that cell
+        return;
+    }
+    viewport()->update();
+    if (QAccessible::isActive()) {
+        QAccessibleTableModelChangeEvent changed(this,
+                                                 QAccessibleTableModelChangeEvent::DataChanged);
+        changed.setFirstRow(topLeft.row());
+        changed.setFirstColumn(topLeft.column());
+        changed.setLastRow(bottomRight.row());
+        changed.setLastColumn(bottomRight.column());
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 void IconGridView::resizeEvent(QResizeEvent* event) {

@@ -17,6 +17,11 @@ public:
     int dropRowAt(const QPoint& pos) const;
 
 protected:
+    // Every cell has the grid's size whatever it shows, so new data needs no layout. QListView
+    // lays out all the cells again (32,767 of them) on any change of data, and QAbstractItemView
+    // looks up the place of every changed cell; a change of many cells here repaints what shows.
+    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                     const QList<int>& roles) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;

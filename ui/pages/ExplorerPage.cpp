@@ -255,14 +255,14 @@ void ExplorerPage::entryDeleted(int k) {
 
 void ExplorerPage::entriesSorted() {
     nameList_->changeRows([&] { nameModel_->reset(); }, -1);
-    changeGrid([&] { gridModel_->reset(); });
+    changeGrid([&] { gridModel_->refreshRows(); });
     nameList_->select(0);
 }
 
 void ExplorerPage::entriesReplaced(int k) {
     numberList_->changeRows([&] { numberModel_->reset(); }, -1);
     nameList_->changeRows([&] { nameModel_->reset(); }, -1);
-    changeGrid([&] { gridModel_->reset(); });
+    changeGrid([&] { gridModel_->refreshRows(); });
     if (isHidden()) {
         return;
     }
