@@ -143,7 +143,8 @@ TEST_P(ProgramsFromFilesInTheDialog, ListsAndMarksEachProgramAndSaysWhyFilesAreL
         auto* problems = dialog.findChild<QLabel*>("problems");
         const QStringList lines =
             problems->text().isEmpty() ? QStringList() : problems->text().split('\n');
-        EXPECT_EQ(lines.size(), static_cast<qsizetype>(c.problems.size())) << problems->text();
+        EXPECT_EQ(lines.size(), static_cast<qsizetype>(c.problems.size()))
+            << problems->text().toStdString();
         for (std::size_t i = 0; i < c.problems.size() && i < std::size_t(lines.size()); ++i) {
             EXPECT_TRUE(lines[int(i)].startsWith(pictures.filePath(c.problems[i])))
                 << lines[int(i)].toStdString();
