@@ -664,8 +664,9 @@ class EmulatorPrograms : public EmulatorTest, public testing::WithParamInterface
 
 } // namespace
 
-// The programs on the calculator, listed by the companion against a database that holds an icon
-// for one of them (named in other capitals): the databases and other variables are left out.
+// The programs on the calculator, listed by the companion and in the wizard's dialog against a
+// database that holds an icon for one of them (named in other capitals): the databases and other
+// variables are left out, and the wizard adds icons for the others.
 TEST_P(EmulatorPrograms, ListsTheCalculatorsProgramsAgainstADatabase) {
     const ProgramsCase& p = GetParam();
     const ModelCase& c = p.model;
@@ -724,16 +725,16 @@ TEST_P(EmulatorPrograms, ListsTheCalculatorsProgramsAgainstADatabase) {
     ASSERT_TRUE(form.openDatabaseFile(database));
     QStringList rows;
     dialogs.dialogDrivers.push_back([&rows](QDialog& dialog) {
-        QSignalSpy listing(&dialog, SIGNAL(listed(bool, QString)));
+        QSignalSpy listedSpy(&dialog, SIGNAL(listed(bool, QString)));
         dialog.findChild<QPushButton*>("listCalculator")->click();
-        if (!listing.wait(300000) || !listing.at(0).at(0).toBool()) {
+        if (!listedSpy.wait(300000) || !listedSpy.at(0).at(0).toBool()) {
             ADD_FAILURE() << "not listed: "
                           << dialog.findChild<QLabel*>("status")->text().toStdString();
             return int(QDialog::Rejected);
         }
-        const auto* programs = dialog.findChild<QTreeWidget*>("programs");
-        for (int i = 0; i < programs->topLevelItemCount(); ++i) {
-            const QTreeWidgetItem* item = programs->topLevelItem(i);
+        const auto* tree = dialog.findChild<QTreeWidget*>("programs");
+        for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* item = tree->topLevelItem(i);
             rows << QStringList{item->text(1) + "\\" + item->text(0), item->text(4),
                                 item->checkState(0) == Qt::Checked ? "checked" : "-"}
                         .join(' ');
@@ -766,6 +767,25 @@ TEST_P(EmulatorPrograms, ListsTheCalculatorsProgramsAgainstADatabase) {
     form.undoStack().undo();
     EXPECT_EQ(added.entryCount(), 1);
     EXPECT_EQ(added.entry(1).name, "Tetris");
+
+    // A calculator that stops answering: one sentence, nothing offered, nothing added.
+    (*emulator)->freeze();
+    QString silent;
+    dialogs.dialogDrivers.push_back([&silent](QDialog& dialog) {
+        QSignalSpy listedSpy(&dialog, SIGNAL(listed(bool, QString)));
+        dialog.findChild<QPushButton*>("listCalculator")->click();
+        EXPECT_TRUE(listedSpy.wait(300000));
+        EXPECT_FALSE(listedSpy.value(0).value(0).toBool());
+        silent = listedSpy.value(0).value(1).toString();
+        EXPECT_EQ(dialog.findChild<QTreeWidget*>("programs")->topLevelItemCount(), 0);
+        EXPECT_FALSE(dialog.findChild<QPushButton*>("ok")->isEnabled());
+        return int(QDialog::Rejected);
+    });
+    form.findChild<QWidget*>("Frame1_2")->findChild<QAction*>("programIconsAction")->trigger();
+    (*emulator)->thaw();
+    EXPECT_TRUE(silent.startsWith("Not listed: ")) << silent.toStdString();
+    EXPECT_FALSE(silent.contains('\n')) << silent.toStdString();
+    EXPECT_EQ(added.entryCount(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(

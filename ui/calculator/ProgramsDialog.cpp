@@ -98,9 +98,11 @@ ProgramsDialog::ProgramsDialog(TargetModel family, const std::vector<std::string
     programs_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     // Room for a few programs, from the font.
     programs_->setMinimumHeight(fontMetrics().lineSpacing() * 10);
-    programs_->setMinimumWidth(fontMetrics().averageCharWidth() * 64);
+    programs_->setMinimumWidth(fontMetrics().averageCharWidth() * 76);
     progress_->setRange(0, 1);
     progress_->setValue(0);
+    // A listing has no measure of its own: the bar only shows that the calculator is waited for.
+    progress_->setTextVisible(false);
     status_->setWordWrap(true);
     status_->setText(tr("List the programs of the calculator (on, at its home screen) or of "
                         "calculator files."));
