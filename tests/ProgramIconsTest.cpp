@@ -351,3 +351,16 @@ TEST(ProgramIconsAdd, RefusesAChoiceThatDoesNotFitWhole) {
             << "no picture left behind";
     }
 }
+
+// Names a calculator's listing gives but no icon can have: files made with libtifiles cannot
+// carry a name over 8 bytes, so the rule is checked on its own.
+TEST(ProgramIconNames, AreOneToEightNameCharactersWithoutADigitFirst) {
+    const std::pair<std::string, bool> cases[] = {
+        {"a", true},          {"abcdefgh", true}, {"my_game2", true}, {"\xE4pfel", true},
+        {"abcdefghi", false}, {"", false},        {"2d", false},      {"a.b", false},
+        {"tab\tx", false},    {"sp ace", false},  {"a\x7F", false},
+    };
+    for (const auto& [name, holds] : cases) {
+        EXPECT_EQ(!ProgramsDialog::nameRefusal(name).has_value(), holds) << name;
+    }
+}
