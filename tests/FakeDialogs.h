@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -112,6 +113,29 @@ public:
         const ClosingDrawing answer = closingAnswers.front();
         closingAnswers.pop_front();
         return answer;
+    }
+
+    // For runDialog: each call takes the next driver, which works the dialog's widgets and
+    // returns its result; an empty queue rejects the dialog unseen.
+    std::deque<std::function<int(QDialog&)>> dialogDrivers;
+    int runDialog(QDialog& dialog) override {
+        if (dialogDrivers.empty()) {
+            return QDialog::Rejected;
+        }
+        const std::function<int(QDialog&)> drive = std::move(dialogDrivers.front());
+        dialogDrivers.pop_front();
+        return drive(dialog);
+    }
+    // For chooseFiles: an empty queue cancels.
+    std::deque<QStringList> fileLists;
+    QStringList chooseFiles(const FileChoice& choice) override {
+        choices.push_back(choice);
+        if (fileLists.empty()) {
+            return {};
+        }
+        QStringList chosen = fileLists.front();
+        fileLists.pop_front();
+        return chosen;
     }
 
     QStringList texts() const {

@@ -4,15 +4,20 @@
 #include "CalcFile.h"
 #include "CalculatorLink.h"
 #include "EmulatedCalculator.h"
+#include "FakeDialogs.h"
 #include "IconDatabase.h"
 #include "Payload.h"
 #include "ProgramFiles.h"
+#include "QImageIconCanvas.h"
 #include "QtStrings.h"
 #include "ReceiveDialog.h"
+#include "StarterIcon.h"
 #include "TestFiles.h"
 #include "TiEmuCable.h"
 #include "UserSettings.h"
+#include "WizardWindow.h"
 
+#include <QAction>
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
@@ -659,8 +664,9 @@ class EmulatorPrograms : public EmulatorTest, public testing::WithParamInterface
 
 } // namespace
 
-// The programs on the calculator, listed by the companion against a database that holds an icon
-// for one of them (named in other capitals): the databases and other variables are left out.
+// The programs on the calculator, listed by the companion and in the wizard's dialog against a
+// database that holds an icon for one of them (named in other capitals): the databases and other
+// variables are left out, and the wizard adds icons for the others.
 TEST_P(EmulatorPrograms, ListsTheCalculatorsProgramsAgainstADatabase) {
     const ProgramsCase& p = GetParam();
     const ModelCase& c = p.model;
@@ -705,6 +711,81 @@ TEST_P(EmulatorPrograms, ListsTheCalculatorsProgramsAgainstADatabase) {
     EXPECT_EQ(plain.exitCode(), 0) << plain.readAllStandardError().toStdString();
     EXPECT_EQ(asSent(plain.readAllStandardOutput()),
               "main\\area\tfunction\t15\nmain\\hello\tprogram\t43\nmain\\tetris\tassembly\t303\n");
+
+    // The same calculator in the wizard's dialog: tetris has its icon, the others are added as
+    // one change, which one undo takes back.
+    QStandardPaths::setTestModeEnabled(true);
+    if (const std::unique_ptr<QSettings> settings = usersettings::open()) {
+        settings->setValue(CableChooser::kCableSetting, QStringLiteral("tiemu"));
+        settings->setValue(CableChooser::kModelSetting, QString::fromLatin1(c.name));
+    }
+    QTemporaryDir folder;
+    FakeDialogs dialogs;
+    WizardWindow form(folder.path(), &dialogs);
+    ASSERT_TRUE(form.openDatabaseFile(database));
+    QStringList rows;
+    dialogs.dialogDrivers.push_back([&rows](QDialog& dialog) {
+        QSignalSpy listedSpy(&dialog, SIGNAL(listed(bool, QString)));
+        dialog.findChild<QPushButton*>("listCalculator")->click();
+        if (!listedSpy.wait(300000) || !listedSpy.at(0).at(0).toBool()) {
+            ADD_FAILURE() << "not listed: "
+                          << dialog.findChild<QLabel*>("status")->text().toStdString();
+            return int(QDialog::Rejected);
+        }
+        const auto* tree = dialog.findChild<QTreeWidget*>("programs");
+        for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* item = tree->topLevelItem(i);
+            rows << QStringList{item->text(1) + "\\" + item->text(0), item->text(4),
+                                item->checkState(0) == Qt::Checked ? "checked" : "-"}
+                        .join(' ');
+        }
+        dialog.findChild<QPushButton*>("ok")->click();
+        return dialog.result();
+    });
+    form.findChild<QWidget*>("Frame1_2")->findChild<QAction*>("programIconsAction")->trigger();
+    EXPECT_EQ(rows, QStringList({"main\\area no icon checked", "main\\hello no icon checked",
+                                 "main\\tetris has an icon -"}));
+    const IconDatabase& added = form.database();
+    ASSERT_EQ(added.entryCount(), 3);
+    QImageIconCanvas canvas;
+    // PedroM's function comes as a TI-BASIC program, as above.
+    const std::string areaComment =
+        added.entry(2).comment == "TI-BASIC program" ? "TI-BASIC program" : "Function";
+    const std::pair<std::string, std::string> expected[] = {{"area", areaComment},
+                                                            {"hello", "TI-BASIC program"}};
+    for (int k = 2; k <= 3; ++k) {
+        const IconEntry& e = added.entry(k);
+        EXPECT_EQ(e.name, expected[k - 2].first);
+        EXPECT_EQ(e.comment, expected[k - 2].second);
+        EXPECT_EQ(
+            testfiles::encoded(
+                canvas,
+                QDir(folder.path()).filePath(QString::fromStdString(e.iconFile)).toStdString()),
+            StarterIcon::forName(e.name))
+            << e.name;
+    }
+    form.undoStack().undo();
+    EXPECT_EQ(added.entryCount(), 1);
+    EXPECT_EQ(added.entry(1).name, "Tetris");
+
+    // A calculator that stops answering: one sentence, nothing offered, nothing added.
+    (*emulator)->freeze();
+    QString silent;
+    dialogs.dialogDrivers.push_back([&silent](QDialog& dialog) {
+        QSignalSpy listedSpy(&dialog, SIGNAL(listed(bool, QString)));
+        dialog.findChild<QPushButton*>("listCalculator")->click();
+        EXPECT_TRUE(listedSpy.wait(300000));
+        EXPECT_FALSE(listedSpy.value(0).value(0).toBool());
+        silent = listedSpy.value(0).value(1).toString();
+        EXPECT_EQ(dialog.findChild<QTreeWidget*>("programs")->topLevelItemCount(), 0);
+        EXPECT_FALSE(dialog.findChild<QPushButton*>("ok")->isEnabled());
+        return int(QDialog::Rejected);
+    });
+    form.findChild<QWidget*>("Frame1_2")->findChild<QAction*>("programIconsAction")->trigger();
+    (*emulator)->thaw();
+    EXPECT_TRUE(silent.startsWith("Not listed: ")) << silent.toStdString();
+    EXPECT_FALSE(silent.contains('\n')) << silent.toStdString();
+    EXPECT_EQ(added.entryCount(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(

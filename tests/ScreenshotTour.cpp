@@ -10,6 +10,8 @@
 #include "Messages.h"
 #include "PageWidgets.h"
 #include "PixelEditor.h"
+#include "ProgramFiles.h"
+#include "ProgramsDialog.h"
 #include "QtUserDialogs.h"
 #include "Translations.h"
 #include "Twips.h"
@@ -299,5 +301,27 @@ int main(int argc, char** argv) {
     // the dialog is closed, not accepted).
     real.chooseFile({QCoreApplication::translate("EditorPage", EditorPage::kPictureFilter), 2,
                      QStringLiteral("pictures"), true});
+
+    // "Icons for the calculator's programs…", listed from a group and two files, one of the
+    // other family.
+    {
+        using namespace programfiles;
+        const QString group = programDir.filePath("games.89g");
+        const QString other = programDir.filePath("plot.9xp");
+        write(group.toStdString(), CALC_TI89,
+              {variable("main", "tetris", kAssembly, 9000),
+               variable("main", "hello", kBasicProgram, 40),
+               variable("math", "area", kFunction, 120),
+               variable("games", "snake", kAssembly, 2100),
+               variable("games", "my_game", kAssembly, 800)});
+        write(other.toStdString(), CALC_TI92P, {variable("main", "plot", kBasicProgram, 60)});
+        FakeDialogs picking;
+        picking.fileLists.push_back({group, other});
+        ProgramsDialog dialog(TargetModel::Ti89, {"Tetris"}, picking, &form);
+        dialog.show();
+        static_cast<QPushButton*>(dialog.findChild<QWidget*>("listFiles"))->click();
+        capture(&dialog, "17-programs");
+        dialog.close();
+    }
     return failures == 0 ? 0 : 1;
 }

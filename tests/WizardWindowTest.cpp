@@ -260,6 +260,7 @@ TEST_F(WizardWindowTest, CalculatorActionsSitInThePagesContextMenusWithTheirKeys
         {"Frame1_0", "receiveAction", QKeySequence(Qt::CTRL | Qt::Key_R)},
         {"Frame1_2", "receiveAction", QKeySequence(Qt::CTRL | Qt::Key_R)},
         {"Frame1_2", "sendAction", QKeySequence(Qt::CTRL | Qt::Key_T)},
+        {"Frame1_2", "programIconsAction", QKeySequence()},
     };
     for (const Case& c : cases) {
         QAction* action = pageAction(*form, c.page, c.action);

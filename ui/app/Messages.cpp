@@ -151,6 +151,23 @@ QString Messages::noIconAdded(const QString& why, const QString& path) {
     return why + QLatin1Char('\n') + tr("No icon of %1 was added.").arg(path);
 }
 
+QString Messages::programsDoNotFit(std::size_t count, int maxEntries) {
+    return tr("With %1 more icons the database would have more than %2; no icon was added.")
+        .arg(count)
+        .arg(maxEntries);
+}
+
+QString Messages::programsTooLarge(std::size_t count, std::size_t n, std::size_t maxBytes) {
+    return tr("With %1 more icons the icons would take %2 bytes; one calculator file holds at "
+              "most %3. No icon was added.")
+        .arg(count)
+        .arg(bytes(n), bytes(maxBytes));
+}
+
+QString Messages::programIconsNotSaved(const QString& why) {
+    return why + QLatin1Char('\n') + tr("No icon was added.");
+}
+
 QString Messages::droppedFromRecent(const QString& reason) {
     return reason + QLatin1Char('\n') + tr("It was taken off the list of recent databases.");
 }

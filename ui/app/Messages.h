@@ -54,6 +54,11 @@ public:
     static QString noIconAdded(const QString& why, const QString& path);
     static QString droppedFromRecent(const QString& reason);
 
+    // "Icons for the calculator's programs…", when the choice is refused whole.
+    static QString programsDoNotFit(std::size_t count, int maxEntries);
+    static QString programsTooLarge(std::size_t count, std::size_t bytes, std::size_t maxBytes);
+    static QString programIconsNotSaved(const QString& why);
+
     // The command line of the wizard.
     static QString description();
     static QString helpOption();

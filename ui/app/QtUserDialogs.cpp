@@ -132,12 +132,21 @@ QString QtUserDialogs::openFile(const QString& filter, int preselected) {
 }
 
 QString QtUserDialogs::chooseFile(const FileChoice& choice) {
+    const QStringList chosen = choose(choice, QFileDialog::ExistingFile);
+    return chosen.isEmpty() ? QString() : chosen.constFirst();
+}
+
+QStringList QtUserDialogs::chooseFiles(const FileChoice& choice) {
+    return choose(choice, QFileDialog::ExistingFiles);
+}
+
+QStringList QtUserDialogs::choose(const FileChoice& choice, int fileMode) {
     const QString& filter = choice.filter;
     const int preselected = choice.preselected;
     QFileDialog dialog(parent_);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::HideNameFilterDetails);
-    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setFileMode(static_cast<QFileDialog::FileMode>(fileMode));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     const QStringList piped = nameFilters(filter);
     const QStringList pictures = choice.pictureFormats ? pictureFilters() : QStringList{};
@@ -155,8 +164,8 @@ QString QtUserDialogs::chooseFile(const FileChoice& choice) {
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return {};
     }
-    const QString chosen = dialog.selectedFiles().constFirst();
-    rememberFolder(choice.folderKey, QFileInfo(chosen).absolutePath());
+    const QStringList chosen = dialog.selectedFiles();
+    rememberFolder(choice.folderKey, QFileInfo(chosen.constFirst()).absolutePath());
     return chosen;
 }
 

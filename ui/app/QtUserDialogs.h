@@ -22,6 +22,7 @@ public:
     bool askYesNo(const QString& text, Icon icon) override;
     QString openFile(const QString& filter, int preselected) override;
     QString chooseFile(const FileChoice& choice) override;
+    QStringList chooseFiles(const FileChoice& choice) override;
     IconMaking makeIcon(const QString& path, const QImage& picture) override;
     std::optional<QImage> drawIcon(const QImage& start) override;
     // Over the window that asks (the pixel editor): Use the drawing (the default), Discard, or
@@ -39,6 +40,9 @@ public:
     static void rememberFolder(const QString& key, const QString& folder);
 
 private:
+    // The file dialog in fileMode (a QFileDialog::FileMode); the files chosen.
+    QStringList choose(const FileChoice& choice, int fileMode);
+
     QWidget* parent_;
     QString startFolder_;
 };

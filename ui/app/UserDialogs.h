@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QDialog>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -63,6 +65,15 @@ public:
         (void)path;
         (void)picture;
         return {};
+    }
+    // Runs one of the program's own dialogs, modal, and gives its result (QDialog::Accepted or
+    // QDialog::Rejected); exec() unless a test drives the dialog.
+    virtual int runDialog(QDialog& dialog) { return dialog.exec(); }
+    // Several files to open at once, as chooseFile asks; empty when cancelled. The one file of
+    // chooseFile by default.
+    virtual QStringList chooseFiles(const FileChoice& choice) {
+        const QString path = chooseFile(choice);
+        return path.isEmpty() ? QStringList() : QStringList{path};
     }
     // The pixel editor on a 22 x 22 picture; the drawing, or nothing when cancelled.
     virtual std::optional<QImage> drawIcon(const QImage& start) {

@@ -18,6 +18,7 @@
 #include "MoveEntryCommand.h"
 #include "Payload.h"
 #include "PictureDrawer.h"
+#include "ProgramIcons.h"
 #include "QImageIconCanvas.h"
 #include "QProcessConverterRunner.h"
 #include "QtStrings.h"
@@ -146,6 +147,8 @@ WizardWindow::WizardWindow(QString folder, UserDialogs* dialogs, QString convert
     }
     connect(calculatoractions::addSend(summaryPage_), &QAction::triggered, this,
             &WizardWindow::sendToCalculator);
+    programIconsAction_ = calculatoractions::addProgramIcons(summaryPage_);
+    connect(programIconsAction_, &QAction::triggered, this, &WizardWindow::addProgramIcons);
 
     startUp();
     startPage_->focusFirstControl();
@@ -368,6 +371,18 @@ void WizardWindow::sendToCalculator() {
         undoStack_->setClean();
     }
     dialogs_->sendToCalculator(actions_->targetPath());
+}
+
+void WizardWindow::addProgramIcons() {
+    const int countBefore = db_.entryCount();
+    if (summaryPage_->isHidden() ||
+        !ProgramIcons::add(db_, *dialogs_, *files_, scratch_, editorPage_->canvas(), this)) {
+        return;
+    }
+    explorerPage_->appendEntries(countBefore + 1);
+    showDatabaseSummary();
+    record(new AppendEntriesCommand(tr("Icons for programs"), db_, showUndoneOrRedone(),
+                                    countBefore, db_.dbName, db_.targetModel));
 }
 
 void WizardWindow::dropOnSummary(const QStringList& paths) {

@@ -68,6 +68,12 @@ public:
     // Changes to the entries since start-up, the opened file, or the last "Create!".
     bool hasUnsavedChanges() const;
     QUndoStack& undoStack() { return *undoStack_; }
+    // "Icons for the calculator's programs…", for a menu; it works while the summary is shown.
+    QAction* programIconsAction() const { return programIconsAction_; }
+
+public slots:
+    // Asks for the calculator's programs and adds an icon for each one chosen, as one change.
+    void addProgramIcons();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -137,4 +143,5 @@ private:
     QUndoStack* undoStack_;
     QAction* undoAction_;
     QAction* redoAction_;
+    QAction* programIconsAction_;
 };

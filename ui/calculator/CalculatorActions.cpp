@@ -33,4 +33,11 @@ QAction* addSend(QWidget* page) {
                QKeySequence(Qt::CTRL | Qt::Key_T));
 }
 
+QAction* addProgramIcons(QWidget* page) {
+    return add(
+        page, "programIconsAction",
+        QCoreApplication::translate("CalculatorActions", "&Icons for the calculator's programs…"),
+        QKeySequence());
+}
+
 } // namespace calculatoractions

@@ -12,5 +12,8 @@ namespace calculatoractions {
 
 QAction* addReceive(QWidget* page);
 QAction* addSend(QWidget* page);
+// "Icons for the calculator's programs…", without a key of its own; the same action serves a
+// menu.
+QAction* addProgramIcons(QWidget* page);
 
 } // namespace calculatoractions

@@ -54,6 +54,10 @@
         <source>&amp;Send to calculator…</source>
         <translation>An den Rechner &amp;senden…</translation>
     </message>
+    <message>
+        <source>&amp;Icons for the calculator&apos;s programs…</source>
+        <translation>&amp;Icons für die Programme des Rechners…</translation>
+    </message>
 </context>
 <context>
     <name>DatabaseFileActions</name>
@@ -582,6 +586,18 @@ Trotzdem schließen und sie verlieren?</translation>
         <source>The icon could not be written in %1.</source>
         <translation>Das Icon konnte nicht in %1 geschrieben werden.</translation>
     </message>
+    <message>
+        <source>With %1 more icons the database would have more than %2; no icon was added.</source>
+        <translation>Mit %1 weiteren Icons hätte die Datenbank mehr als %2; es wurde kein Icon hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>With %1 more icons the icons would take %2 bytes; one calculator file holds at most %3. No icon was added.</source>
+        <translation>Mit %1 weiteren Icons belegten die Icons %2 Bytes; eine Rechnerdatei fasst höchstens %3. Es wurde kein Icon hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>No icon was added.</source>
+        <translation>Es wurde kein Icon hinzugefügt.</translation>
+    </message>
 </context>
 <context>
     <name>PageWidgets</name>
@@ -966,6 +982,180 @@ Trotzdem schließen und sie verlieren?</translation>
     </message>
 </context>
 <context>
+    <name>ProgramIcons</name>
+    <message>
+        <source>TI-BASIC program</source>
+        <translation>TI-BASIC-Programm</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>Funktion</translation>
+    </message>
+    <message>
+        <source>Assembly program</source>
+        <translation>Assemblerprogramm</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramsDialog</name>
+    <message>
+        <source>the TI-89</source>
+        <translation>den TI-89</translation>
+    </message>
+    <message>
+        <source>the TI-92 Plus and the Voyage 200</source>
+        <translation>den TI-92 Plus und den Voyage 200</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 ist keine reguläre Datei.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>%1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a calculator file.</source>
+        <translation>%1 ist zu groß für eine Rechnerdatei.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged, or is no TI-89, TI-92 Plus or Voyage 200 file.</source>
+        <translation>%1 ist beschädigt oder keine Datei für TI-89, TI-92 Plus oder Voyage 200.</translation>
+    </message>
+    <message>
+        <source>&amp;List the calculator&apos;s programs</source>
+        <translation>Programme des Rechners &amp;auflisten</translation>
+    </message>
+    <message>
+        <source>From &amp;files…</source>
+        <translation>Aus &amp;Dateien…</translation>
+    </message>
+    <message>
+        <source>Add icons</source>
+        <translation>Icons hinzufügen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Icons for the calculator&apos;s programs</source>
+        <translation>Icons für die Programme des Rechners</translation>
+    </message>
+    <message>
+        <source>Programs</source>
+        <translation>Programme</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Files not listed</source>
+        <translation>Nicht aufgelistete Dateien</translation>
+    </message>
+    <message>
+        <source>List the calculator&apos;s programs</source>
+        <translation>Programme des Rechners auflisten</translation>
+    </message>
+    <message>
+        <source>Programs from files</source>
+        <translation>Programme aus Dateien</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Icon</source>
+        <translation>Icon</translation>
+    </message>
+    <message>
+        <source>List the programs of the calculator (on, at its home screen) or of calculator files.</source>
+        <translation>Listen Sie die Programme des Rechners (eingeschaltet, im Hauptbildschirm) oder von Rechnerdateien auf.</translation>
+    </message>
+    <message>
+        <source>no name</source>
+        <translation>kein Name</translation>
+    </message>
+    <message>
+        <source>name longer than 8 characters</source>
+        <translation>Name länger als 8 Zeichen</translation>
+    </message>
+    <message>
+        <source>not a name an icon can have</source>
+        <translation>kein möglicher Icon-Name</translation>
+    </message>
+    <message>
+        <source>Waiting for the calculator…</source>
+        <translation>Warten auf den Rechner…</translation>
+    </message>
+    <message>
+        <source>Not listed: the database is for %1; choose a calculator of that family.</source>
+        <translation>Nicht aufgelistet: Die Datenbank ist für %1; wählen Sie einen Rechner dieser Familie.</translation>
+    </message>
+    <message>
+        <source>Not listed: %1</source>
+        <translation>Nicht aufgelistet: %1</translation>
+    </message>
+    <message>
+        <source>Calculator programs and groups</source>
+        <translation>Rechnerprogramme und -gruppen</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Alle Dateien</translation>
+    </message>
+    <message>
+        <source>%1 is for %2, and the database for %3: its programs are left out.</source>
+        <translation>%1 ist für %2, die Datenbank für %3: Seine Programme werden ausgelassen.</translation>
+    </message>
+    <message>
+        <source>has an icon</source>
+        <translation>hat ein Icon</translation>
+    </message>
+    <message>
+        <source>same name as a program above</source>
+        <translation>gleicher Name wie ein Programm weiter oben</translation>
+    </message>
+    <message>
+        <source>no icon</source>
+        <translation>kein Icon</translation>
+    </message>
+    <message>
+        <source>No program was found.</source>
+        <translation>Es wurde kein Programm gefunden.</translation>
+    </message>
+    <message>
+        <source>Every program listed has an icon, or cannot have one.</source>
+        <translation>Jedes aufgelistete Programm hat ein Icon oder kann keines haben.</translation>
+    </message>
+    <message>
+        <source>Check the programs to make icons for.</source>
+        <translation>Haken Sie die Programme an, für die Icons entstehen sollen.</translation>
+    </message>
+    <message>
+        <source>Cancelling…</source>
+        <translation>Wird abgebrochen…</translation>
+    </message>
+</context>
+<context>
     <name>QtUserDialogs</name>
     <message>
         <source>All pictures (%1)</source>
@@ -1297,6 +1487,10 @@ Trotzdem schließen und sie verlieren?</translation>
     <message>
         <source>Move</source>
         <translation>Verschieben</translation>
+    </message>
+    <message>
+        <source>Icons for programs</source>
+        <translation>Icons für Programme</translation>
     </message>
 </context>
 </TS>

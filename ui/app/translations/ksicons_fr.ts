@@ -54,6 +54,10 @@
         <source>&amp;Send to calculator…</source>
         <translation>&amp;Envoyer à la calculatrice…</translation>
     </message>
+    <message>
+        <source>&amp;Icons for the calculator&apos;s programs…</source>
+        <translation>&amp;Icônes pour les programmes de la calculatrice…</translation>
+    </message>
 </context>
 <context>
     <name>DatabaseFileActions</name>
@@ -582,6 +586,18 @@ Fermer quand même et les perdre ?</translation>
         <source>The icon could not be written in %1.</source>
         <translation>L&apos;icône n&apos;a pas pu être écrite dans %1.</translation>
     </message>
+    <message>
+        <source>With %1 more icons the database would have more than %2; no icon was added.</source>
+        <translation>Avec %1 icônes de plus, la base en aurait plus de %2 ; aucune icône n&apos;a été ajoutée.</translation>
+    </message>
+    <message>
+        <source>With %1 more icons the icons would take %2 bytes; one calculator file holds at most %3. No icon was added.</source>
+        <translation>Avec %1 icônes de plus, les icônes occuperaient %2 octets ; un fichier de calculatrice en contient au plus %3. Aucune icône n&apos;a été ajoutée.</translation>
+    </message>
+    <message>
+        <source>No icon was added.</source>
+        <translation>Aucune icône n&apos;a été ajoutée.</translation>
+    </message>
 </context>
 <context>
     <name>PageWidgets</name>
@@ -966,6 +982,180 @@ Fermer quand même et les perdre ?</translation>
     </message>
 </context>
 <context>
+    <name>ProgramIcons</name>
+    <message>
+        <source>TI-BASIC program</source>
+        <translation>Programme TI-BASIC</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>Fonction</translation>
+    </message>
+    <message>
+        <source>Assembly program</source>
+        <translation>Programme en assembleur</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramsDialog</name>
+    <message>
+        <source>the TI-89</source>
+        <translation>la TI-89</translation>
+    </message>
+    <message>
+        <source>the TI-92 Plus and the Voyage 200</source>
+        <translation>la TI-92 Plus et la Voyage 200</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>%1 ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a calculator file.</source>
+        <translation>%1 est trop grand pour un fichier de calculatrice.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged, or is no TI-89, TI-92 Plus or Voyage 200 file.</source>
+        <translation>%1 est endommagé, ou n&apos;est pas un fichier de TI-89, TI-92 Plus ou Voyage 200.</translation>
+    </message>
+    <message>
+        <source>&amp;List the calculator&apos;s programs</source>
+        <translation>&amp;Lister les programmes de la calculatrice</translation>
+    </message>
+    <message>
+        <source>From &amp;files…</source>
+        <translation>Depuis des &amp;fichiers…</translation>
+    </message>
+    <message>
+        <source>Add icons</source>
+        <translation>Ajouter les icônes</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Icons for the calculator&apos;s programs</source>
+        <translation>Icônes pour les programmes de la calculatrice</translation>
+    </message>
+    <message>
+        <source>Programs</source>
+        <translation>Programmes</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progression</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Files not listed</source>
+        <translation>Fichiers non listés</translation>
+    </message>
+    <message>
+        <source>List the calculator&apos;s programs</source>
+        <translation>Lister les programmes de la calculatrice</translation>
+    </message>
+    <message>
+        <source>Programs from files</source>
+        <translation>Programmes depuis des fichiers</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Icon</source>
+        <translation>Icône</translation>
+    </message>
+    <message>
+        <source>List the programs of the calculator (on, at its home screen) or of calculator files.</source>
+        <translation>Listez les programmes de la calculatrice (allumée, sur son écran d&apos;accueil) ou de fichiers de calculatrice.</translation>
+    </message>
+    <message>
+        <source>no name</source>
+        <translation>pas de nom</translation>
+    </message>
+    <message>
+        <source>name longer than 8 characters</source>
+        <translation>nom de plus de 8 caractères</translation>
+    </message>
+    <message>
+        <source>not a name an icon can have</source>
+        <translation>nom impossible pour une icône</translation>
+    </message>
+    <message>
+        <source>Waiting for the calculator…</source>
+        <translation>En attente de la calculatrice…</translation>
+    </message>
+    <message>
+        <source>Not listed: the database is for %1; choose a calculator of that family.</source>
+        <translation>Liste impossible : la base est pour %1 ; choisissez une calculatrice de cette famille.</translation>
+    </message>
+    <message>
+        <source>Not listed: %1</source>
+        <translation>Liste impossible : %1</translation>
+    </message>
+    <message>
+        <source>Calculator programs and groups</source>
+        <translation>Programmes et groupes de calculatrice</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Tous les fichiers</translation>
+    </message>
+    <message>
+        <source>%1 is for %2, and the database for %3: its programs are left out.</source>
+        <translation>%1 est pour %2, et la base pour %3 : ses programmes sont écartés.</translation>
+    </message>
+    <message>
+        <source>has an icon</source>
+        <translation>a une icône</translation>
+    </message>
+    <message>
+        <source>same name as a program above</source>
+        <translation>même nom qu&apos;un programme plus haut</translation>
+    </message>
+    <message>
+        <source>no icon</source>
+        <translation>pas d&apos;icône</translation>
+    </message>
+    <message>
+        <source>No program was found.</source>
+        <translation>Aucun programme n&apos;a été trouvé.</translation>
+    </message>
+    <message>
+        <source>Every program listed has an icon, or cannot have one.</source>
+        <translation>Chaque programme listé a une icône ou ne peut pas en avoir.</translation>
+    </message>
+    <message>
+        <source>Check the programs to make icons for.</source>
+        <translation>Cochez les programmes pour lesquels créer des icônes.</translation>
+    </message>
+    <message>
+        <source>Cancelling…</source>
+        <translation>Annulation…</translation>
+    </message>
+</context>
+<context>
     <name>QtUserDialogs</name>
     <message>
         <source>All pictures (%1)</source>
@@ -1297,6 +1487,10 @@ Fermer quand même et les perdre ?</translation>
     <message>
         <source>Move</source>
         <translation>Déplacer</translation>
+    </message>
+    <message>
+        <source>Icons for programs</source>
+        <translation>Icônes pour programmes</translation>
     </message>
 </context>
 </TS>
