@@ -372,6 +372,18 @@ TEST_F(IconMaker, TheGalleryIsPickedByAClickOrANumberKeyThenTuned) {
     for (const char* name : {"candidate-photo", "candidate-dithered"}) {
         EXPECT_FALSE(child<QToolButton>(name)->isChecked()) << name;
     }
+
+    // Another picture in the same framing brings a gallery of its own.
+    const QString other = halves(dir.filePath("other.png"), {60, 60});
+    open(other);
+    Result<iconconversion::PictureSource> otherSource =
+        iconconversion::PictureSource::load(other.toStdString());
+    ASSERT_TRUE(otherSource.ok());
+    const auto otherCandidates = iconconversion::candidates(*otherSource, dialog->options());
+    ASSERT_EQ(dialog->candidates().size(), otherCandidates.size());
+    for (std::size_t i = 0; i < otherCandidates.size(); ++i) {
+        EXPECT_EQ(dialog->candidates()[i].icon, otherCandidates[i].icon) << otherCandidates[i].name;
+    }
 }
 
 TEST_F(IconMaker, FillsFrameIsDraggedAndZoomedOnThePicture) {

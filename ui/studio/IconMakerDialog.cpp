@@ -116,7 +116,6 @@ void IconMakerDialog::buildViews() {
 void IconMakerDialog::buildGallery() {
     gallery_ = new QButtonGroup(this);
     gallery_->setExclusive(true);
-    const QImage blank(kIconSide, kIconSide, QImage::Format_RGB32);
     int number = 0;
     for (const GalleryEntry& entry : kGallery) {
         ++number;
@@ -142,7 +141,7 @@ void IconMakerDialog::buildControls() {
     framing_->addItem(tr("Fit: the whole picture"), static_cast<int>(Framing::Fit));
     framing_->addItem(tr("Fill: cover, crop the overflow"), static_cast<int>(Framing::Fill));
     framing_->addItem(tr("As is: 22 x 22 of its own pixels"), static_cast<int>(Framing::AsIs));
-    framing_->setItemData(1,
+    framing_->setItemData(framing_->findData(static_cast<int>(Framing::Fill)),
                           tr("Drag the frame on the picture to move it, turn the wheel to zoom."),
                           Qt::ToolTipRole);
 
@@ -214,7 +213,7 @@ void IconMakerDialog::buildButtons() {
 void IconMakerDialog::layOut() {
     auto* framingRow = new QHBoxLayout;
     framingRow->addWidget(framing_, 1);
-    framingRow->addWidget(anchor_, 1);
+    framingRow->addWidget(anchor_);
     auto* thresholdRow = new QHBoxLayout;
     thresholdRow->addWidget(threshold_, 1);
     thresholdRow->addWidget(thresholdValue_);
@@ -382,7 +381,9 @@ void IconMakerDialog::openPicture(const QImage& picture) {
 void IconMakerDialog::takeLoaded(Result<PictureSource> source, const QImage& thumbnail) {
     if (source) {
         source_ = std::move(*source);
+        // A new picture starts from the whole frame and a gallery of its own.
         crop_ = {};
+        galleryFraming_.reset();
         original_->setPicture(thumbnail);
         status_->setText(
             tr("%1 x %2 pixels").arg(source_->size().width()).arg(source_->size().height()));
@@ -425,8 +426,12 @@ void IconMakerDialog::updateIcon() {
     }
     icon_ = iconconversion::toneIcon(levels, o);
     preview_->setPixmap(QPixmap::fromImage(IconMagnifier::magnify(icon_)));
-    original_->setShownPart(o.framing == Framing::Fit ? QRectF() : source_->usedPart(o),
-                            o.framing == Framing::Fill);
+    const bool steerable = o.framing == Framing::Fill;
+    original_->setShownPart(o.framing == Framing::Fit ? QRectF() : source_->usedPart(o), steerable);
+    original_->setToolTip(
+        steerable ? framing_->itemData(framing_->currentIndex(), Qt::ToolTipRole).toString()
+                  : QString());
+    original_->setAccessibleDescription(original_->toolTip());
     updateGallery(o);
     updateGalleryPick();
 }
