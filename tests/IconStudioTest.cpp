@@ -329,6 +329,20 @@ TEST_F(IconMaker, TheGalleryIsPickedByAClickOrANumberKeyThenTuned) {
     }
     EXPECT_EQ(names.size(), expected.size()) << "each candidate has a name of its own";
 
+    // The gallery is one stop of Tab, as a group of radio buttons is; the arrows walk it and
+    // pick as they go.
+    child("candidate-photo")->setFocus();
+    for (std::size_t i = 1; i < expected.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(),
+                  QString::fromStdString("candidate-" + expected[i].name));
+        EXPECT_EQ(dialog->pickedCandidate(), static_cast<int>(i));
+        EXPECT_EQ(dialog->icon(), expected[i].icon);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "framingBox");
+
     // Picked by a click, then by its number key, from another candidate each time.
     for (const bool byKey : {false, true}) {
         for (std::size_t i = 0; i < expected.size(); ++i) {

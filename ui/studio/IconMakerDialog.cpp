@@ -260,8 +260,8 @@ void IconMakerDialog::layOut() {
     layout->addWidget(status_);
     layout->addWidget(buttons_);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    // Tab walks the gallery before the controls it sets.
-    QWidget* previous = galleryButtons_.front();
+    // Tab goes from the gallery to the controls it sets, then on as they are laid out.
+    QWidget* previous = galleryButtons_.back();
     for (QWidget* next : std::initializer_list<QWidget*>{framing_, anchor_, reading_, threshold_,
                                                          automatic_, dither_, invert_}) {
         setTabOrder(previous, next);
