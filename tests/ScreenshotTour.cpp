@@ -32,6 +32,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSlider>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWheelEvent>
@@ -216,6 +217,10 @@ int main(int argc, char** argv) {
             QApplication::sendEvent(view, &up);
         }
         capture(&maker, "11-icon-maker-fill");
+        // The dithered reading picked from the gallery: the slider is a tone now.
+        maker.pickCandidate(3);
+        maker.findChild<QSlider*>(QStringLiteral("thresholdSlider"))->setValue(150);
+        capture(&maker, "11-icon-maker-tone");
     }
     {
         PixelEditor editor(&form, &dialogs);
