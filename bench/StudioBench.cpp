@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QSlider>
 #include <QTemporaryDir>
+#include <QWheelEvent>
 
 #include <benchmark/benchmark.h>
 
@@ -30,7 +31,9 @@ void BM_DialogFirstPreview(benchmark::State& state) {
 }
 BENCHMARK(BM_DialogFirstPreview)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// 0 invert, 1 threshold, 2 dithering, 3 framing (each framing scaled once, then kept).
+// 0 invert, 1 threshold, 2 dithering, 3 framing (each framing scaled once, then kept), 4 a pick
+// in the gallery, 5 a drag of Fill's crop frame (a new framing every time, the gallery remade),
+// 6 a wheel notch on it, 7 As is's anchor.
 void BM_DialogControlChange(benchmark::State& state) {
     IconMakerDialog dialog(nullptr);
     dialog.openFile(photoPath);
@@ -41,6 +44,21 @@ void BM_DialogControlChange(benchmark::State& state) {
     auto* threshold = dialog.findChild<QSlider*>("thresholdSlider");
     auto* dither = dialog.findChild<QComboBox*>("ditherBox");
     auto* framing = dialog.findChild<QComboBox*>("framingBox");
+    auto* anchor = dialog.findChild<QComboBox*>("anchorBox");
+    auto* view = dialog.findChild<QWidget*>("originalView");
+    const QPointF middle = QRectF(view->rect()).center();
+    auto mouse = [&](QEvent::Type type, QPointF at) {
+        QMouseEvent event(type, at, view->mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(view, &event);
+    };
+    if (state.range(0) == 5 || state.range(0) == 6) {
+        framing->setCurrentIndex(1);
+        mouse(QEvent::MouseButtonPress, middle);
+    } else if (state.range(0) == 7) {
+        framing->setCurrentIndex(2);
+    }
     int i = 0;
     for (auto _ : state) {
         ++i;
@@ -54,8 +72,26 @@ void BM_DialogControlChange(benchmark::State& state) {
         case 2:
             dither->setCurrentIndex(i % 4);
             break;
-        default:
+        case 3:
             framing->setCurrentIndex(i % 3);
+            break;
+        case 4:
+            dialog.pickCandidate(i % 5);
+            break;
+        case 5:
+            // Back and forth across the picture, a few pixels a move as a hand drags.
+            mouse(QEvent::MouseMove, middle + QPointF((i % 40) - 20, (i % 30) - 15));
+            break;
+        case 6: {
+            const QPointF at = middle;
+            QWheelEvent wheel(at, view->mapToGlobal(at), QPoint(),
+                              QPoint(0, i % 8 < 4 ? 120 : -120), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(view, &wheel);
+            break;
+        }
+        default:
+            anchor->setCurrentIndex(i % 2);
             break;
         }
         benchmark::DoNotOptimize(dialog.icon());
@@ -63,7 +99,7 @@ void BM_DialogControlChange(benchmark::State& state) {
 }
 BENCHMARK(BM_DialogControlChange)
     ->ArgName("control")
-    ->DenseRange(0, 3)
+    ->DenseRange(0, 7)
     ->Unit(benchmark::kMicrosecond);
 
 // A stroke across the grid: press, twenty moves, release, the grid drawn after each; at 8 screen

@@ -8,7 +8,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/tools/install-deps" hyperfine imagemagick
 build="$root/build/release"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" --target ksicons convert_bench
+cmake --build "$build" --target ksicons convert_bench studio_bench
 bin="$build/bin"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -32,3 +32,6 @@ hyperfine -N -w 3 -r 20 \
 
 echo "== the dialog: first preview, control changes and the gallery"
 QT_QPA_PLATFORM=offscreen "$bin/convert_bench"
+
+echo "== the dialog through its widgets: first preview, each control, the gallery and the frame"
+QT_QPA_PLATFORM=offscreen "$bin/studio_bench" --benchmark_filter=BM_Dialog

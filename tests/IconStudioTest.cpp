@@ -1,6 +1,7 @@
 // The icon dialog, driven directly, and the studio through the wizard: a picture that is no icon
 // yet is made one, a drawing becomes the icon's picture, and the boxes show what the calculator
 // will. The pixel editor's own tests are in PixelEditorTest.cpp.
+#include "CropFrameView.h"
 #include "IconCanvasWidget.h"
 #include "IconCodec.h"
 #include "IconConversion.h"
@@ -20,7 +21,9 @@
 #include <QSlider>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QUndoStack>
+#include <QWheelEvent>
 
 #include <functional>
 #include <set>
@@ -251,6 +254,286 @@ TEST_F(IconMaker, BadPicturesSayWhyInOneLineAndOfferOnlyCancel) {
         EXPECT_TRUE(child("cancelButton")->isEnabled());
         child<QPushButton>("cancelButton")->click();
         EXPECT_EQ(dialog->making().answer, Answer::Cancelled);
+    }
+}
+
+namespace {
+
+// A picture of two halves, black on the left, for the crop frame: what the icon shows says
+// where the frame stands.
+QString halves(const QString& path, QSize size) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter(&image).fillRect(0, 0, size.width() / 2, size.height(), Qt::black);
+    image.save(path);
+    return path;
+}
+
+// A grey ramp from black on the left to white on the right.
+QString ramp(const QString& path, int side) {
+    QImage image(side, side, QImage::Format_RGB32);
+    for (int x = 0; x < side; ++x) {
+        const int level = 255 * x / (side - 1);
+        for (int y = 0; y < side; ++y) {
+            image.setPixel(x, y, qRgb(level, level, level));
+        }
+    }
+    image.save(path);
+    return path;
+}
+
+void sendMouse(QWidget* to, QEvent::Type type, QPointF at, Qt::MouseButtons buttons) {
+    QMouseEvent event(type, at, to->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(to, &event);
+}
+
+void sendWheel(QWidget* to, int notches) {
+    const QPointF at = QRectF(to->rect()).center();
+    QWheelEvent event(at, to->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(to, &event);
+}
+
+} // namespace
+
+TEST_F(IconMaker, TheGalleryIsPickedByAClickOrANumberKeyThenTuned) {
+    dialog->show();
+    QApplication::setActiveWindow(dialog.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    const QString path = photo(dir.filePath("photo.png"));
+    open(path);
+    ASSERT_TRUE(dialog->isReady());
+    Result<iconconversion::PictureSource> source =
+        iconconversion::PictureSource::load(path.toStdString());
+    ASSERT_TRUE(source.ok());
+    const std::vector<iconconversion::Candidate> expected =
+        iconconversion::candidates(*source, iconconversion::Options());
+    ASSERT_EQ(dialog->candidates().size(), expected.size());
+    EXPECT_EQ(dialog->pickedCandidate(), 0) << "opens at the photo reading";
+
+    std::set<QString> names;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(expected[i].name);
+        auto* button = child<QToolButton>(("candidate-" + expected[i].name).c_str());
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(dialog->candidates()[i].icon, expected[i].icon);
+        // Twice the icon's size, in the calculator's colours.
+        const QImage shown = button->icon().pixmap(button->iconSize()).toImage();
+        EXPECT_EQ(shown.size(), QSize(44, 44));
+        EXPECT_EQ(shown.convertToFormat(QImage::Format_RGB32),
+                  IconMagnifier::onScreen(expected[i].icon)
+                      .scaled(44, 44)
+                      .convertToFormat(QImage::Format_RGB32));
+        EXPECT_TRUE(button->focusPolicy() & Qt::TabFocus) << "reachable by the keyboard";
+        names.insert(button->accessibleName());
+    }
+    EXPECT_EQ(names.size(), expected.size()) << "each candidate has a name of its own";
+
+    // The gallery is one stop of Tab, as a group of radio buttons is; the arrows walk it and
+    // pick as they go.
+    child("candidate-photo")->setFocus();
+    for (std::size_t i = 1; i < expected.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(),
+                  QString::fromStdString("candidate-" + expected[i].name));
+        EXPECT_EQ(dialog->pickedCandidate(), static_cast<int>(i));
+        EXPECT_EQ(dialog->icon(), expected[i].icon);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "framingBox");
+
+    // Picked by a click, then by its number key, from another candidate each time.
+    for (const bool byKey : {false, true}) {
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            const std::size_t from = (i + 1) % expected.size();
+            SCOPED_TRACE(std::string(byKey ? "key " : "click ") + expected[i].name);
+            dialog->pickCandidate(static_cast<int>(from));
+            auto* button = child<QToolButton>(("candidate-" + expected[i].name).c_str());
+            if (byKey) {
+                QTest::keyClick(child("thresholdSlider"), static_cast<Qt::Key>(Qt::Key_1 + i));
+            } else {
+                QTest::mouseClick(button, Qt::LeftButton);
+            }
+            const iconconversion::Options& o = expected[i].options;
+            EXPECT_EQ(dialog->pickedCandidate(), static_cast<int>(i));
+            EXPECT_TRUE(button->isChecked());
+            EXPECT_EQ(dialog->icon(), expected[i].icon);
+            EXPECT_EQ(
+                previewShown(),
+                IconMagnifier::magnify(expected[i].icon).convertToFormat(previewShown().format()));
+            // The controls stand where the candidate was made, for tuning from there.
+            EXPECT_EQ(dialog->options().reading, o.reading);
+            EXPECT_EQ(dialog->options().invert, o.invert);
+            EXPECT_TRUE(child<QCheckBox>("automaticBox")->isChecked());
+            if (o.reading == iconconversion::Reading::Photo) {
+                EXPECT_EQ(dialog->options().dither, o.dither);
+            }
+        }
+    }
+
+    // Tuned from a pick: the threshold moves the icon and the pick stays lit; another dithering
+    // is no candidate any more.
+    QTest::keyClick(dialog.get(), Qt::Key_1);
+    child<QSlider>("thresholdSlider")->setValue(60);
+    iconconversion::Options tuned;
+    tuned.threshold = 60;
+    EXPECT_EQ(dialog->icon(), iconconversion::toneIcon(source->levels(tuned), tuned));
+    EXPECT_NE(dialog->icon(), expected[0].icon);
+    EXPECT_EQ(dialog->pickedCandidate(), 0);
+    child<QComboBox>("ditherBox")->setCurrentIndex(3); // ordered
+    EXPECT_EQ(dialog->pickedCandidate(), -1);
+    for (const char* name : {"candidate-photo", "candidate-dithered"}) {
+        EXPECT_FALSE(child<QToolButton>(name)->isChecked()) << name;
+    }
+
+    // Another picture in the same framing brings a gallery of its own.
+    const QString other = halves(dir.filePath("other.png"), {60, 60});
+    open(other);
+    Result<iconconversion::PictureSource> otherSource =
+        iconconversion::PictureSource::load(other.toStdString());
+    ASSERT_TRUE(otherSource.ok());
+    const auto otherCandidates = iconconversion::candidates(*otherSource, dialog->options());
+    ASSERT_EQ(dialog->candidates().size(), otherCandidates.size());
+    for (std::size_t i = 0; i < otherCandidates.size(); ++i) {
+        EXPECT_EQ(dialog->candidates()[i].icon, otherCandidates[i].icon) << otherCandidates[i].name;
+    }
+}
+
+TEST_F(IconMaker, FillsFrameIsDraggedAndZoomedOnThePicture) {
+    dialog->show();
+    open(halves(dir.filePath("halves.png"), {200, 100}));
+    ASSERT_TRUE(dialog->isReady());
+    auto* view = child<CropFrameView>("originalView");
+    EXPECT_FALSE(view->isSteerable()) << "Fit shows the whole picture";
+    const QPointF middle = QRectF(view->pictureRect()).center();
+    sendMouse(view, QEvent::MouseButtonPress, middle, Qt::LeftButton);
+    sendMouse(view, QEvent::MouseMove, middle + QPointF(50, 0), Qt::LeftButton);
+    sendMouse(view, QEvent::MouseButtonRelease, middle + QPointF(50, 0), Qt::NoButton);
+    EXPECT_EQ(dialog->options().crop, iconconversion::Crop()) << "nothing to drag under Fit";
+
+    child<QComboBox>("framingBox")->setCurrentIndex(1);
+    ASSERT_TRUE(view->isSteerable());
+    EXPECT_EQ(blackOf(dialog->icon()).size(), 242u) << "the middle square: half black";
+    EXPECT_GT(view->shownRect().width(), 0);
+    EXPECT_LT(view->shownRect().width(), view->pictureRect().width());
+
+    // One drag, past each edge and back: the frame stops at the picture's edges and comes back
+    // as soon as the mouse does.
+    const struct {
+        double by;
+        double centre;
+        std::size_t black;
+    } steps[] = {{1000, 0.75, 0}, {-1000, 0.25, 484}, {0, 0.5, 242}};
+    sendMouse(view, QEvent::MouseButtonPress, middle, Qt::LeftButton);
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.by);
+        sendMouse(view, QEvent::MouseMove, middle + QPointF(step.by, 0), Qt::LeftButton);
+        EXPECT_DOUBLE_EQ(dialog->options().crop.centre.x(), step.centre);
+        EXPECT_EQ(blackOf(dialog->icon()).size(), step.black);
+        EXPECT_EQ(view->shownPart(), QRectF(step.centre - 0.25, 0, 0.5, 1));
+    }
+    sendMouse(view, QEvent::MouseButtonRelease, middle, Qt::NoButton);
+
+    // The wheel zooms in, to a frame no smaller than the icon's own pixels, and back out to the
+    // largest square; the icon is always the engine's for the frame shown.
+    Result<iconconversion::PictureSource> source =
+        iconconversion::PictureSource::load(dir.filePath("halves.png").toStdString());
+    ASSERT_TRUE(source.ok());
+    const struct {
+        int notches;
+        double zoom;
+    } zooms[] = {{2, 1.5625}, {50, 100.0 / 22}, {-100, 1.0}};
+    for (const auto& z : zooms) {
+        SCOPED_TRACE(z.notches);
+        sendWheel(view, z.notches);
+        EXPECT_DOUBLE_EQ(dialog->options().crop.zoom, z.zoom);
+        EXPECT_NEAR(view->shownPart().width(), 0.5 / z.zoom, 1e-9);
+        EXPECT_EQ(dialog->icon(),
+                  iconconversion::toneIcon(source->levels(dialog->options()), dialog->options()));
+    }
+
+    // By the keyboard: the arrows move the frame, + and - zoom it.
+    view->setFocus();
+    ASSERT_TRUE(view->hasFocus());
+    QTest::keyClick(view, Qt::Key_Right);
+    EXPECT_DOUBLE_EQ(dialog->options().crop.centre.x(), 0.55);
+    QTest::keyClick(view, Qt::Key_Plus);
+    EXPECT_DOUBLE_EQ(dialog->options().crop.zoom, 1.25);
+    QTest::keyClick(view, Qt::Key_Minus);
+    EXPECT_DOUBLE_EQ(dialog->options().crop.zoom, 1.0);
+}
+
+TEST_F(IconMaker, AsIsTakesTheTopLeftCornerOrTheMiddle) {
+    // A 60 x 60 white picture whose middle 22 x 22 is black: the corner holds 3 x 3 of it.
+    QImage picture(60, 60, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter(&picture).fillRect(19, 19, 22, 22, Qt::black);
+    picture.save(dir.filePath("middle.png"));
+    open(dir.filePath("middle.png"));
+    ASSERT_TRUE(dialog->isReady());
+    auto* anchor = child<QComboBox>("anchorBox");
+    EXPECT_FALSE(anchor->isEnabled()) << "only As is has an anchor";
+    child<QComboBox>("framingBox")->setCurrentIndex(2);
+    EXPECT_TRUE(anchor->isEnabled());
+    const struct {
+        int index;
+        iconconversion::Anchor anchor;
+        std::size_t black;
+        QRectF shown;
+    } cases[] = {
+        {0, iconconversion::Anchor::TopLeft, 9, QRectF(0, 0, 22.0 / 60, 22.0 / 60)},
+        {1, iconconversion::Anchor::Centre, 484,
+         QRectF(19.0 / 60, 19.0 / 60, 22.0 / 60, 22.0 / 60)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.index);
+        anchor->setCurrentIndex(c.index);
+        EXPECT_EQ(dialog->options().anchor, c.anchor);
+        EXPECT_EQ(blackOf(dialog->icon()).size(), c.black);
+        auto* view = child<CropFrameView>("originalView");
+        EXPECT_EQ(view->shownPart(), c.shown);
+        EXPECT_FALSE(view->isSteerable());
+    }
+}
+
+TEST_F(IconMaker, UnderErrorDiffusionTheSliderIsATone) {
+    open(ramp(dir.filePath("ramp.png"), 88));
+    ASSERT_TRUE(dialog->isReady());
+    auto* slider = child<QSlider>("thresholdSlider");
+    const struct {
+        int dither;
+        const char* meaning;
+        const char* caption;
+        bool ditherEnabled;
+        int reading;
+    } cases[] = {
+        {0, "Threshold", "&Threshold:", true, 0},
+        {1, "Tone", "T&one:", true, 0},
+        {2, "Tone", "T&one:", true, 0},
+        {3, "Threshold", "&Threshold:", true, 0},
+        {1, "Line weight", "Line &weight:", false, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.dither) + " " + c.meaning);
+        child<QComboBox>("readingBox")->setCurrentIndex(c.reading);
+        child<QComboBox>("ditherBox")->setCurrentIndex(c.dither);
+        child<QCheckBox>("automaticBox")->setChecked(true);
+        EXPECT_EQ(slider->accessibleName(), c.meaning);
+        EXPECT_EQ(child<QLabel>("thresholdCaption")->text(), c.caption);
+        EXPECT_EQ(child<QComboBox>("ditherBox")->isEnabled(), c.ditherEnabled);
+        if (c.reading == 1) {
+            continue; // a ramp has no lines to weigh: the engine's tests weigh lines
+        }
+        // Across the slider the share of black moves from little to most of the icon.
+        std::vector<std::size_t> black;
+        for (const int value : {40, 128, 215}) {
+            slider->setValue(value);
+            black.push_back(blackOf(dialog->icon()).size());
+        }
+        EXPECT_LT(black[0], black[1]);
+        EXPECT_LT(black[1], black[2]);
+        EXPECT_GT(black[2] - black[0], 200u) << black[0] << " to " << black[2];
     }
 }
 

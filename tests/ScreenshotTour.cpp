@@ -34,8 +34,10 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSlider>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <cstdio>
 
@@ -200,6 +202,27 @@ int main(int argc, char** argv) {
             QApplication::processEvents(QEventLoop::AllEvents, 50);
         }
         capture(&maker, "11-icon-maker");
+        // Fill, its frame zoomed in and moved onto the right eye, the gallery redrawn for it.
+        maker.findChild<QComboBox*>(QStringLiteral("framingBox"))->setCurrentIndex(1);
+        QWidget* view = maker.findChild<QWidget*>(QStringLiteral("originalView"));
+        const QPointF at = QRectF(view->rect()).center();
+        QWheelEvent wheel(at, view->mapToGlobal(at), QPoint(), QPoint(0, 4 * 120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view, &wheel);
+        view->setFocus();
+        for (int i = 0; i < 6; ++i) {
+            QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+            QApplication::sendEvent(view, &right);
+        }
+        for (int i = 0; i < 3; ++i) {
+            QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+            QApplication::sendEvent(view, &up);
+        }
+        capture(&maker, "11-icon-maker-fill");
+        // The dithered reading picked from the gallery: the slider is a tone now.
+        maker.pickCandidate(3);
+        maker.findChild<QSlider*>(QStringLiteral("thresholdSlider"))->setValue(150);
+        capture(&maker, "11-icon-maker-tone");
     }
     {
         PixelEditor editor(&form, &dialogs);

@@ -1,10 +1,12 @@
 #include "IconMakerDialog.h"
 
+#include "CropFrameView.h"
 #include "IconBitmap.h"
 #include "IconMagnifier.h"
 #include "Messages.h"
 #include "QtStrings.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -16,29 +18,62 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSlider>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <QtConcurrent>
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
+using iconconversion::Anchor;
 using iconconversion::Dither;
 using iconconversion::Framing;
 using iconconversion::PictureSource;
+using iconconversion::Reading;
 
 namespace {
 
 constexpr int kViewSide = kIconSide * IconMagnifier::kScale;
 
-// The picture as the user gave it, centred on white: transparent parts are background.
-QPixmap onWhite(const QImage& thumbnail) {
-    QImage view(kViewSide, kViewSide, QImage::Format_RGB32);
-    view.fill(Qt::white);
-    QPainter painter(&view);
-    painter.drawImage((kViewSide - thumbnail.width()) / 2, (kViewSide - thumbnail.height()) / 2,
-                      thumbnail);
-    painter.end();
-    return QPixmap::fromImage(view);
+// The gallery shows each candidate at twice its size, in the calculator's colours.
+constexpr int kGalleryScale = 2;
+// One wheel notch (or + and -) brings Fill's frame this much closer.
+constexpr double kZoomStep = 1.25;
+// Zoomed in no further than a frame of this many pixels of the picture a side: the icon's own.
+constexpr double kSmallestCrop = kIconSide;
+
+// The gallery's readings, in the order candidates() gives them and their number keys pick them.
+struct GalleryEntry {
+    const char* name;
+    const char* caption;
+};
+constexpr GalleryEntry kGallery[] = {
+    {"photo", QT_TRANSLATE_NOOP("IconMakerDialog", "Photo")},
+    {"line-art", QT_TRANSLATE_NOOP("IconMakerDialog", "Line art")},
+    {"inverted", QT_TRANSLATE_NOOP("IconMakerDialog", "Inverted")},
+    {"dithered", QT_TRANSLATE_NOOP("IconMakerDialog", "Dithered")},
+    {"high-contrast", QT_TRANSLATE_NOOP("IconMakerDialog", "High contrast")},
+};
+
+QPixmap galleryPixmap(const QImage& icon) {
+    const QImage shown = IconMagnifier::onScreen(icon);
+    return QPixmap::fromImage(
+        shown.scaled(shown.size() * kGalleryScale, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+}
+
+// Whether two settings frame the picture alike, so that they share levels and a gallery.
+bool sameFraming(const iconconversion::Options& a, const iconconversion::Options& b) {
+    return a.framing == b.framing && (a.framing != Framing::Fill || a.crop == b.crop) &&
+           (a.framing != Framing::AsIs || a.anchor == b.anchor);
+}
+
+// Whether the controls at o stand at a candidate's reading; a tuned threshold still counts.
+bool standsAt(const iconconversion::Options& o, const iconconversion::Options& candidate) {
+    return o.reading == candidate.reading && o.invert == candidate.invert &&
+           (o.reading == Reading::LineArt || o.dither == candidate.dither);
 }
 
 } // namespace
@@ -55,28 +90,75 @@ IconMakerDialog::~IconMakerDialog() {
 void IconMakerDialog::buildWidgets() {
     setObjectName(QStringLiteral("IconMakerDialog"));
     setWindowTitle(tr("Make an icon of a picture"));
+    buildViews();
+    buildGallery();
+    buildControls();
+    buildButtons();
+    layOut();
+    setControlsEnabled(false);
+}
 
-    original_ = new QLabel(this);
+void IconMakerDialog::buildViews() {
+    // The icon's cells are the magnification; the picture beside it takes the same room.
+    original_ = new CropFrameView(kViewSide, this);
     original_->setObjectName(QStringLiteral("originalView"));
     original_->setAccessibleName(tr("Picture"));
     preview_ = new QLabel(this);
     preview_->setObjectName(QStringLiteral("iconPreview"));
     preview_->setAccessibleName(tr("Icon as the calculator shows it"));
-    for (QLabel* view : {original_, preview_}) {
-        // The icon's cells are the magnification; the picture beside it takes the same room.
-        view->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        view->setFixedSize(kViewSide + 2 * view->frameWidth(), kViewSide + 2 * view->frameWidth());
-        view->setAlignment(Qt::AlignCenter);
-    }
+    preview_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    preview_->setFixedSize(kViewSide + 2 * preview_->frameWidth(),
+                           kViewSide + 2 * preview_->frameWidth());
+    preview_->setAlignment(Qt::AlignCenter);
     preview_->setPixmap(QPixmap::fromImage(IconMagnifier::magnify({})));
+}
 
+void IconMakerDialog::buildGallery() {
+    gallery_ = new QButtonGroup(this);
+    gallery_->setExclusive(true);
+    int number = 0;
+    for (const GalleryEntry& entry : kGallery) {
+        ++number;
+        const QString caption = tr(entry.caption);
+        auto* button = new QToolButton(this);
+        button->setObjectName(QStringLiteral("candidate-%1").arg(QLatin1String(entry.name)));
+        button->setCheckable(true);
+        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        button->setIconSize(QSize(kIconSide, kIconSide) * kGalleryScale);
+        button->setText(tr("%1 %2").arg(number).arg(caption));
+        button->setAccessibleName(tr("Candidate %1: %2").arg(number).arg(caption));
+        button->setToolTip(tr("%1: press %2 to start from this reading").arg(caption).arg(number));
+        button->setFocusPolicy(Qt::StrongFocus);
+        gallery_->addButton(button, number - 1);
+        galleryButtons_.push_back(button);
+    }
+}
+
+void IconMakerDialog::buildControls() {
     framing_ = new QComboBox(this);
     framing_->setObjectName(QStringLiteral("framingBox"));
     framing_->setAccessibleName(tr("Framing"));
     framing_->addItem(tr("Fit: the whole picture"), static_cast<int>(Framing::Fit));
     framing_->addItem(tr("Fill: cover, crop the overflow"), static_cast<int>(Framing::Fill));
-    framing_->addItem(tr("As is: the top-left 22 x 22"), static_cast<int>(Framing::AsIs));
+    framing_->addItem(tr("As is: 22 x 22 of its own pixels"), static_cast<int>(Framing::AsIs));
+    framing_->setItemData(framing_->findData(static_cast<int>(Framing::Fill)),
+                          tr("Drag the frame on the picture to move it, turn the wheel to zoom."),
+                          Qt::ToolTipRole);
 
+    anchor_ = new QComboBox(this);
+    anchor_->setObjectName(QStringLiteral("anchorBox"));
+    anchor_->setAccessibleName(tr("As is: which 22 x 22"));
+    anchor_->addItem(tr("Top-left, as the calculator takes it"), static_cast<int>(Anchor::TopLeft));
+    anchor_->addItem(tr("Centred"), static_cast<int>(Anchor::Centre));
+
+    reading_ = new QComboBox(this);
+    reading_->setObjectName(QStringLiteral("readingBox"));
+    reading_->setAccessibleName(tr("Reading"));
+    reading_->addItem(tr("Photo: the mean grey of each pixel"), static_cast<int>(Reading::Photo));
+    reading_->addItem(tr("Line art: thin lines kept"), static_cast<int>(Reading::LineArt));
+
+    thresholdCaption_ = new QLabel(tr("&Threshold:"), this);
+    thresholdCaption_->setObjectName(QStringLiteral("thresholdCaption"));
     automatic_ = new QCheckBox(tr("&Automatic"), this);
     automatic_->setObjectName(QStringLiteral("automaticBox"));
     automatic_->setAccessibleName(tr("Automatic threshold"));
@@ -110,28 +192,34 @@ void IconMakerDialog::buildWidgets() {
     status_->setAccessibleName(tr("Status"));
     status_->setTextFormat(Qt::PlainText);
     status_->setWordWrap(true);
+}
 
-    auto* buttons = new QDialogButtonBox(this);
-    ok_ = buttons->addButton(QDialogButtonBox::Ok);
+void IconMakerDialog::buildButtons() {
+    buttons_ = new QDialogButtonBox(this);
+    ok_ = buttons_->addButton(QDialogButtonBox::Ok);
     ok_->setObjectName(QStringLiteral("okButton"));
     ok_->setAccessibleName(tr("OK"));
-    asItIs_ = buttons->addButton(tr("&Use as it is"), QDialogButtonBox::ActionRole);
+    asItIs_ = buttons_->addButton(tr("&Use as it is"), QDialogButtonBox::ActionRole);
     asItIs_->setObjectName(QStringLiteral("asItIsButton"));
     asItIs_->setAccessibleName(tr("Use the picture as it is"));
     asItIs_->setToolTip(
         tr("Only the pure black pixels of the top-left 22 x 22 reach the calculator."));
-    cancel_ = buttons->addButton(QDialogButtonBox::Cancel);
+    cancel_ = buttons_->addButton(QDialogButtonBox::Cancel);
     cancel_->setObjectName(QStringLiteral("cancelButton"));
     cancel_->setAccessibleName(tr("Cancel"));
     ok_->setDefault(true);
+}
 
+void IconMakerDialog::layOut() {
+    auto* framingRow = new QHBoxLayout;
+    framingRow->addWidget(framing_, 1);
+    framingRow->addWidget(anchor_);
     auto* thresholdRow = new QHBoxLayout;
     thresholdRow->addWidget(threshold_, 1);
     thresholdRow->addWidget(thresholdValue_);
     thresholdRow->addWidget(automatic_);
     auto* controls = new QFormLayout;
-    auto addRow = [&](const QString& caption, QWidget* buddy, QLayout* row) {
-        auto* label = new QLabel(caption, this);
+    auto addRow = [&](QLabel* label, QWidget* buddy, QLayout* row) {
         label->setBuddy(buddy);
         if (row != nullptr) {
             controls->addRow(label, row);
@@ -139,13 +227,14 @@ void IconMakerDialog::buildWidgets() {
             controls->addRow(label, buddy);
         }
     };
-    addRow(tr("&Framing:"), framing_, nullptr);
-    addRow(tr("&Threshold:"), threshold_, thresholdRow);
-    addRow(tr("&Dithering:"), dither_, nullptr);
+    addRow(new QLabel(tr("&Framing:"), this), framing_, framingRow);
+    addRow(new QLabel(tr("&Reading:"), this), reading_, nullptr);
+    addRow(thresholdCaption_, threshold_, thresholdRow);
+    addRow(new QLabel(tr("&Dithering:"), this), dither_, nullptr);
     controls->addRow(QString(), invert_);
 
     auto* views = new QHBoxLayout;
-    auto column = [&](const QString& caption, QLabel* view) {
+    auto column = [&](const QString& caption, QWidget* view) {
         auto* box = new QVBoxLayout;
         auto* title = new QLabel(caption, this);
         box->addWidget(title);
@@ -154,27 +243,55 @@ void IconMakerDialog::buildWidgets() {
     };
     column(tr("Picture"), original_);
     column(tr("Icon, as the calculator shows it"), preview_);
+
+    auto* gallery = new QHBoxLayout;
+    for (QToolButton* button : galleryButtons_) {
+        gallery->addWidget(button);
+    }
+    gallery->addStretch(1);
+
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(views);
+    layout->addWidget(new QLabel(
+        tr("Start from a reading (keys 1 to %1):").arg(static_cast<int>(galleryButtons_.size())),
+        this));
+    layout->addLayout(gallery);
     layout->addLayout(controls);
     layout->addWidget(status_);
-    layout->addWidget(buttons);
+    layout->addWidget(buttons_);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    setControlsEnabled(false);
+    // Tab goes from the gallery to the controls it sets, then on as they are laid out.
+    QWidget* previous = galleryButtons_.back();
+    for (QWidget* next : std::initializer_list<QWidget*>{framing_, anchor_, reading_, threshold_,
+                                                         automatic_, dither_, invert_}) {
+        setTabOrder(previous, next);
+        previous = next;
+    }
 }
 
 void IconMakerDialog::setControlsEnabled(bool enabled) {
-    for (QWidget* w : std::initializer_list<QWidget*>{framing_, threshold_, automatic_, dither_,
-                                                      invert_, ok_, asItIs_}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{framing_, reading_, threshold_, automatic_,
+                                                      dither_, invert_, ok_, asItIs_}) {
         w->setEnabled(enabled);
     }
+    for (QToolButton* button : galleryButtons_) {
+        button->setEnabled(enabled);
+    }
+    anchor_->setEnabled(enabled &&
+                        framing_->currentData().toInt() == static_cast<int>(Framing::AsIs));
 }
 
 void IconMakerDialog::connectWidgets() {
     connect(&loader_, &QFutureWatcher<LoadedFile>::finished, this,
             &IconMakerDialog::takeLoadedFile);
-    connect(framing_, &QComboBox::currentIndexChanged, this, &IconMakerDialog::updateIcon);
-    connect(dither_, &QComboBox::currentIndexChanged, this, &IconMakerDialog::updateIcon);
+    connect(framing_, &QComboBox::currentIndexChanged, this, [this] {
+        anchor_->setEnabled(isReady() &&
+                            framing_->currentData().toInt() == static_cast<int>(Framing::AsIs));
+        updateIcon();
+    });
+    for (QComboBox* box : {anchor_, reading_, dither_}) {
+        connect(box, &QComboBox::currentIndexChanged, this, &IconMakerDialog::updateIcon);
+    }
     connect(invert_, &QCheckBox::toggled, this, &IconMakerDialog::updateIcon);
     connect(automatic_, &QCheckBox::toggled, this, &IconMakerDialog::updateIcon);
     connect(threshold_, &QSlider::valueChanged, this, [this](int value) {
@@ -190,6 +307,27 @@ void IconMakerDialog::connectWidgets() {
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
     connect(asItIs_, &QPushButton::clicked, this, &IconMakerDialog::decline);
+    connectGallery();
+    connectCropFrame();
+}
+
+void IconMakerDialog::connectGallery() {
+    connect(gallery_, &QButtonGroup::idClicked, this, &IconMakerDialog::pickCandidate);
+    for (int i = 0; i < static_cast<int>(galleryButtons_.size()); ++i) {
+        auto* shortcut = new QShortcut(QKeySequence(Qt::Key_1 + i), this);
+        connect(shortcut, &QShortcut::activated, this, [this, i] {
+            if (isReady()) {
+                pickCandidate(i);
+                galleryButtons_[static_cast<std::size_t>(i)]->setFocus();
+            }
+        });
+    }
+}
+
+void IconMakerDialog::connectCropFrame() {
+    connect(original_, &CropFrameView::frameGrabbed, this, [this] { cropAtGrab_ = crop_; });
+    connect(original_, &CropFrameView::frameDragged, this, &IconMakerDialog::moveCrop);
+    connect(original_, &CropFrameView::frameZoomed, this, &IconMakerDialog::zoomCrop);
 }
 
 void IconMakerDialog::openFile(const QString& path) {
@@ -243,7 +381,10 @@ void IconMakerDialog::openPicture(const QImage& picture) {
 void IconMakerDialog::takeLoaded(Result<PictureSource> source, const QImage& thumbnail) {
     if (source) {
         source_ = std::move(*source);
-        original_->setPixmap(onWhite(thumbnail));
+        // A new picture starts from the whole frame and a gallery of its own.
+        crop_ = {};
+        galleryFraming_.reset();
+        original_->setPicture(thumbnail);
         status_->setText(
             tr("%1 x %2 pixels").arg(source_->size().width()).arg(source_->size().height()));
         setControlsEnabled(true);
@@ -264,6 +405,9 @@ iconconversion::Options IconMakerDialog::options() const {
     }
     o.dither = static_cast<Dither>(dither_->currentData().toInt());
     o.invert = invert_->isChecked();
+    o.reading = static_cast<Reading>(reading_->currentData().toInt());
+    o.anchor = static_cast<Anchor>(anchor_->currentData().toInt());
+    o.crop = crop_;
     return o;
 }
 
@@ -272,6 +416,8 @@ void IconMakerDialog::updateIcon() {
         return;
     }
     const iconconversion::Options o = options();
+    updateSliderMeaning(o);
+    dither_->setEnabled(o.reading == Reading::Photo);
     const iconconversion::GreyLevels& levels = source_->levels(o);
     if (!o.threshold) {
         showingAutomatic_ = true;
@@ -280,6 +426,144 @@ void IconMakerDialog::updateIcon() {
     }
     icon_ = iconconversion::toneIcon(levels, o);
     preview_->setPixmap(QPixmap::fromImage(IconMagnifier::magnify(icon_)));
+    const bool steerable = o.framing == Framing::Fill;
+    original_->setShownPart(o.framing == Framing::Fit ? QRectF() : source_->usedPart(o), steerable);
+    original_->setToolTip(
+        steerable ? framing_->itemData(framing_->currentIndex(), Qt::ToolTipRole).toString()
+                  : QString());
+    original_->setAccessibleDescription(original_->toolTip());
+    updateGallery(o);
+    updateGalleryPick();
+}
+
+void IconMakerDialog::updateSliderMeaning(const iconconversion::Options& o) {
+    const SliderMeaning meaning =
+        o.reading == Reading::LineArt ? SliderMeaning::LineWeight
+        : o.dither == Dither::FloydSteinberg || o.dither == Dither::Atkinson
+            ? SliderMeaning::Tone
+            : SliderMeaning::Threshold;
+    if (meaning == sliderMeaning_) {
+        return;
+    }
+    sliderMeaning_ = meaning;
+    switch (meaning) {
+    case SliderMeaning::Threshold:
+        thresholdCaption_->setText(tr("&Threshold:"));
+        threshold_->setAccessibleName(tr("Threshold"));
+        thresholdValue_->setAccessibleName(tr("Threshold value"));
+        automatic_->setAccessibleName(tr("Automatic threshold"));
+        threshold_->setToolTip(QString());
+        break;
+    case SliderMeaning::Tone:
+        // Error diffusion keeps the picture's mean grey whatever the threshold, so the slider
+        // moves the grey itself.
+        thresholdCaption_->setText(tr("T&one:"));
+        threshold_->setAccessibleName(tr("Tone"));
+        thresholdValue_->setAccessibleName(tr("Tone value"));
+        automatic_->setAccessibleName(tr("Automatic tone"));
+        threshold_->setToolTip(tr("Error diffusion keeps the picture's grey whatever a threshold: "
+                                  "this moves the grey instead. 128 leaves the picture as it is, "
+                                  "right darkens, left lightens."));
+        break;
+    case SliderMeaning::LineWeight:
+        thresholdCaption_->setText(tr("Line &weight:"));
+        threshold_->setAccessibleName(tr("Line weight"));
+        thresholdValue_->setAccessibleName(tr("Line weight value"));
+        automatic_->setAccessibleName(tr("Automatic line weight"));
+        threshold_->setToolTip(tr("128 keeps the lines as read; right makes them bolder, left "
+                                  "finer."));
+        break;
+    }
+    threshold_->setAccessibleDescription(threshold_->toolTip());
+    dither_->setToolTip(meaning == SliderMeaning::LineWeight
+                            ? tr("Line art draws each line pixel by pixel: no dithering applies.")
+                            : QString());
+}
+
+void IconMakerDialog::updateGallery(const iconconversion::Options& framing) {
+    if (galleryFraming_ && sameFraming(*galleryFraming_, framing)) {
+        return;
+    }
+    galleryFraming_ = framing;
+    candidates_ = iconconversion::candidates(*source_, framing);
+    for (std::size_t i = 0; i < galleryButtons_.size() && i < candidates_.size(); ++i) {
+        Q_ASSERT(candidates_[i].name == kGallery[i].name);
+        galleryButtons_[i]->setIcon(galleryPixmap(candidates_[i].icon));
+    }
+}
+
+void IconMakerDialog::updateGalleryPick() {
+    const int picked = pickedCandidate();
+    if (picked >= 0) {
+        gallery_->button(picked)->setChecked(true);
+        return;
+    }
+    // An exclusive group keeps one button checked: it lets go only while it is not exclusive.
+    gallery_->setExclusive(false);
+    for (QToolButton* button : galleryButtons_) {
+        button->setChecked(false);
+    }
+    gallery_->setExclusive(true);
+}
+
+int IconMakerDialog::pickedCandidate() const {
+    if (!source_) {
+        return -1;
+    }
+    const iconconversion::Options o = options();
+    for (std::size_t i = 0; i < candidates_.size(); ++i) {
+        if (standsAt(o, candidates_[i].options)) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+void IconMakerDialog::pickCandidate(int index) {
+    if (!source_ || index < 0 || index >= static_cast<int>(candidates_.size())) {
+        return;
+    }
+    const iconconversion::Options& picked = candidates_[static_cast<std::size_t>(index)].options;
+    // One redraw for the whole pick, not one per control.
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{reading_, dither_, invert_, automatic_}) {
+        control->blockSignals(true);
+    }
+    reading_->setCurrentIndex(reading_->findData(static_cast<int>(picked.reading)));
+    dither_->setCurrentIndex(dither_->findData(static_cast<int>(picked.dither)));
+    invert_->setChecked(picked.invert);
+    automatic_->setChecked(!picked.threshold.has_value());
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{reading_, dither_, invert_, automatic_}) {
+        control->blockSignals(false);
+    }
+    if (picked.threshold) {
+        showingAutomatic_ = true;
+        threshold_->setValue(*picked.threshold);
+        showingAutomatic_ = false;
+    }
+    updateIcon();
+}
+
+void IconMakerDialog::moveCrop(QPointF offset) {
+    if (!source_) {
+        return;
+    }
+    crop_.centre = cropAtGrab_.centre + offset;
+    // Kept where the engine keeps it, inside the picture, so that a drag back starts at once.
+    crop_.centre = source_->usedPart(options()).center();
+    updateIcon();
+}
+
+void IconMakerDialog::zoomCrop(int steps) {
+    if (!source_) {
+        return;
+    }
+    const QSize size = source_->size();
+    const double most = std::max(1.0, std::min(size.width(), size.height()) / kSmallestCrop);
+    crop_.zoom = std::clamp(crop_.zoom * std::pow(kZoomStep, steps), 1.0, most);
+    crop_.centre = source_->usedPart(options()).center();
+    updateIcon();
 }
 
 void IconMakerDialog::decline() {

@@ -10,19 +10,28 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
+class CropFrameView;
+class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+class QDialogButtonBox;
 class QLabel;
+class QLayout;
 class QPushButton;
 class QSlider;
+class QToolButton;
 
-// Makes a 22 x 22 black-and-white icon of any picture: framing, threshold (chosen by Otsu's
-// method unless set), dithering and invert, with the picture and the icon as the calculator
-// shows it side by side, the icon redrawn on every change of a control. A file is decoded off
-// the GUI thread, "Loading…" meanwhile; one that cannot be read says why in one line and
-// leaves only Cancel. Closing the dialog cancels the load and waits for it: nothing of it
-// outlives the dialog. "Use as it is" takes the picture unchanged.
+// Makes a 22 x 22 black-and-white icon of any picture: a gallery of readings to start from
+// (picked with a click or its number key), then framing, reading, threshold (chosen by Otsu's
+// method unless set; a tone under error diffusion, a line weight for line art), dithering and
+// invert, with the picture and the icon as the calculator shows it side by side, the icon
+// redrawn on every change of a control. Fill's crop frame is shown on the picture and steered
+// there; As is takes the top-left corner or the middle. A file is decoded off the GUI thread,
+// "Loading…" meanwhile; one that cannot be read says why in one line and leaves only Cancel.
+// Closing the dialog cancels the load and waits for it: nothing of it outlives the dialog.
+// "Use as it is" takes the picture unchanged.
 class IconMakerDialog : public QDialog {
     Q_OBJECT
 public:
@@ -42,6 +51,14 @@ public:
     // What the user chose, once the dialog is closed.
     UserDialogs::IconMaking making() const;
 
+    // The gallery's readings for the current framing, in the order of their number keys.
+    const std::vector<iconconversion::Candidate>& candidates() const { return candidates_; }
+    // The candidate the controls stand at (its reading, dithering and invert; the threshold may
+    // have been tuned since), or -1.
+    int pickedCandidate() const;
+    // Sets the controls to candidate index's reading, as a click on it does.
+    void pickCandidate(int index);
+
 public slots:
     // Cancels a load under way first.
     void done(int result) override;
@@ -57,13 +74,28 @@ private:
         QImage thumbnail;
     };
 
+    // What the threshold slider means under the current reading and dithering.
+    enum class SliderMeaning { Threshold, Tone, LineWeight };
+
     void buildWidgets();
+    void buildViews();
+    void buildGallery();
+    void buildControls();
+    void buildButtons();
+    void layOut();
     void connectWidgets();
+    void connectGallery();
+    void connectCropFrame();
     void cancelLoading();
     void takeLoadedFile();
     void takeLoaded(Result<iconconversion::PictureSource> source, const QImage& thumbnail);
     void setControlsEnabled(bool enabled);
     void updateIcon();
+    void updateGallery(const iconconversion::Options& framing);
+    void updateGalleryPick();
+    void updateSliderMeaning(const iconconversion::Options& o);
+    void moveCrop(QPointF offset);
+    void zoomCrop(int steps);
     void decline();
 
     std::optional<iconconversion::PictureSource> source_;
@@ -71,16 +103,29 @@ private:
     bool declined_ = false;
     bool showingAutomatic_ = false;
     QString loadingPath_;
+    // Fill's crop as the user steers it, and where it stood when the frame was grabbed.
+    iconconversion::Crop crop_;
+    iconconversion::Crop cropAtGrab_;
+    // The framing the gallery was made for: its candidates are remade only when it changes.
+    std::optional<iconconversion::Options> galleryFraming_;
+    std::vector<iconconversion::Candidate> candidates_;
+    SliderMeaning sliderMeaning_ = SliderMeaning::Threshold;
     QFutureWatcher<LoadedFile> loader_;
     QComboBox* framing_;
+    QComboBox* anchor_;
+    QComboBox* reading_;
+    QLabel* thresholdCaption_;
     QCheckBox* automatic_;
     QSlider* threshold_;
     QLabel* thresholdValue_;
     QComboBox* dither_;
     QCheckBox* invert_;
-    QLabel* original_;
+    CropFrameView* original_;
+    QButtonGroup* gallery_;
+    std::vector<QToolButton*> galleryButtons_;
     QLabel* preview_;
     QLabel* status_;
+    QDialogButtonBox* buttons_;
     QPushButton* ok_;
     QPushButton* asItIs_;
     QPushButton* cancel_;

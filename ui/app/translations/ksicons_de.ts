@@ -252,10 +252,6 @@
         <translation>Füllen: bedecken, Überstand abschneiden</translation>
     </message>
     <message>
-        <source>As is: the top-left 22 x 22</source>
-        <translation>Unverändert: die 22 x 22 oben links</translation>
-    </message>
-    <message>
         <source>&amp;Automatic</source>
         <translation>&amp;Automatisch</translation>
     </message>
@@ -346,6 +342,122 @@
     <message>
         <source>%1 x %2 pixels</source>
         <translation>%1 x %2 Pixel</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>Line art</source>
+        <translation>Strichzeichnung</translation>
+    </message>
+    <message>
+        <source>Inverted</source>
+        <translation>Umgekehrt</translation>
+    </message>
+    <message>
+        <source>Dithered</source>
+        <translation>Gerastert</translation>
+    </message>
+    <message>
+        <source>High contrast</source>
+        <translation>Kontrastreich</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Candidate %1: %2</source>
+        <translation>Vorschlag %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: press %2 to start from this reading</source>
+        <translation>%1: %2 drücken, um von dieser Lesart auszugehen</translation>
+    </message>
+    <message>
+        <source>As is: 22 x 22 of its own pixels</source>
+        <translation>Wie es ist: 22 x 22 seiner eigenen Pixel</translation>
+    </message>
+    <message>
+        <source>Drag the frame on the picture to move it, turn the wheel to zoom.</source>
+        <translation>Den Rahmen auf dem Bild ziehen, um ihn zu verschieben; das Mausrad zoomt.</translation>
+    </message>
+    <message>
+        <source>As is: which 22 x 22</source>
+        <translation>Wie es ist: welche 22 x 22</translation>
+    </message>
+    <message>
+        <source>Top-left, as the calculator takes it</source>
+        <translation>Oben links, wie der Rechner es nimmt</translation>
+    </message>
+    <message>
+        <source>Centred</source>
+        <translation>Zentriert</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Lesart</translation>
+    </message>
+    <message>
+        <source>Photo: the mean grey of each pixel</source>
+        <translation>Foto: das mittlere Grau jedes Pixels</translation>
+    </message>
+    <message>
+        <source>Line art: thin lines kept</source>
+        <translation>Strichzeichnung: dünne Linien bleiben</translation>
+    </message>
+    <message>
+        <source>&amp;Reading:</source>
+        <translation>&amp;Lesart:</translation>
+    </message>
+    <message>
+        <source>Start from a reading (keys 1 to %1):</source>
+        <translation>Von einer Lesart ausgehen (Tasten 1 bis %1):</translation>
+    </message>
+    <message>
+        <source>T&amp;one:</source>
+        <translation>T&amp;on:</translation>
+    </message>
+    <message>
+        <source>Tone</source>
+        <translation>Ton</translation>
+    </message>
+    <message>
+        <source>Tone value</source>
+        <translation>Tonwert</translation>
+    </message>
+    <message>
+        <source>Automatic tone</source>
+        <translation>Automatischer Ton</translation>
+    </message>
+    <message>
+        <source>Error diffusion keeps the picture&apos;s grey whatever a threshold: this moves the grey instead. 128 leaves the picture as it is, right darkens, left lightens.</source>
+        <translation>Die Fehlerdiffusion behält das Grau des Bildes bei jeder Schwelle: dieser Regler verschiebt das Grau selbst. 128 lässt das Bild, wie es ist, rechts dunkler, links heller.</translation>
+    </message>
+    <message>
+        <source>Line &amp;weight:</source>
+        <translation>Stri&amp;chstärke:</translation>
+    </message>
+    <message>
+        <source>Line weight</source>
+        <translation>Strichstärke</translation>
+    </message>
+    <message>
+        <source>Line weight value</source>
+        <translation>Wert der Strichstärke</translation>
+    </message>
+    <message>
+        <source>Automatic line weight</source>
+        <translation>Automatische Strichstärke</translation>
+    </message>
+    <message>
+        <source>128 keeps the lines as read; right makes them bolder, left finer.</source>
+        <translation>128 lässt die Linien, wie sie gelesen wurden; rechts kräftiger, links feiner.</translation>
+    </message>
+    <message>
+        <source>Line art draws each line pixel by pixel: no dithering applies.</source>
+        <translation>Die Strichzeichnung zieht jede Linie Pixel für Pixel: keine Rasterung greift.</translation>
     </message>
 </context>
 <context>

@@ -252,10 +252,6 @@
         <translation>Remplir : couvrir, rogner le surplus</translation>
     </message>
     <message>
-        <source>As is: the top-left 22 x 22</source>
-        <translation>Tel quel : les 22 x 22 en haut à gauche</translation>
-    </message>
-    <message>
         <source>&amp;Automatic</source>
         <translation>&amp;Automatique</translation>
     </message>
@@ -346,6 +342,122 @@
     <message>
         <source>%1 x %2 pixels</source>
         <translation>%1 x %2 pixels</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Photo</translation>
+    </message>
+    <message>
+        <source>Line art</source>
+        <translation>Dessin au trait</translation>
+    </message>
+    <message>
+        <source>Inverted</source>
+        <translation>Inversé</translation>
+    </message>
+    <message>
+        <source>Dithered</source>
+        <translation>Tramé</translation>
+    </message>
+    <message>
+        <source>High contrast</source>
+        <translation>Contrasté</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Candidate %1: %2</source>
+        <translation>Proposition %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1: press %2 to start from this reading</source>
+        <translation>%1 : appuyez sur %2 pour partir de cette lecture</translation>
+    </message>
+    <message>
+        <source>As is: 22 x 22 of its own pixels</source>
+        <translation>Tel quel : 22 x 22 de ses propres pixels</translation>
+    </message>
+    <message>
+        <source>Drag the frame on the picture to move it, turn the wheel to zoom.</source>
+        <translation>Faites glisser le cadre sur l&apos;image pour le déplacer, tournez la molette pour zoomer.</translation>
+    </message>
+    <message>
+        <source>As is: which 22 x 22</source>
+        <translation>Tel quel : quels 22 x 22</translation>
+    </message>
+    <message>
+        <source>Top-left, as the calculator takes it</source>
+        <translation>En haut à gauche, comme la calculatrice</translation>
+    </message>
+    <message>
+        <source>Centred</source>
+        <translation>Centré</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Lecture</translation>
+    </message>
+    <message>
+        <source>Photo: the mean grey of each pixel</source>
+        <translation>Photo : le gris moyen de chaque pixel</translation>
+    </message>
+    <message>
+        <source>Line art: thin lines kept</source>
+        <translation>Dessin au trait : les traits fins gardés</translation>
+    </message>
+    <message>
+        <source>&amp;Reading:</source>
+        <translation>&amp;Lecture :</translation>
+    </message>
+    <message>
+        <source>Start from a reading (keys 1 to %1):</source>
+        <translation>Partir d&apos;une lecture (touches 1 à %1) :</translation>
+    </message>
+    <message>
+        <source>T&amp;one:</source>
+        <translation>T&amp;on :</translation>
+    </message>
+    <message>
+        <source>Tone</source>
+        <translation>Ton</translation>
+    </message>
+    <message>
+        <source>Tone value</source>
+        <translation>Valeur du ton</translation>
+    </message>
+    <message>
+        <source>Automatic tone</source>
+        <translation>Ton automatique</translation>
+    </message>
+    <message>
+        <source>Error diffusion keeps the picture&apos;s grey whatever a threshold: this moves the grey instead. 128 leaves the picture as it is, right darkens, left lightens.</source>
+        <translation>La diffusion d&apos;erreur garde le gris de l&apos;image quel que soit le seuil : ce réglage déplace le gris lui-même. 128 laisse l&apos;image telle quelle, à droite elle fonce, à gauche elle s&apos;éclaircit.</translation>
+    </message>
+    <message>
+        <source>Line &amp;weight:</source>
+        <translation>É&amp;paisseur des traits :</translation>
+    </message>
+    <message>
+        <source>Line weight</source>
+        <translation>Épaisseur des traits</translation>
+    </message>
+    <message>
+        <source>Line weight value</source>
+        <translation>Valeur de l&apos;épaisseur des traits</translation>
+    </message>
+    <message>
+        <source>Automatic line weight</source>
+        <translation>Épaisseur des traits automatique</translation>
+    </message>
+    <message>
+        <source>128 keeps the lines as read; right makes them bolder, left finer.</source>
+        <translation>128 garde les traits tels que lus ; à droite plus épais, à gauche plus fins.</translation>
+    </message>
+    <message>
+        <source>Line art draws each line pixel by pixel: no dithering applies.</source>
+        <translation>Le dessin au trait trace chaque trait pixel par pixel : aucun tramage ne s&apos;applique.</translation>
     </message>
 </context>
 <context>
