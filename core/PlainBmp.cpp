@@ -56,7 +56,7 @@ std::optional<PlainBmp::Icon> PlainBmp::read(std::span<const std::uint8_t> b) {
     const auto width = static_cast<std::int32_t>(littleEndian32(b, kWidthAt));
     const auto signedHeight = static_cast<std::int32_t>(littleEndian32(b, kHeightAt));
     const bool topDown = signedHeight < 0;
-    const std::int32_t height = topDown ? -static_cast<std::int64_t>(signedHeight) : signedHeight;
+    const std::int64_t height = topDown ? -static_cast<std::int64_t>(signedHeight) : signedHeight;
     const std::uint32_t bits = littleEndian16(b, kBitsAt);
     if (width < 1 || width > kMaxSide || height < 1 || height > kMaxSide ||
         (bits != 1 && bits != 4 && bits != 8 && bits != 24)) {
