@@ -5,12 +5,10 @@
 #include "Cli.h"
 #include "DatabaseCreator.h"
 #include "FileIo.h"
-#include "IconCodec.h"
-#include "IconConversion.h"
 #include "IconFileReader.h"
 #include "Payload.h"
-#include "PictureReader.h"
-#include "QImageIconCanvas.h"
+#include "PictureImages.h"
+#include "PlainBmp.h"
 #include "QtStrings.h"
 #include "QuietStderr.h"
 
@@ -173,10 +171,23 @@ private:
     };
 
     std::vector<Source> sources_;
-    QImageIconCanvas canvas_;
+
+    static QString notAnIconYet(const QString& picture) {
+        return QString::fromLatin1(Cli::kPrefix) + "warning: " + picture +
+               ": only its pure black pixels of the top-left 22 x 22 reach the calculator; "
+               "ksicons convert makes an icon of it\n";
+    }
+
+    // A plain BMP, read without the image library; anything else (or a file that cannot be
+    // read) goes to the picture reader, whose rules and errors hold for every picture: the image
+    // library is loaded only for those.
+    static std::optional<PlainBmp::Icon> readPlain(const QString& path) {
+        const Result<std::vector<std::uint8_t>> bytes =
+            fileio::readRegularFile(toStdString(path), PlainBmp::kMaxFileSize);
+        return bytes ? PlainBmp::read(*bytes) : std::nullopt;
+    }
 
     std::optional<std::vector<IconBitmap>> decodeAll(QString& pending) {
-        const PictureReader reader;
         std::map<QString, IconBitmap> decoded;
         std::vector<IconBitmap> out;
         out.reserve(sources_.size());
@@ -187,26 +198,24 @@ private:
             }
             auto known = decoded.find(source.picture);
             if (known == decoded.end()) {
-                const Result<Picture> picture = reader.read(toStdString(source.picture));
-                // What the canvas reads of any picture: its top-left 22 x 22 at its own size.
-                const Result<QImage> corner =
-                    picture ? picture->region(QRect(0, 0, kIconSide, kIconSide))
-                            : Result<QImage>(picture.failure());
-                if (!corner) {
+                std::optional<PlainBmp::Icon> read = readPlain(source.picture);
+                if (!read) {
+                    const Result<const ImagesModule*> images = PictureImages::get();
+                    if (!images) {
+                        error = toQString(images.error());
+                        return std::nullopt;
+                    }
+                    read = (*images)->readPicture(source.picture);
+                }
+                if (!read) {
                     error = (source.where.isEmpty() ? QString() : source.where + ": ") +
                             source.picture + " is not a picture that can be read";
                     return std::nullopt;
                 }
-                canvas_.drawPicture(*corner);
-                const bool isIcon = picture->size().width() <= kIconSide &&
-                                    picture->size().height() <= kIconSide &&
-                                    iconconversion::isBlackAndWhiteIcon(*corner);
-                if (!isIcon) {
-                    pending += QString::fromLatin1(Cli::kPrefix) + "warning: " + source.picture +
-                               ": only its pure black pixels of the top-left 22 x 22 reach the "
-                               "calculator; ksicons convert makes an icon of it\n";
+                if (!read->isBlackAndWhite) {
+                    pending += notAnIconYet(source.picture);
                 }
-                known = decoded.emplace(source.picture, sampleCanvas(canvas_)).first;
+                known = decoded.emplace(source.picture, read->bitmap).first;
             }
             out.push_back(known->second);
         }

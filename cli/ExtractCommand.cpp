@@ -2,13 +2,9 @@
 
 #include "Cli.h"
 #include "FileIo.h"
-#include "IconCodec.h"
 #include "ListCommand.h"
-#include "QImageIconCanvas.h"
+#include "PlainBmp.h"
 #include "QtStrings.h"
-
-#include <QBuffer>
-#include <QImageWriter>
 
 const CommandLine::Definition& ExtractCommand::definition() {
     static const CommandLine::Definition extract{
@@ -57,20 +53,12 @@ int ExtractCommand::run(const QStringList& arguments, QTextStream& out, QTextStr
             return Cli::kFailed;
         }
     }
-    // Each picture is made as its file is written, in one buffer through one writer: the batch
-    // needs the memory of one picture, not of every one.
-    QImageIconCanvas canvas;
-    QByteArray picture;
-    QBuffer buffer(&picture);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "BMP");
+    // Each picture is made as its file is written, in one buffer: the batch needs the memory of
+    // one picture, not of every one.
+    std::vector<std::uint8_t> picture;
     const auto pictureAt = [&](std::size_t i) {
-        renderIcon(canvas, icons->records[i].bitmap);
-        buffer.seek(0);
-        writer.write(canvas.image());
-        return fileio::FileToWrite{
-            pathOf(i + 1), std::span(reinterpret_cast<const std::uint8_t*>(picture.constData()),
-                                     static_cast<std::size_t>(buffer.pos()))};
+        picture = PlainBmp::write(icons->records[i].bitmap);
+        return fileio::FileToWrite{pathOf(i + 1), picture};
     };
     const Status written = fileio::writeFilesAtomically(
         count, pictureAt, force ? fileio::Existing::Replace : fileio::Existing::Keep);

@@ -285,6 +285,49 @@ const ModuleCase kModuleCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, PictureCommandsModule, testing::ValuesIn(kModuleCases),
                          [](const auto& row) { return std::string(row.param.name); });
 
+// What needs the image library lies in a module of its own beside the commands on pictures:
+// without it, create of plain BMPs and extract still run (they never load it), and a picture
+// that is no plain BMP, or convert, says on one line that it cannot be loaded.
+TEST_F(CliTest, PlainBmpsNeedNoImageLibrary) {
+    ASSERT_TRUE(QDir(dir.path()).mkdir("alone"));
+    const QString alone = at("alone/ksicons");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KSICONS_CLI), alone));
+    ASSERT_TRUE(QFile::copy(QFileInfo(QStringLiteral(KSICONS_CLI))
+                                .dir()
+                                .filePath(QStringLiteral("ksicons-pictures.so")),
+                            at("alone/ksicons-pictures.so")));
+    picture("a.bmp", {{0, 0}, {21, 21}});
+    picture("b.png", {{3, 4}});
+    const QString cannotLoad = QStringLiteral("ksicons: cannot load the commands on pictures: ");
+    struct Case {
+        QStringList arguments;
+        int exitCode;
+        QString said; // the start of standard error; empty: nothing there
+    };
+    const Case cases[] = {
+        {{"create", "--model", "ti92p", "--output", at("plain.9xy"), at("a.bmp")}, 0, ""},
+        {{"extract", at("plain.9xy"), at("icons")}, 0, ""},
+        {{"create", "--model", "ti92p", "--output", at("png.9xy"), at("a.bmp"), at("b.png")},
+         1,
+         cannotLoad},
+        {{"convert", at("b.png"), at("b-icon.bmp")}, 1, cannotLoad},
+    };
+    for (const Case& c : cases) {
+        const testfiles::ProcessRun ran = testfiles::runProgram(alone, c.arguments);
+        const QString complaint = QString::fromUtf8(ran.err);
+        EXPECT_EQ(ran.exitCode, c.exitCode) << c.arguments.join(' ').toStdString();
+        EXPECT_TRUE(c.said.isEmpty() ? complaint.isEmpty() : complaint.startsWith(c.said))
+            << c.arguments.join(' ').toStdString() << ": " << complaint.toStdString();
+        EXPECT_LE(complaint.count('\n'), 1) << complaint.toStdString();
+    }
+    // The icon went through the plain reader and writer unchanged.
+    QImageIconCanvas canvas;
+    EXPECT_EQ(testfiles::encoded(canvas, at("icons/1.bmp").toStdString()),
+              testfiles::bitmapOf({{0, 0}, {21, 21}}));
+    EXPECT_FALSE(QFileInfo::exists(at("png.9xy")));
+    EXPECT_FALSE(QFileInfo::exists(at("b-icon.bmp")));
+}
+
 // The programs themselves: create, list, extract, and create again from what was extracted.
 TEST_F(CliTest, RoundTripThroughTheExecutableGivesTheSameBytes) {
     auto ksicons = [&](const QStringList& arguments, QByteArray* output = nullptr) {

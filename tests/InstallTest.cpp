@@ -96,6 +96,7 @@ QStringList expectedFiles() {
         QStringLiteral("bin/ksicons-wizard"),
         QStringLiteral("bin/ttbin2oth"),
         QStringLiteral(KSICONS_PICTURES_INSTALLED),
+        QStringLiteral(KSICONS_IMAGES_INSTALLED),
         QStringLiteral("share/applications/%1.desktop").arg(kAppId),
         QStringLiteral("share/metainfo/%1.metainfo.xml").arg(kAppId),
         QStringLiteral("share/mime/packages/%1.xml").arg(kAppId),
@@ -127,7 +128,8 @@ TEST_F(InstallTree, HoldsTheProgramsDesktopFilesIconsManPagesAndDocsAndNothingEl
 TEST_F(InstallTree, ProgramsAndTheModuleHaveNoSearchPath) {
     for (const QString& file :
          {QStringLiteral("bin/ksicons"), QStringLiteral("bin/ksicons-wizard"),
-          QStringLiteral("bin/ttbin2oth"), QStringLiteral(KSICONS_PICTURES_INSTALLED)}) {
+          QStringLiteral("bin/ttbin2oth"), QStringLiteral(KSICONS_PICTURES_INSTALLED),
+          QStringLiteral(KSICONS_IMAGES_INSTALLED)}) {
         const Ran dynamic =
             run(QStringLiteral("readelf"), {QStringLiteral("-W"), QStringLiteral("-d"), at(file)});
         ASSERT_EQ(dynamic.exitCode, 0) << dynamic.err.toStdString();
@@ -464,6 +466,9 @@ const CommandLine kCommandLines[] = {
     {"CompanionVersion", "ksicons", {"--version"}, 0, "ksicons " KSICONS_VERSION "\n", ""},
     // The commands on pictures come from the module in the tree's library folder.
     {"CompanionHelp", "ksicons", {"--help"}, 0, "convert  makes", ""},
+    // convert runs from the image library's module, beside the other in the library folder: it
+    // is loaded before convert reads its command line.
+    {"CompanionConvertUsage", "ksicons", {"convert"}, 2, "", "usage: ksicons"},
     {"ConverterUsage", "ttbin2oth", {}, 1, "", "usage: ttbin2oth -89|-92 TAG INFILE VARNAME"},
 };
 

@@ -162,6 +162,9 @@ TEST_P(NeededLibraries, AreOnlyThoseItsPartUses) {
 const Linked kLinked[] = {
     // The commands on pictures: the link is the program's alone.
     {"PictureModule", "ksicons-pictures.so", {"libticalcs", "libticables", "libQt6Widgets"}},
+    // Plain BMPs are read and written without Qt Gui, which the module of the image work loads.
+    {"PlainPictures", "ksicons-pictures.so", {"libQt6Gui", "libQt6Svg"}},
+    {"ImagesModule", "ksicons-images.so", {"libticalcs", "libticables", "libQt6Widgets"}},
     // send, receive and list start without Qt Gui, which the module loads when needed.
     {"Companion", "ksicons", {"libQt6Gui", "libQt6Svg", "libQt6Widgets"}},
     {"Converter", "ttbin2oth", {"libQt6", "libticalcs", "libticables"}},

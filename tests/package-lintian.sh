@@ -47,7 +47,7 @@ dpkg-deb -x "$deb" "$unpacked"
 # at all, so fortifying leaves none of them checked at run time (see README.md, Install).
 fortified=(ksicons-wizard ksicons)
 for file in "$unpacked"/usr/bin/{ksicons-wizard,ksicons,ttbin2oth} \
-    "$unpacked"/usr/lib/*/ksicons/ksicons-pictures.so; do
+    "$unpacked"/usr/lib/*/ksicons/ksicons-{pictures,images}.so; do
     program=$(basename "$file")
     [ -f "$file" ] || { complain "$program is not in the package"; continue; }
     # Read whole, not piped into grep -q, which pipefail would take for a failure.

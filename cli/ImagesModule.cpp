@@ -1,0 +1,11 @@
+// The entry of ksicons-images.so, the module the commands on pictures load for what needs the
+// image library (see PictureImages.h).
+#include "PictureImages.h"
+
+extern "C" __attribute__((visibility("default"))) const ImagesModule* ksicons_images_module() {
+    static const ImagesModule module = [] {
+        const ImagesModule* own = *PictureImages::get();
+        return ImagesModule{KSICONS_BUILD, own->readPicture, own->convert};
+    }();
+    return &module;
+}

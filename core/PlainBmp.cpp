@@ -1,0 +1,157 @@
+#include "PlainBmp.h"
+
+#include "ByteOrder.h"
+
+#include <array>
+
+namespace {
+
+using byteorder::littleEndian16;
+using byteorder::littleEndian32;
+
+constexpr std::size_t kFileHeaderSize = 14;
+constexpr std::uint32_t kInfoHeaderSize = 40;
+constexpr std::size_t kHeadersSize = kFileHeaderSize + kInfoHeaderSize;
+constexpr std::size_t kPixelsAt = 10;
+constexpr std::size_t kInfoSizeAt = 14;
+constexpr std::size_t kWidthAt = 18;
+constexpr std::size_t kHeightAt = 22;
+constexpr std::size_t kPlanesAt = 26;
+constexpr std::size_t kBitsAt = 28;
+constexpr std::size_t kCompressionAt = 30;
+constexpr std::size_t kColoursUsedAt = 46;
+constexpr std::uint32_t kUncompressed = 0;
+constexpr std::int32_t kPixelsPerMetre = 3937;
+
+struct Rgb {
+    std::uint8_t r = 0;
+    std::uint8_t g = 0;
+    std::uint8_t b = 0;
+    bool isBlack() const { return r == 0 && g == 0 && b == 0; }
+    bool isWhite() const { return r == 0xFF && g == 0xFF && b == 0xFF; }
+};
+
+void put16(std::vector<std::uint8_t>& out, std::uint32_t value) {
+    out.push_back(static_cast<std::uint8_t>(value));
+    out.push_back(static_cast<std::uint8_t>(value >> 8));
+}
+
+void put32(std::vector<std::uint8_t>& out, std::uint32_t value) {
+    put16(out, value & 0xFFFF);
+    put16(out, value >> 16);
+}
+
+std::size_t rowBytes(std::size_t width, std::size_t bits) {
+    return (width * bits + 31) / 32 * 4;
+}
+
+} // namespace
+
+std::optional<PlainBmp::Icon> PlainBmp::read(std::span<const std::uint8_t> b) {
+    if (b.size() < kHeadersSize || b[0] != 'B' || b[1] != 'M' ||
+        littleEndian32(b, kInfoSizeAt) != kInfoHeaderSize ||
+        littleEndian32(b, kCompressionAt) != kUncompressed || littleEndian16(b, kPlanesAt) != 1) {
+        return std::nullopt;
+    }
+    const auto width = static_cast<std::int32_t>(littleEndian32(b, kWidthAt));
+    const auto signedHeight = static_cast<std::int32_t>(littleEndian32(b, kHeightAt));
+    const bool topDown = signedHeight < 0;
+    const std::int64_t height = topDown ? -static_cast<std::int64_t>(signedHeight) : signedHeight;
+    const std::uint32_t bits = littleEndian16(b, kBitsAt);
+    if (width < 1 || width > kMaxSide || height < 1 || height > kMaxSide ||
+        (bits != 1 && bits != 4 && bits != 8 && bits != 24)) {
+        return std::nullopt;
+    }
+    const std::uint32_t used = littleEndian32(b, kColoursUsedAt);
+    std::size_t colours = 0;
+    if (bits <= 8) {
+        colours = used != 0 ? used : std::size_t{1} << bits;
+        if (colours > (std::size_t{1} << bits)) {
+            return std::nullopt;
+        }
+    } else if (used != 0) {
+        return std::nullopt;
+    }
+    const std::size_t pixelsAt = littleEndian32(b, kPixelsAt);
+    const std::size_t stride = rowBytes(static_cast<std::size_t>(width), bits);
+    if (pixelsAt < kHeadersSize + 4 * colours ||
+        pixelsAt + stride * static_cast<std::size_t>(height) > b.size()) {
+        return std::nullopt;
+    }
+    std::array<Rgb, 256> palette{};
+    for (std::size_t i = 0; i < colours; ++i) {
+        const std::size_t at = kHeadersSize + 4 * i;
+        palette[i] = Rgb{b[at + 2], b[at + 1], b[at]};
+    }
+    const auto pixel = [&](int x, int y) -> std::optional<Rgb> {
+        const std::size_t row = static_cast<std::size_t>(topDown ? y : height - 1 - y);
+        const std::size_t start = pixelsAt + row * stride;
+        if (bits == 24) {
+            const std::size_t at = start + 3 * static_cast<std::size_t>(x);
+            return Rgb{b[at + 2], b[at + 1], b[at]};
+        }
+        const std::size_t bit = static_cast<std::size_t>(x) * bits;
+        const unsigned shift = 8 - bits - bit % 8;
+        const std::size_t index = (b[start + bit / 8] >> shift) & ((1u << bits) - 1);
+        if (index >= colours) {
+            return std::nullopt;
+        }
+        return palette[index];
+    };
+    Icon icon;
+    icon.bitmap.fill(0);
+    icon.isBlackAndWhite = width <= kIconSide && height <= kIconSide;
+    // Every pixel is looked at, so that a palette index out of its palette, which the image
+    // library draws its own way, is left to it.
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const std::optional<Rgb> p = pixel(x, y);
+            if (!p) {
+                return std::nullopt;
+            }
+            if (x < kIconSide && y < kIconSide && p->isBlack()) {
+                icon.bitmap[kIconBytesPerRow * static_cast<std::size_t>(y) +
+                            static_cast<std::size_t>(x) / 8] |=
+                    static_cast<std::uint8_t>(0x80 >> (x % 8));
+            }
+            if (!p->isBlack() && !p->isWhite()) {
+                icon.isBlackAndWhite = false;
+            }
+        }
+    }
+    return icon;
+}
+
+std::vector<std::uint8_t> PlainBmp::write(const IconBitmap& bitmap) {
+    constexpr std::size_t kStride = (kIconSide * 24 + 31) / 32 * 4;
+    constexpr std::size_t kPixelBytes = kStride * kIconSide;
+    std::vector<std::uint8_t> out;
+    out.reserve(kHeadersSize + kPixelBytes);
+    out.push_back('B');
+    out.push_back('M');
+    put32(out, kHeadersSize + kPixelBytes);
+    put32(out, 0);
+    put32(out, kHeadersSize);
+    put32(out, kInfoHeaderSize);
+    put32(out, kIconSide);
+    put32(out, kIconSide);
+    put16(out, 1);
+    put16(out, 24);
+    put32(out, kUncompressed);
+    put32(out, kPixelBytes);
+    put32(out, kPixelsPerMetre);
+    put32(out, kPixelsPerMetre);
+    put32(out, 0);
+    put32(out, 0);
+    for (int y = kIconSide - 1; y >= 0; --y) {
+        for (int x = 0; x < kIconSide; ++x) {
+            const bool black = (bitmap[kIconBytesPerRow * static_cast<std::size_t>(y) +
+                                       static_cast<std::size_t>(x) / 8] &
+                                (0x80 >> (x % 8))) != 0;
+            const std::uint8_t level = black ? 0x00 : 0xFF;
+            out.insert(out.end(), 3, level);
+        }
+        out.insert(out.end(), kStride - 3 * kIconSide, 0);
+    }
+    return out;
+}
