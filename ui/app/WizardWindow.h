@@ -6,6 +6,7 @@
 #include "FileSystem.h"
 #include "FolderLock.h"
 #include "IconDatabase.h"
+#include "RecoveryCopy.h"
 
 #include <QString>
 #include <QWidget>
@@ -69,6 +70,10 @@ public:
     bool hasUnsavedChanges() const;
     QUndoStack& undoStack() { return *undoStack_; }
 
+    // For a signal (SIGTERM, Ctrl+C): keeps unwritten changes in the recovery copy and leaves the
+    // folder as a close does, asking nothing, whatever box is up. The program ends right after.
+    void endAtOnce();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -77,6 +82,11 @@ private:
     WizardPage* page(Page p) const { return pages_[static_cast<std::size_t>(p)]; }
     void startUp();
     void shutDown();
+    // The one point every change of the database passes: it keeps the recovery copy current.
+    void databaseChanged();
+    // Offers the copy a run left behind with unwritten changes, and restores it on request.
+    void offerRecovery();
+    void restore(const RecoveryCopy::Recovered& copy);
     // The window's size for p: the page's, one pixel in from the client area's corner. A window
     // that grows stays on its screen.
     void fitTo(const WizardPage* p);
@@ -120,6 +130,8 @@ private:
     IconDatabase db_;
     FolderLock folderLock_;
     bool ownsFolder_ = false;
+    std::unique_ptr<RecoveryCopy> recovery_; // while the folder is this window's
+    bool changesDiscarded_ = false;          // closed without creating, on the user's word
     std::unique_ptr<UserDialogs> ownDialogs_;
     UserDialogs* dialogs_;
     FileSystem* files_;
