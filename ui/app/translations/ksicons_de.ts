@@ -445,12 +445,6 @@
         <translation>Schaffen Sie dort Platz oder arbeiten Sie in einem anderen Ordner.</translation>
     </message>
     <message>
-        <source>The database has changes that &quot;Create!&quot; has not written yet.
-Close anyway and lose them?</source>
-        <translation>Die Datenbank hat Änderungen, die „Erstellen!“ noch nicht geschrieben hat.
-Trotzdem schließen und sie verlieren?</translation>
-    </message>
-    <message>
         <source>The icons now take %1 bytes; one calculator file holds at most %2.
 &quot;Create!&quot; will refuse the database until some icons are deleted.</source>
         <translation>Die Icons belegen jetzt %1 Bytes; eine Rechnerdatei fasst höchstens %2.
@@ -581,6 +575,48 @@ Trotzdem schließen und sie verlieren?</translation>
     <message>
         <source>The icon could not be written in %1.</source>
         <translation>Das Icon konnte nicht in %1 geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The database has changes that &quot;Create!&quot; has not written yet.</source>
+        <translation>Die Datenbank hat Änderungen, die „Erstellen!“ noch nicht geschrieben hat.</translation>
+    </message>
+    <message>
+        <source>&amp;Create! and close</source>
+        <translation>&amp;Erstellen! und schließen</translation>
+    </message>
+    <message>
+        <source>Close &amp;without creating</source>
+        <translation>Schließen &amp;ohne zu erstellen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>The last run in this folder ended before &quot;Create!&quot; wrote its changes to the database &quot;%1&quot; (one icon).</source>
+        <translation>Die letzte Sitzung in diesem Ordner endete, bevor „Erstellen!“ ihre Änderungen an der Datenbank „%1“ (ein Icon) geschrieben hat.</translation>
+    </message>
+    <message>
+        <source>The last run in this folder ended before &quot;Create!&quot; wrote its changes to the database &quot;%1&quot; (%2 icons).</source>
+        <translation>Die letzte Sitzung in diesem Ordner endete, bevor „Erstellen!“ ihre Änderungen an der Datenbank „%1“ (%2 Icons) geschrieben hat.</translation>
+    </message>
+    <message>
+        <source>Restore that database as it was, or discard the changes?</source>
+        <translation>Diese Datenbank wiederherstellen, wie sie war, oder die Änderungen verwerfen?</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>The copy of the database the last run left, %1, cannot be read: %2. It was removed.</source>
+        <translation>Die Kopie der Datenbank, die die letzte Sitzung hinterließ, %1, kann nicht gelesen werden: %2. Sie wurde entfernt.</translation>
+    </message>
+    <message>
+        <source>The copy that keeps the changes safe until &quot;Create!&quot; cannot be written to %1: %2.
+A crash now would lose them; free some space there.</source>
+        <translation>Die Kopie, die die Änderungen bis „Erstellen!“ sichert, kann nicht nach %1 geschrieben werden: %2.
+Ein Absturz würde sie jetzt verlieren; schaffen Sie dort Platz.</translation>
     </message>
 </context>
 <context>
@@ -1297,6 +1333,10 @@ Trotzdem schließen und sie verlieren?</translation>
     <message>
         <source>Move</source>
         <translation>Verschieben</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
     </message>
 </context>
 </TS>

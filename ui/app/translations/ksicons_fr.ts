@@ -445,12 +445,6 @@
         <translation>Libérez de la place, ou travaillez dans un autre dossier.</translation>
     </message>
     <message>
-        <source>The database has changes that &quot;Create!&quot; has not written yet.
-Close anyway and lose them?</source>
-        <translation>La base a des modifications que « Créer ! » n&apos;a pas encore écrites.
-Fermer quand même et les perdre ?</translation>
-    </message>
-    <message>
         <source>The icons now take %1 bytes; one calculator file holds at most %2.
 &quot;Create!&quot; will refuse the database until some icons are deleted.</source>
         <translation>Les icônes occupent maintenant %1 octets ; un fichier de calculatrice en contient au plus %2.
@@ -581,6 +575,48 @@ Fermer quand même et les perdre ?</translation>
     <message>
         <source>The icon could not be written in %1.</source>
         <translation>L&apos;icône n&apos;a pas pu être écrite dans %1.</translation>
+    </message>
+    <message>
+        <source>The database has changes that &quot;Create!&quot; has not written yet.</source>
+        <translation>La base a des modifications que « Créer ! » n&apos;a pas encore écrites.</translation>
+    </message>
+    <message>
+        <source>&amp;Create! and close</source>
+        <translation>&amp;Créer ! et fermer</translation>
+    </message>
+    <message>
+        <source>Close &amp;without creating</source>
+        <translation>Fermer &amp;sans créer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>The last run in this folder ended before &quot;Create!&quot; wrote its changes to the database &quot;%1&quot; (one icon).</source>
+        <translation>La dernière session dans ce dossier s&apos;est terminée avant que « Créer ! » n&apos;écrive ses modifications de la base « %1 » (une icône).</translation>
+    </message>
+    <message>
+        <source>The last run in this folder ended before &quot;Create!&quot; wrote its changes to the database &quot;%1&quot; (%2 icons).</source>
+        <translation>La dernière session dans ce dossier s&apos;est terminée avant que « Créer ! » n&apos;écrive ses modifications de la base « %1 » (%2 icônes).</translation>
+    </message>
+    <message>
+        <source>Restore that database as it was, or discard the changes?</source>
+        <translation>Restaurer cette base telle qu&apos;elle était, ou abandonner les modifications ?</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Restaurer</translation>
+    </message>
+    <message>
+        <source>The copy of the database the last run left, %1, cannot be read: %2. It was removed.</source>
+        <translation>La copie de la base laissée par la dernière session, %1, ne peut pas être lue : %2. Elle a été supprimée.</translation>
+    </message>
+    <message>
+        <source>The copy that keeps the changes safe until &quot;Create!&quot; cannot be written to %1: %2.
+A crash now would lose them; free some space there.</source>
+        <translation>La copie qui garde les modifications jusqu&apos;à « Créer ! » ne peut pas être écrite dans %1 : %2.
+Un plantage maintenant les perdrait ; libérez de la place à cet endroit.</translation>
     </message>
 </context>
 <context>
@@ -1297,6 +1333,10 @@ Fermer quand même et les perdre ?</translation>
     <message>
         <source>Move</source>
         <translation>Déplacer</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restauration</translation>
     </message>
 </context>
 </TS>
