@@ -178,6 +178,23 @@ TEST_F(WizardRecovery, ADiscardedOrDamagedCopyIsRemovedAndTheStartIsEmpty) {
     EXPECT_FALSE(copyExists());
 }
 
+// The folder lock keeps a second wizard away from the first one's copy.
+TEST_F(WizardRecovery, ASecondWizardOnTheFolderLeavesTheFirstsCopyAlone) {
+    start();
+    newDatabase("games", false);
+    addIcon(picture("a.png", {{3, 3}}), "a", "");
+    ASSERT_TRUE(waitFor([&] { return copyExists(); }));
+    const QByteArray firsts = testfiles::read(copy());
+    FakeDialogs secondDialogs;
+    secondDialogs.recoveryAnswers = {UserDialogs::Recovery::Discard};
+    auto second = std::make_unique<WizardWindow>(programDir.path(), &secondDialogs);
+    EXPECT_FALSE(second->ownsFolder());
+    EXPECT_TRUE(secondDialogs.recoveryQuestions.isEmpty());
+    second->close();
+    second.reset();
+    EXPECT_EQ(testfiles::read(copy()), firsts);
+}
+
 // The wizard in a process of its own, ended by a signal or killed while it has unwritten
 // changes: the next start offers the database back, whole, even with its pictures gone.
 struct Ending {
