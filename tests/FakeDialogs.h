@@ -138,6 +138,31 @@ public:
         return chosen;
     }
 
+    // For askClosingDatabase: an empty queue asks Yes or No as a seam without the box does.
+    std::deque<ClosingDatabase> closingDatabaseAnswers;
+    QStringList closingDatabaseQuestions;
+    ClosingDatabase askClosingDatabase(const QString& text) override {
+        if (closingDatabaseAnswers.empty()) {
+            return UserDialogs::askClosingDatabase(text);
+        }
+        closingDatabaseQuestions << text;
+        const ClosingDatabase answer = closingDatabaseAnswers.front();
+        closingDatabaseAnswers.pop_front();
+        return answer;
+    }
+    // For askRecovery: an empty queue discards. Each question is kept apart from shown.
+    std::deque<Recovery> recoveryAnswers;
+    QStringList recoveryQuestions;
+    Recovery askRecovery(const QString& text) override {
+        recoveryQuestions << text;
+        if (recoveryAnswers.empty()) {
+            return Recovery::Discard;
+        }
+        const Recovery answer = recoveryAnswers.front();
+        recoveryAnswers.pop_front();
+        return answer;
+    }
+
     QStringList texts() const {
         QStringList all;
         for (const Shown& s : shown) {

@@ -12,6 +12,8 @@
 #include <QKeyEvent>
 #include <QTest>
 
+#include <functional>
+
 namespace {
 
 using testfiles::bitmapOf;
@@ -328,6 +330,50 @@ TEST_F(WizardEditing, BrowseNeedsAPictureItCanDraw) {
     click("Command4_2"); // Cancel in Add mode
     EXPECT_EQ(visiblePage(), 2);
     EXPECT_EQ(form->database().entryCount(), 0);
+}
+
+// A picture chosen for a new icon left the name "new"; it now names the icon as a dropped
+// picture does, until the user types a name of their own.
+TEST_F(WizardEditing, APictureChosenForANewIconNamesItUntilTheUserTypesAName) {
+    const QString sunflower = picture("sunflower garden.png", {{1, 1}});
+    const QString cat = picture("cat.bmp", {{2, 2}});
+    const struct {
+        const char* label;
+        std::function<void(WizardEditing&)> before;
+        QStringList chosen;
+        QString name;
+    } cases[] = {
+        {"untouched, cut to eight characters", [](WizardEditing&) {}, {sunflower}, "sunflowe"},
+        {"each picture while untouched", [](WizardEditing&) {}, {sunflower, cat}, "cat"},
+        {"typed by the user",
+         [](WizardEditing& t) {
+             t.widget<QLineEdit>("Text3_1")->selectAll();
+             QTest::keyClicks(t.widget<QLineEdit>("Text3_1"), "mine");
+         },
+         {cat},
+         "mine"},
+    };
+    start();
+    newDatabase("db", false);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        click("Command3_2");
+        c.before(*this);
+        for (const QString& path : c.chosen) {
+            dialogs.files.push_back(path);
+            click("Command4_1");
+        }
+        EXPECT_EQ(text("Text3_1"), c.name);
+        click("Command4_0");
+        EXPECT_EQ(form->database().entries().back().name, c.name.toStdString());
+    }
+    // An icon's own name stays when Modify takes another picture.
+    click("Command3_3");
+    click("Command5_2");
+    ASSERT_EQ(text("Text3_1"), "sunflowe");
+    dialogs.files.push_back(cat);
+    click("Command4_1");
+    EXPECT_EQ(text("Text3_1"), "sunflowe");
 }
 
 TEST_F(WizardEditing, APictureThatVanishedIsReportedWhenShown) {

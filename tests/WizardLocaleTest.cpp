@@ -23,12 +23,14 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QProcess>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBrowser>
 #include <QToolButton>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 
 #include <sys/stat.h>
@@ -534,6 +536,39 @@ TEST_F(WizardRecent, OpeningOrMergingPutsTheFileFirst) {
     click("Command3_4");
     EXPECT_EQ(form->database().entryCount(), 3);
     EXPECT_EQ(usersettings::recentDatabases(), (QStringList{second, first}));
+}
+
+// A name that is not UTF-8 was kept as U+FFFD, and key 1 then opened the file of that other
+// name, whose icons Create! wrote.
+TEST_F(WizardRecent, ANameThatIsNotUtf8OpensThatVeryFileAfterARestart) {
+    const QString decoy =
+        calcFileOf(QString(QChar::ReplacementCharacter) + ".89y", 1, TargetModel::Ti89);
+    const std::string bytes = toStdString(pictures.path()) + "/\xe9.89y";
+    ASSERT_EQ(
+        ::rename(toStdString(calcFileOf("plain.89y", 3, TargetModel::Ti89)).c_str(), bytes.c_str()),
+        0);
+    const QString name = toQString(bytes);
+    start();
+    ASSERT_TRUE(form->openDatabaseFile(name));
+    EXPECT_EQ(usersettings::recentDatabases(), QStringList{name});
+
+    form.reset();
+    start();
+    QTest::keyClick(widget("Frame1_0"), Qt::Key_1);
+    EXPECT_EQ(visiblePage(), 2);
+    EXPECT_EQ(form->database().entryCount(), 3) << "another file was opened";
+    EXPECT_TRUE(dialogs.shown.empty());
+
+    // A list an earlier run kept as text, the name already turned into U+FFFD: that entry names
+    // another file and is dropped, the others stay.
+    form.reset();
+    const QString kept = calcFileOf("kept.89y", 2, TargetModel::Ti89);
+    {
+        QSettings settings(usersettings::filePath(), QSettings::IniFormat);
+        settings.remove(QStringLiteral("recent/databaseFiles"));
+        settings.setValue(QStringLiteral("recent/databases"), QStringList{decoy, kept});
+    }
+    EXPECT_EQ(usersettings::recentDatabases(), QStringList{kept});
 }
 
 TEST_F(WizardRecent, AMissingFileLeavesTheListWithAMessage) {

@@ -260,7 +260,7 @@ TEST_F(WizardSafetyNet, ClosingAsksExactlyWhenChangesAreNotWritten) {
         ASSERT_EQ(dialogs.shown.size(), shown + (c.asked ? 1 : 0));
         if (c.asked) {
             EXPECT_TRUE(dialogs.shown.back().question);
-            EXPECT_TRUE(dialogs.shown.back().text.contains("Close anyway"));
+            EXPECT_TRUE(dialogs.shown.back().text.contains("has not written yet"));
         }
         form.reset();
     }

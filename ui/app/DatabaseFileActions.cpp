@@ -52,6 +52,9 @@ DatabaseFileActions::CreateOutcome DatabaseFileActions::createDatabaseFile(IconC
     if (!created) {
         return fail(created.error());
     }
+    if (onCreated_) {
+        onCreated_();
+    }
     usersettings::rememberDatabase(created->target);
     if (created->parkedFileNote) {
         dialogs_.message(Messages::createdIn(created->target) + kLineFeed +

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class ConverterRunner;
 class FileSystem;
 class IconCanvas;
@@ -33,6 +35,9 @@ public:
                         QString scratch = {});
 
     void setTimeoutMs(int timeoutMs) { creator_.setTimeoutMs(timeoutMs); }
+    // Called as soon as "Create!" has put the file in place, before the boxes that follow: the
+    // changes are written then, whatever happens while a box is up.
+    void setOnCreated(std::function<void()> onCreated) { onCreated_ = std::move(onCreated); }
 
     // What follows a "Create!" that worked: the "Done!" box offering to send the file, or
     // nothing, when the file is to be sent at once.
@@ -56,4 +61,5 @@ private:
     FileSystem& files_;
     QString scratch_;
     DatabaseCreator creator_;
+    std::function<void()> onCreated_;
 };

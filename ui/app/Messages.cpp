@@ -32,8 +32,52 @@ QString Messages::folderNotWritable(const QString& folder, const QString& failur
 }
 
 QString Messages::closeWithChanges() {
-    return tr("The database has changes that \"Create!\" has not written yet.\nClose anyway and "
-              "lose them?");
+    return tr("The database has changes that \"Create!\" has not written yet.");
+}
+
+QString Messages::createAndClose() {
+    return tr("&Create! and close");
+}
+
+QString Messages::closeWithoutCreating() {
+    return tr("Close &without creating");
+}
+
+QString Messages::cancelClosing() {
+    return tr("Cancel");
+}
+
+QString Messages::recoveryQuestion(const QString& name, int icons) {
+    const QString lost =
+        icons == 1 ? tr("The last run in this folder ended before \"Create!\" wrote its changes to "
+                        "the database \"%1\" (one icon).")
+                         .arg(name)
+                   : tr("The last run in this folder ended before \"Create!\" wrote its changes to "
+                        "the database \"%1\" (%2 icons).")
+                         .arg(name)
+                         .arg(icons);
+    return lost + QLatin1Char('\n') +
+           tr("Restore that database as it was, or discard the changes?");
+}
+
+QString Messages::restoreCopy() {
+    return tr("&Restore");
+}
+
+QString Messages::discardCopy() {
+    return tr("&Discard");
+}
+
+QString Messages::recoveryUnreadable(const QString& path, const QString& why) {
+    return tr("The copy of the database the last run left, %1, cannot be read: %2. It was "
+              "removed.")
+        .arg(path, why);
+}
+
+QString Messages::recoveryNotWritten(const QString& path, const QString& why) {
+    return tr("The copy that keeps the changes safe until \"Create!\" cannot be written to %1: "
+              "%2.\nA crash now would lose them; free some space there.")
+        .arg(path, why);
 }
 
 QString Messages::drawingHasChanges() {

@@ -22,6 +22,15 @@ public:
                                      const QString& lock);
 
     static QString closeWithChanges();
+    static QString createAndClose();
+    static QString closeWithoutCreating();
+    static QString cancelClosing();
+    // The copy of a database a run left unwritten.
+    static QString recoveryQuestion(const QString& name, int icons);
+    static QString restoreCopy();
+    static QString discardCopy();
+    static QString recoveryUnreadable(const QString& path, const QString& why);
+    static QString recoveryNotWritten(const QString& path, const QString& why);
     static QString tooLarge(std::size_t bytes, std::size_t maxBytes);
     static QString databaseFull(int maxEntries);
     static QString unreadPictures(const QStringList& paths);

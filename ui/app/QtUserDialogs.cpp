@@ -207,3 +207,38 @@ QtUserDialogs::ClosingDrawing QtUserDialogs::askClosingDrawing() {
     }
     return box.clickedButton() == discard ? ClosingDrawing::Discard : ClosingDrawing::KeepDrawing;
 }
+
+QtUserDialogs::ClosingDatabase QtUserDialogs::askClosingDatabase(const QString& text) {
+    QMessageBox box(parent_);
+    prepare(box, text, Icon::Question);
+    QPushButton* create = box.addButton(Messages::createAndClose(), QMessageBox::AcceptRole);
+    QPushButton* close =
+        box.addButton(Messages::closeWithoutCreating(), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(Messages::cancelClosing(), QMessageBox::RejectRole);
+    create->setObjectName(QStringLiteral("createAndCloseButton"));
+    close->setObjectName(QStringLiteral("closeWithoutCreatingButton"));
+    cancel->setObjectName(QStringLiteral("cancelClosingButton"));
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == create) {
+        return ClosingDatabase::CreateAndClose;
+    }
+    return box.clickedButton() == close ? ClosingDatabase::CloseWithoutCreating
+                                        : ClosingDatabase::Cancel;
+}
+
+QtUserDialogs::Recovery QtUserDialogs::askRecovery(const QString& text) {
+    QMessageBox box(parent_);
+    prepare(box, text, Icon::Question);
+    QPushButton* restore = box.addButton(Messages::restoreCopy(), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(Messages::discardCopy(), QMessageBox::DestructiveRole);
+    restore->setObjectName(QStringLiteral("restoreButton"));
+    discard->setObjectName(QStringLiteral("discardCopyButton"));
+    box.setDefaultButton(restore);
+    box.exec();
+    if (box.clickedButton() == restore) {
+        return Recovery::Restore;
+    }
+    return box.clickedButton() == discard ? Recovery::Discard : Recovery::Undecided;
+}

@@ -28,6 +28,10 @@ public:
     // Over the window that asks (the pixel editor): Use the drawing (the default), Discard, or
     // Keep drawing (Escape).
     ClosingDrawing askClosingDrawing() override;
+    // "Create! and close", "Close without creating", or "Cancel" (the default and Escape).
+    ClosingDatabase askClosingDatabase(const QString& text) override;
+    // "Restore" (the default) or "Discard"; no Escape, so that only a click discards.
+    Recovery askRecovery(const QString& text) override;
 
     // "description|pattern;pattern|..." as Qt name filters whose description shows exactly as
     // written: Qt takes the patterns from the last parentheses, so they are added behind it.

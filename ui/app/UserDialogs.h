@@ -41,6 +41,21 @@ public:
     }
     // A box with Yes and No, No being the default; true for Yes.
     virtual bool askYesNo(const QString& text, Icon icon) = 0;
+    // What to do with changes "Create!" has not written when the window closes. A seam
+    // without such a box asks Yes or No: Yes closes without creating.
+    enum class ClosingDatabase { CreateAndClose, CloseWithoutCreating, Cancel };
+    virtual ClosingDatabase askClosingDatabase(const QString& text) {
+        return askYesNo(text, Icon::Question) ? ClosingDatabase::CloseWithoutCreating
+                                              : ClosingDatabase::Cancel;
+    }
+    // Whether to restore the database a run left unwritten; Undecided when the box was closed
+    // without an answer (a signal ends the program), which leaves the copy for the next start.
+    // A seam without such a box discards it.
+    enum class Recovery { Restore, Discard, Undecided };
+    virtual Recovery askRecovery(const QString& text) {
+        (void)text;
+        return Recovery::Discard;
+    }
     // A file-open dialog. filter is in the pipe-separated "description|pattern|..." form and
     // preselected counts its filters from 1. Returns the chosen path, empty when cancelled.
     virtual QString openFile(const QString& filter, int preselected) = 0;

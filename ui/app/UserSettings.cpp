@@ -1,5 +1,7 @@
 #include "UserSettings.h"
 
+#include "QtStrings.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -49,10 +51,40 @@ std::unique_ptr<QSettings> open() {
 
 namespace {
 
-const QString kRecentKey = QStringLiteral("recent/databases");
+// Earlier runs kept the names as text, where a name that is not UTF-8 became U+FFFD and so
+// named another file; such an entry is dropped. Now each name keeps its exact bytes: the names
+// joined by the one byte no file name holds.
+const QString kRecentTextKey = QStringLiteral("recent/databases");
+const QString kRecentBytesKey = QStringLiteral("recent/databaseFiles");
+constexpr char kNameSeparator = '\0';
 
 void storeRecent(QSettings& settings, const QStringList& paths) {
-    settings.setValue(kRecentKey, paths);
+    QByteArray joined;
+    for (const QString& path : paths) {
+        if (!joined.isEmpty()) {
+            joined += kNameSeparator;
+        }
+        joined += QByteArray::fromStdString(toStdString(path));
+    }
+    settings.setValue(kRecentBytesKey, joined);
+    settings.remove(kRecentTextKey);
+}
+
+QStringList storedRecent(const QSettings& settings) {
+    QStringList paths;
+    if (settings.contains(kRecentBytesKey)) {
+        const QByteArray joined = settings.value(kRecentBytesKey).toByteArray();
+        for (const QByteArray& name : joined.split(kNameSeparator)) {
+            paths << toQString(name.toStdString());
+        }
+        return paths;
+    }
+    for (const QString& path : settings.value(kRecentTextKey).toStringList()) {
+        if (!path.contains(QChar::ReplacementCharacter)) {
+            paths << path;
+        }
+    }
+    return paths;
 }
 
 } // namespace
@@ -62,7 +94,7 @@ QStringList recentDatabases() {
     if (!settings) {
         return {};
     }
-    QStringList paths = settings->value(kRecentKey).toStringList();
+    QStringList paths = storedRecent(*settings);
     paths.removeAll(QString());
     paths.removeDuplicates();
     return paths.mid(0, kRecentDatabases);

@@ -10,6 +10,7 @@
 #include "DeleteEntryCommand.h"
 #include "EditorPage.h"
 #include "ExplorerPage.h"
+#include "IconFileReader.h"
 #include "IconStudio.h"
 #include "LocalFileSystem.h"
 #include "Messages.h"
@@ -101,6 +102,9 @@ WizardWindow::WizardWindow(QString folder, UserDialogs* dialogs, QString convert
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     addAction(undoAction_);
     addAction(redoAction_);
+    connect(undoStack_, &QUndoStack::indexChanged, this, &WizardWindow::databaseChanged);
+    connect(undoStack_, &QUndoStack::cleanChanged, this, &WizardWindow::databaseChanged);
+    actions_->setOnCreated([this] { undoStack_->setClean(); });
     connect(undoAction_, &QAction::triggered, this, [this] {
         if (undoAllowed()) {
             undoStack_->undo();
@@ -152,10 +156,15 @@ WizardWindow::WizardWindow(QString folder, UserDialogs* dialogs, QString convert
 
     startUp();
     startPage_->focusFirstControl();
+    if (recovery_) {
+        offerRecovery();
+    }
     connect(qApp, &QCoreApplication::aboutToQuit, this, &WizardWindow::shutDown);
 }
 
 WizardWindow::~WizardWindow() {
+    // The undo stack goes with the children, after this window's members; it says nothing more.
+    undoStack_->disconnect(this);
     // The pages and their lists read the database, which goes before Qt deletes the children.
     for (WizardPage*& p : pages_) {
         delete p;
@@ -178,6 +187,14 @@ void WizardWindow::startUp() {
             dialogs_->message(*note, UserDialogs::Icon::Information);
         }
         ScratchFiles::cleanup(scratch_);
+        recovery_ = std::make_unique<RecoveryCopy>(scratch_, [this] {
+            return RecoveryCopy::Snapshot{db_.dbName, db_.targetModel, db_.entries()};
+        });
+        connect(recovery_.get(), &RecoveryCopy::writeFailed, this, [this](const QString& why) {
+            dialogs_->message(
+                Messages::recoveryNotWritten(QDir::toNativeSeparators(recovery_->filePath()), why),
+                UserDialogs::Icon::Critical);
+        });
         break;
     case FolderLock::Outcome::Held: {
         const qint64 pid = folderLock_.holderPid();
@@ -204,7 +221,85 @@ void WizardWindow::shutDown() {
     if (!ownsFolder_) {
         return;
     }
+    // Changes the user did not give up survive the end of the run in the copy, whatever ended it.
+    if (recovery_) {
+        if (hasUnsavedChanges() && !changesDiscarded_) {
+            recovery_->writeNow();
+        } else {
+            recovery_->removeNow();
+        }
+    }
     ScratchFiles::cleanup(scratch_);
+}
+
+void WizardWindow::endAtOnce() {
+    shutDown();
+    folderLock_.release();
+}
+
+void WizardWindow::databaseChanged() {
+    if (recovery_) {
+        recovery_->update(hasUnsavedChanges());
+    }
+}
+
+void WizardWindow::offerRecovery() {
+    const QString path = recovery_->filePath();
+    if (!QFileInfo::exists(path)) {
+        return;
+    }
+    const Result<RecoveryCopy::Recovered> copy = RecoveryCopy::read(scratch_);
+    if (!copy) {
+        dialogs_->message(
+            Messages::recoveryUnreadable(QDir::toNativeSeparators(path), toQString(copy.error())),
+            UserDialogs::Icon::Critical);
+        recovery_->removeNow();
+        return;
+    }
+    switch (dialogs_->askRecovery(Messages::recoveryQuestion(
+        toQString(copy->name), static_cast<int>(copy->records.size())))) {
+    case UserDialogs::Recovery::Restore:
+        restore(*copy);
+        break;
+    case UserDialogs::Recovery::Discard:
+        recovery_->removeNow();
+        break;
+    case UserDialogs::Recovery::Undecided:
+        recovery_->keepAsItIs(); // for the next start
+        break;
+    }
+}
+
+void WizardWindow::restore(const RecoveryCopy::Recovered& copy) {
+    std::set<std::string> inUse;
+    const std::vector<IconEntry> entries = IconFileReader::entriesFor(copy.records, 1, inUse);
+    std::vector<IconBitmap> bitmaps;
+    bitmaps.reserve(copy.records.size());
+    for (const PayloadRecord& r : copy.records) {
+        bitmaps.push_back(r.bitmap);
+    }
+    const Status saved =
+        ScratchFiles::savePictures(*files_, scratch_, entries, bitmaps, editorPage_->canvas());
+    editorPage_->refreshCanvas();
+    if (!saved) {
+        dialogs_->message(Messages::noIconAdded(toQString(saved.error()),
+                                                QDir::toNativeSeparators(recovery_->filePath())),
+                          UserDialogs::Icon::Critical);
+        recovery_->keepAsItIs(); // the next start offers it again
+        return;
+    }
+    (void)db_.appendEntries(entries);
+    db_.dbName = copy.name;
+    db_.targetModel = copy.model;
+    setupPage_->setName(toQString(db_.dbName));
+    if (!entries.empty()) {
+        explorerPage_->appendEntries(1);
+    }
+    showDatabaseSummary();
+    showPage(Page::Summary, Page::Start);
+    // Undone, the restore leaves the empty database of a new start.
+    record(new AppendEntriesCommand(tr("Restore"), db_, showUndoneOrRedone(), 0, {},
+                                    TargetModel::Ti92PlusV200));
 }
 
 bool WizardWindow::hasUnsavedChanges() const {
@@ -212,10 +307,25 @@ bool WizardWindow::hasUnsavedChanges() const {
 }
 
 void WizardWindow::closeEvent(QCloseEvent* event) {
-    if (hasUnsavedChanges() &&
-        !dialogs_->askYesNo(Messages::closeWithChanges(), UserDialogs::Icon::Question)) {
-        event->ignore();
-        return;
+    if (hasUnsavedChanges()) {
+        switch (dialogs_->askClosingDatabase(Messages::closeWithChanges())) {
+        case UserDialogs::ClosingDatabase::Cancel:
+            event->ignore();
+            return;
+        case UserDialogs::ClosingDatabase::CreateAndClose: {
+            const auto outcome = actions_->createDatabaseFile(
+                editorPage_->canvas(), DatabaseFileActions::AfterCreating::Nothing);
+            editorPage_->refreshCanvas();
+            if (outcome != DatabaseFileActions::CreateOutcome::Created) {
+                event->ignore(); // its box has said why; the changes stay
+                return;
+            }
+            break;
+        }
+        case UserDialogs::ClosingDatabase::CloseWithoutCreating:
+            changesDiscarded_ = true;
+            break;
+        }
     }
     shutDown();
     event->accept();

@@ -6,6 +6,7 @@
 #include "FileSystem.h"
 #include "FolderLock.h"
 #include "IconDatabase.h"
+#include "RecoveryCopy.h"
 
 #include <QString>
 #include <QWidget>
@@ -75,6 +76,10 @@ public slots:
     // Asks for the calculator's programs and adds an icon for each one chosen, as one change.
     void addProgramIcons();
 
+    // For a signal (SIGTERM, Ctrl+C): keeps unwritten changes in the recovery copy and leaves the
+    // folder as a close does, asking nothing, whatever box is up. The program ends right after.
+    void endAtOnce();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -83,6 +88,11 @@ private:
     WizardPage* page(Page p) const { return pages_[static_cast<std::size_t>(p)]; }
     void startUp();
     void shutDown();
+    // The one point every change of the database passes: it keeps the recovery copy current.
+    void databaseChanged();
+    // Offers the copy a run left behind with unwritten changes, and restores it on request.
+    void offerRecovery();
+    void restore(const RecoveryCopy::Recovered& copy);
     // The window's size for p: the page's, one pixel in from the client area's corner. A window
     // that grows stays on its screen.
     void fitTo(const WizardPage* p);
@@ -126,6 +136,8 @@ private:
     IconDatabase db_;
     FolderLock folderLock_;
     bool ownsFolder_ = false;
+    std::unique_ptr<RecoveryCopy> recovery_; // while the folder is this window's
+    bool changesDiscarded_ = false;          // closed without creating, on the user's word
     std::unique_ptr<UserDialogs> ownDialogs_;
     UserDialogs* dialogs_;
     FileSystem* files_;

@@ -4,6 +4,7 @@
 #include "Messages.h"
 #include "PageWidgets.h"
 #include "QtStrings.h"
+#include "QuitSignals.h"
 #include "Translations.h"
 #include "Twips.h"
 #include "Version.h"
@@ -14,15 +15,9 @@
 #include <QByteArray>
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QDialog>
 #include <QDir>
 #include <QFont>
 #include <QMessageBox>
-#include <QSocketNotifier>
-
-#include <fcntl.h>
-#include <signal.h>
-#include <unistd.h>
 
 #include <cstdio>
 
@@ -35,56 +30,6 @@ struct Options {
     QString folder; // absolute, empty when not given
     QString file;   // absolute, empty when not given
 };
-
-// Ctrl+C in a terminal or SIGTERM at logout quit as closing the window does, so that the
-// scratch files are cleaned up. The handler only writes to a pipe; the event loop reads it.
-int quitPipe[2] = {-1, -1};
-// Set once such a signal came, for a start-up that is not yet in the main event loop.
-bool quitRequested = false;
-bool startingUp = true; // until the main event loop runs
-
-extern "C" void onQuitSignal(int) {
-    const char byte = 1;
-    [[maybe_unused]] const ssize_t n = write(quitPipe[1], &byte, 1);
-}
-
-void catchQuitSignals() {
-    if (pipe2(quitPipe, O_CLOEXEC | O_NONBLOCK) != 0) {
-        return; // the default action then ends the program, as before
-    }
-    struct sigaction action {};
-    action.sa_handler = onQuitSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    sigaction(SIGTERM, &action, nullptr);
-    sigaction(SIGINT, &action, nullptr);
-}
-
-// From the first event loop on, start-up boxes included: before the main loop runs, quit()
-// does nothing, so the boxes are closed and the start-up asks quitRequested.
-void quitOnSignalsFromNowOn(QApplication& app) {
-    if (quitPipe[0] < 0) {
-        return;
-    }
-    auto* notifier = new QSocketNotifier(quitPipe[0], QSocketNotifier::Read, &app);
-    QObject::connect(notifier, &QSocketNotifier::activated, &app, [] {
-        char buffer[16];
-        while (read(quitPipe[0], buffer, sizeof buffer) > 0) {
-        }
-        quitRequested = true;
-        if (startingUp) {
-            // Each box once: a dialog may refuse to close.
-            const QDialog* last = nullptr;
-            auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            while (box != nullptr && box != last) {
-                last = box;
-                box->reject();
-                box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            }
-        }
-        QCoreApplication::quit();
-    });
-}
 
 // Qt's file classes reach only folders whose names are UTF-8: another name would silently
 // become another folder.
@@ -204,7 +149,7 @@ bool desktopSetsFont() {
 } // namespace
 
 int main(int argc, char** argv) {
-    catchQuitSignals();
+    QuitSignals::catchThem();
     Options options;
     if (const int status = parseCommandLine(argc, argv, options); status != kContinue) {
         return status;
@@ -212,7 +157,12 @@ int main(int argc, char** argv) {
 
     QApplication app(argc, argv);
     translations::install();
-    quitOnSignalsFromNowOn(app);
+    WizardWindow* shown = nullptr; // the window, once there is one
+    QuitSignals::listen(app, [&shown] {
+        if (shown != nullptr) {
+            shown->endAtOnce();
+        }
+    });
     // The title of every message box, and where the settings are kept.
     QApplication::setApplicationName(QStringLiteral("ksicons"));
     QApplication::setOrganizationName(QStringLiteral("ksicons"));
@@ -238,24 +188,25 @@ int main(int argc, char** argv) {
         QMessageBox::critical(nullptr, Messages::windowTitle(), problem);
         return 1;
     }
-    if (quitRequested) {
+    if (QuitSignals::requested()) {
         return 1;
     }
     WizardWindow window(folder.path(), nullptr, WorkingFolder::converterOfThisProgram(),
                         folder.scratchPath());
+    shown = &window;
     if (!window.ownsFolder()) {
         return 1; // another wizard works there, or the lock failed; the window has said so
     }
-    if (!quitRequested) {
+    if (!QuitSignals::requested()) {
         window.show();
         if (!options.file.isEmpty()) {
             window.openDatabaseFile(options.file);
         }
     }
-    if (quitRequested) {
+    if (QuitSignals::requested()) {
         // The main loop ends at once, cleaning up as it does on a signal later.
         QMetaObject::invokeMethod(&app, &QCoreApplication::quit, Qt::QueuedConnection);
     }
-    startingUp = false;
+    QuitSignals::startedUp();
     return app.exec();
 }

@@ -67,6 +67,7 @@ EditorPage::EditorPage(QWidget* parent, const IconDatabase& db, UserDialogs& dia
            "draw it with Draw; only its pure black pixels reach the calculator. Click or press "
            "Space to magnify."));
     connect(nameField_, &QLineEdit::textChanged, pictureBox_, &IconCanvasWidget::setIconName);
+    connect(nameField_, &QLineEdit::textEdited, this, [this] { nameFollowsPicture_ = false; });
     confirmButton_ = button(this, "Command4_0", tr("&Add"), 120, 1680, 5175, 615);
     magnifier_ = new IconMagnifier(this);
     addStudioControls();
@@ -155,6 +156,7 @@ void EditorPage::openForNewIcon() {
     pathField_->setText(QString());
     setFieldText(nameField_, QStringLiteral("new"));
     setFieldText(commentField_, QStringLiteral("(none)"));
+    nameFollowsPicture_ = true;
     pictureBox_->canvas().clear();
     pictureBox_->refresh();
     noteLabel_->hide();
@@ -216,22 +218,28 @@ void EditorPage::choosePicture(const QString& path) {
         noteLabel_->hide();
         return;
     case IconStudio::Taken::Kind::Declined:
-        showChosenPicture(taken.path, true);
-        return;
     case IconStudio::Taken::Kind::AsItIs:
     case IconStudio::Taken::Kind::Made:
-        showChosenPicture(taken.path, false);
+        if (showChosenPicture(taken.path, taken.kind == IconStudio::Taken::Kind::Declined) &&
+            addMode_ && nameFollowsPicture_) {
+            // Named as a dropped picture is: after the file the user chose, not the icon made.
+            if (const std::string name = CalcCharset::nameOfFile(path); !name.empty()) {
+                setFieldText(nameField_, CalcCharset::toText(name));
+            }
+        }
         return;
     }
 }
 
-void EditorPage::showChosenPicture(const QString& path, bool declined) {
+bool EditorPage::showChosenPicture(const QString& path, bool declined) {
     pathField_->setText(path);
-    if (!drawer_.draw(pictureBox_, toStdString(path))) {
+    const bool shown = drawer_.draw(pictureBox_, toStdString(path));
+    if (!shown) {
         pathField_->setText(QString()); // not kept, so that confirming asks for an icon
         declined = false;
     }
     noteLabel_->setVisible(declined);
+    return shown;
 }
 
 void EditorPage::drawIcon() {

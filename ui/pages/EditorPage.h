@@ -70,7 +70,8 @@ private:
     // The pixel editor on the picture shown, or a blank one.
     void drawIcon();
     // Shows the picture at path, which the user chose and the studio accepted.
-    void showChosenPicture(const QString& path, bool declined);
+    // Shows the picture at path; false when it cannot be drawn.
+    bool showChosenPicture(const QString& path, bool declined);
 
     const IconDatabase& db_;
     UserDialogs& dialogs_;
@@ -92,4 +93,6 @@ private:
     QLabel* noteLabel_;
     IconStudio studio_;
     bool addMode_ = true;
+    // A new icon's name until the user types one: each picture chosen then names the icon.
+    bool nameFollowsPicture_ = true;
 };

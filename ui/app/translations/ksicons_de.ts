@@ -55,7 +55,7 @@
         <translation>An den Rechner &amp;senden…</translation>
     </message>
     <message>
-        <source>&amp;Icons for the calculator&apos;s programs…</source>
+        <source>&amp;Icons for the calculator's programs…</source>
         <translation>&amp;Icons für die Programme des Rechners…</translation>
     </message>
 </context>
@@ -195,7 +195,7 @@
         <translation>Ü&amp;ber ksicons</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;ksicons %1&lt;/h3&gt;&lt;p&gt;Builds icon databases for Kestrane on the TI-89, TI-92 Plus and Voyage 200.&lt;/p&gt;&lt;p&gt;Free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later), without any warranty.&lt;/p&gt;&lt;p&gt;Made with Qt %2 and TiLP&apos;s libraries libtifiles2, libticalcs2, libticables2 and libticonv.&lt;/p&gt;</source>
+        <source>&lt;h3&gt;ksicons %1&lt;/h3&gt;&lt;p&gt;Builds icon databases for Kestrane on the TI-89, TI-92 Plus and Voyage 200.&lt;/p&gt;&lt;p&gt;Free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later), without any warranty.&lt;/p&gt;&lt;p&gt;Made with Qt %2 and TiLP's libraries libtifiles2, libticalcs2, libticables2 and libticonv.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;ksicons %1&lt;/h3&gt;&lt;p&gt;Erstellt Icon-Datenbanken für Kestrane auf TI-89, TI-92 Plus und Voyage 200.&lt;/p&gt;&lt;p&gt;Freie Software unter der GNU General Public License, Version 3 oder später (GPL-3.0-or-later), ohne jede Gewährleistung.&lt;/p&gt;&lt;p&gt;Erstellt mit Qt %2 und den TiLP-Bibliotheken libtifiles2, libticalcs2, libticables2 und libticonv.&lt;/p&gt;</translation>
     </message>
     <message>
@@ -432,7 +432,7 @@
         <translation>Automatischer Ton</translation>
     </message>
     <message>
-        <source>Error diffusion keeps the picture&apos;s grey whatever a threshold: this moves the grey instead. 128 leaves the picture as it is, right darkens, left lightens.</source>
+        <source>Error diffusion keeps the picture's grey whatever a threshold: this moves the grey instead. 128 leaves the picture as it is, right darkens, left lightens.</source>
         <translation>Die Fehlerdiffusion behält das Grau des Bildes bei jeder Schwelle: dieser Regler verschiebt das Grau selbst. 128 lässt das Bild, wie es ist, rechts dunkler, links heller.</translation>
     </message>
     <message>
@@ -459,7 +459,11 @@
         <source>Line art draws each line pixel by pixel: no dithering applies.</source>
         <translation>Die Strichzeichnung zieht jede Linie Pixel für Pixel: keine Rasterung greift.</translation>
     </message>
-</context>
+<message>
+        <source>As is: the top-left 22 x 22</source>
+        <translation>Unverändert: die 22 x 22 oben links</translation>
+    </message>
+    </context>
 <context>
     <name>IconStudio</name>
     <message>
@@ -561,14 +565,14 @@
         <translation>Schaffen Sie dort Platz oder arbeiten Sie in einem anderen Ordner.</translation>
     </message>
     <message>
-        <source>The database has changes that &quot;Create!&quot; has not written yet.
+        <source>The database has changes that "Create!" has not written yet.
 Close anyway and lose them?</source>
         <translation>Die Datenbank hat Änderungen, die „Erstellen!“ noch nicht geschrieben hat.
 Trotzdem schließen und sie verlieren?</translation>
     </message>
     <message>
         <source>The icons now take %1 bytes; one calculator file holds at most %2.
-&quot;Create!&quot; will refuse the database until some icons are deleted.</source>
+"Create!" will refuse the database until some icons are deleted.</source>
         <translation>Die Icons belegen jetzt %1 Bytes; eine Rechnerdatei fasst höchstens %2.
 „Erstellen!“ verweigert die Datenbank, bis einige Icons gelöscht sind.</translation>
     </message>
@@ -643,7 +647,7 @@ Trotzdem schließen und sie verlieren?</translation>
         <translation>Zeigt die Version.</translation>
     </message>
     <message>
-        <source>Writes the databases in &lt;dir&gt;, created when missing, and keeps the scratch files in &lt;dir&gt;/%2. Without it: beside the program in its build folder, else &quot;%1&quot; in the documents folder.</source>
+        <source>Writes the databases in &lt;dir&gt;, created when missing, and keeps the scratch files in &lt;dir&gt;/%2. Without it: beside the program in its build folder, else "%1" in the documents folder.</source>
         <translation>Schreibt die Datenbanken in &lt;dir&gt;, das bei Bedarf angelegt wird, und legt die Hilfsdateien in &lt;dir&gt;/%2 ab. Ohne diese Option: neben das Programm in seinem Build-Ordner, sonst „%1“ im Dokumente-Ordner.</translation>
     </message>
     <message>
@@ -710,6 +714,48 @@ Trotzdem schließen und sie verlieren?</translation>
         <source>No icon was added.</source>
         <translation>Es wurde kein Icon hinzugefügt.</translation>
     </message>
+<message>
+        <source>The database has changes that "Create!" has not written yet.</source>
+        <translation>Die Datenbank hat Änderungen, die „Erstellen!“ noch nicht geschrieben hat.</translation>
+    </message>
+    <message>
+        <source>&amp;Create! and close</source>
+        <translation>&amp;Erstellen! und schließen</translation>
+    </message>
+    <message>
+        <source>Close &amp;without creating</source>
+        <translation>Schließen &amp;ohne zu erstellen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>The last run in this folder ended before "Create!" wrote its changes to the database "%1" (one icon).</source>
+        <translation>Die letzte Sitzung in diesem Ordner endete, bevor „Erstellen!“ ihre Änderungen an der Datenbank „%1“ (ein Icon) geschrieben hat.</translation>
+    </message>
+    <message>
+        <source>The last run in this folder ended before "Create!" wrote its changes to the database "%1" (%2 icons).</source>
+        <translation>Die letzte Sitzung in diesem Ordner endete, bevor „Erstellen!“ ihre Änderungen an der Datenbank „%1“ (%2 Icons) geschrieben hat.</translation>
+    </message>
+    <message>
+        <source>Restore that database as it was, or discard the changes?</source>
+        <translation>Diese Datenbank wiederherstellen, wie sie war, oder die Änderungen verwerfen?</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>The copy of the database the last run left, %1, cannot be read: %2. It was removed.</source>
+        <translation>Die Kopie der Datenbank, die die letzte Sitzung hinterließ, %1, kann nicht gelesen werden: %2. Sie wurde entfernt.</translation>
+    </message>
+    <message>
+        <source>The copy that keeps the changes safe until "Create!" cannot be written to %1: %2.
+A crash now would lose them; free some space there.</source>
+        <translation>Die Kopie, die die Änderungen bis „Erstellen!“ sichert, kann nicht nach %1 geschrieben werden: %2.
+Ein Absturz würde sie jetzt verlieren; schaffen Sie dort Platz.</translation>
+    </message>
 </context>
 <context>
     <name>PageWidgets</name>
@@ -765,7 +811,7 @@ Trotzdem schließen und sie verlieren?</translation>
         <translation>&amp;Rechteck</translation>
     </message>
     <message>
-        <source>A rectangle&apos;s outline</source>
+        <source>A rectangle's outline</source>
         <translation>Der Umriss eines Rechtecks</translation>
     </message>
     <message>
@@ -1029,7 +1075,7 @@ Trotzdem schließen und sie verlieren?</translation>
         <translation>Elli&amp;pse</translation>
     </message>
     <message>
-        <source>An ellipse&apos;s outline</source>
+        <source>An ellipse's outline</source>
         <translation>Der Umriss einer Ellipse</translation>
     </message>
     <message>
@@ -1135,7 +1181,7 @@ Trotzdem schließen und sie verlieren?</translation>
         <translation>%1 ist beschädigt oder keine Datei für TI-89, TI-92 Plus oder Voyage 200.</translation>
     </message>
     <message>
-        <source>&amp;List the calculator&apos;s programs</source>
+        <source>&amp;List the calculator's programs</source>
         <translation>Programme des Rechners &amp;auflisten</translation>
     </message>
     <message>
@@ -1151,7 +1197,7 @@ Trotzdem schließen und sie verlieren?</translation>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <source>Icons for the calculator&apos;s programs</source>
+        <source>Icons for the calculator's programs</source>
         <translation>Icons für die Programme des Rechners</translation>
     </message>
     <message>
@@ -1171,7 +1217,7 @@ Trotzdem schließen und sie verlieren?</translation>
         <translation>Nicht aufgelistete Dateien</translation>
     </message>
     <message>
-        <source>List the calculator&apos;s programs</source>
+        <source>List the calculator's programs</source>
         <translation>Programme des Rechners auflisten</translation>
     </message>
     <message>
@@ -1341,7 +1387,7 @@ Trotzdem schließen und sie verlieren?</translation>
         <translation>Nicht aufgelistet: %1</translation>
     </message>
     <message>
-        <source>The calculator holds no variable of type &quot;other&quot;.</source>
+        <source>The calculator holds no variable of type "other".</source>
         <translation>Der Rechner hat keine Variable vom Typ „other“.</translation>
     </message>
     <message>
@@ -1603,6 +1649,10 @@ Trotzdem schließen und sie verlieren?</translation>
     <message>
         <source>Icons for programs</source>
         <translation>Icons für Programme</translation>
+    </message>
+<message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
     </message>
 </context>
 </TS>

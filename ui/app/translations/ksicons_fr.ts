@@ -55,7 +55,7 @@
         <translation>&amp;Envoyer à la calculatrice…</translation>
     </message>
     <message>
-        <source>&amp;Icons for the calculator&apos;s programs…</source>
+        <source>&amp;Icons for the calculator's programs…</source>
         <translation>&amp;Icônes pour les programmes de la calculatrice…</translation>
     </message>
 </context>
@@ -106,11 +106,11 @@
     </message>
     <message>
         <source>Draw the icon pixel by pixel</source>
-        <translation>Dessiner l&apos;icône pixel par pixel</translation>
+        <translation>Dessiner l'icône pixel par pixel</translation>
     </message>
     <message>
         <source>Note on the picture</source>
-        <translation>Remarque sur l&apos;image</translation>
+        <translation>Remarque sur l'image</translation>
     </message>
     <message>
         <source>&amp;Modify</source>
@@ -122,7 +122,7 @@
     </message>
     <message>
         <source>Icon editor</source>
-        <translation>Éditeur d&apos;icône</translation>
+        <translation>Éditeur d'icône</translation>
     </message>
     <message>
         <source>Icon</source>
@@ -137,7 +137,7 @@
     <name>ExplorerPage</name>
     <message>
         <source>Icon  Explorer:</source>
-        <translation>Explorateur d&apos;icônes :</translation>
+        <translation>Explorateur d'icônes :</translation>
     </message>
     <message>
         <source>&amp;Index:</source>
@@ -173,7 +173,7 @@
     </message>
     <message>
         <source>Icon explorer</source>
-        <translation>Explorateur d&apos;icônes</translation>
+        <translation>Explorateur d'icônes</translation>
     </message>
     <message>
         <source>&amp;All icons:</source>
@@ -195,8 +195,8 @@
         <translation>À &amp;propos de ksicons</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;ksicons %1&lt;/h3&gt;&lt;p&gt;Builds icon databases for Kestrane on the TI-89, TI-92 Plus and Voyage 200.&lt;/p&gt;&lt;p&gt;Free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later), without any warranty.&lt;/p&gt;&lt;p&gt;Made with Qt %2 and TiLP&apos;s libraries libtifiles2, libticalcs2, libticables2 and libticonv.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;ksicons %1&lt;/h3&gt;&lt;p&gt;Construit des bases de données d&apos;icônes pour Kestrane sur TI-89, TI-92 Plus et Voyage 200.&lt;/p&gt;&lt;p&gt;Logiciel libre sous la licence publique générale GNU, version 3 ou ultérieure (GPL-3.0-or-later), sans aucune garantie.&lt;/p&gt;&lt;p&gt;Réalisé avec Qt %2 et les bibliothèques de TiLP libtifiles2, libticalcs2, libticables2 et libticonv.&lt;/p&gt;</translation>
+        <source>&lt;h3&gt;ksicons %1&lt;/h3&gt;&lt;p&gt;Builds icon databases for Kestrane on the TI-89, TI-92 Plus and Voyage 200.&lt;/p&gt;&lt;p&gt;Free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later), without any warranty.&lt;/p&gt;&lt;p&gt;Made with Qt %2 and TiLP's libraries libtifiles2, libticalcs2, libticables2 and libticonv.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;ksicons %1&lt;/h3&gt;&lt;p&gt;Construit des bases de données d'icônes pour Kestrane sur TI-89, TI-92 Plus et Voyage 200.&lt;/p&gt;&lt;p&gt;Logiciel libre sous la licence publique générale GNU, version 3 ou ultérieure (GPL-3.0-or-later), sans aucune garantie.&lt;/p&gt;&lt;p&gt;Réalisé avec Qt %2 et les bibliothèques de TiLP libtifiles2, libticalcs2, libticables2 et libticonv.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>About ksicons</source>
@@ -211,7 +211,7 @@
     </message>
     <message>
         <source>Icon picture, 22 x 22</source>
-        <translation>Image de l&apos;icône, 22 x 22</translation>
+        <translation>Image de l'icône, 22 x 22</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -229,7 +229,7 @@
     <name>IconMakerDialog</name>
     <message>
         <source>Make an icon of a picture</source>
-        <translation>Faire une icône d&apos;une image</translation>
+        <translation>Faire une icône d'une image</translation>
     </message>
     <message>
         <source>Picture</source>
@@ -237,7 +237,7 @@
     </message>
     <message>
         <source>Icon as the calculator shows it</source>
-        <translation>L&apos;icône telle que l&apos;affiche la calculatrice</translation>
+        <translation>L'icône telle que l'affiche la calculatrice</translation>
     </message>
     <message>
         <source>Framing</source>
@@ -245,7 +245,7 @@
     </message>
     <message>
         <source>Fit: the whole picture</source>
-        <translation>Ajuster : l&apos;image entière</translation>
+        <translation>Ajuster : l'image entière</translation>
     </message>
     <message>
         <source>Fill: cover, crop the overflow</source>
@@ -309,7 +309,7 @@
     </message>
     <message>
         <source>Use the picture as it is</source>
-        <translation>Garder l&apos;image telle quelle</translation>
+        <translation>Garder l'image telle quelle</translation>
     </message>
     <message>
         <source>Only the pure black pixels of the top-left 22 x 22 reach the calculator.</source>
@@ -333,7 +333,7 @@
     </message>
     <message>
         <source>Icon, as the calculator shows it</source>
-        <translation>L&apos;icône, telle que l&apos;affiche la calculatrice</translation>
+        <translation>L'icône, telle que l'affiche la calculatrice</translation>
     </message>
     <message>
         <source>Loading…</source>
@@ -381,7 +381,7 @@
     </message>
     <message>
         <source>Drag the frame on the picture to move it, turn the wheel to zoom.</source>
-        <translation>Faites glisser le cadre sur l&apos;image pour le déplacer, tournez la molette pour zoomer.</translation>
+        <translation>Faites glisser le cadre sur l'image pour le déplacer, tournez la molette pour zoomer.</translation>
     </message>
     <message>
         <source>As is: which 22 x 22</source>
@@ -413,7 +413,7 @@
     </message>
     <message>
         <source>Start from a reading (keys 1 to %1):</source>
-        <translation>Partir d&apos;une lecture (touches 1 à %1) :</translation>
+        <translation>Partir d'une lecture (touches 1 à %1) :</translation>
     </message>
     <message>
         <source>T&amp;one:</source>
@@ -432,8 +432,8 @@
         <translation>Ton automatique</translation>
     </message>
     <message>
-        <source>Error diffusion keeps the picture&apos;s grey whatever a threshold: this moves the grey instead. 128 leaves the picture as it is, right darkens, left lightens.</source>
-        <translation>La diffusion d&apos;erreur garde le gris de l&apos;image quel que soit le seuil : ce réglage déplace le gris lui-même. 128 laisse l&apos;image telle quelle, à droite elle fonce, à gauche elle s&apos;éclaircit.</translation>
+        <source>Error diffusion keeps the picture's grey whatever a threshold: this moves the grey instead. 128 leaves the picture as it is, right darkens, left lightens.</source>
+        <translation>La diffusion d'erreur garde le gris de l'image quel que soit le seuil : ce réglage déplace le gris lui-même. 128 laisse l'image telle quelle, à droite elle fonce, à gauche elle s'éclaircit.</translation>
     </message>
     <message>
         <source>Line &amp;weight:</source>
@@ -445,7 +445,7 @@
     </message>
     <message>
         <source>Line weight value</source>
-        <translation>Valeur de l&apos;épaisseur des traits</translation>
+        <translation>Valeur de l'épaisseur des traits</translation>
     </message>
     <message>
         <source>Automatic line weight</source>
@@ -457,9 +457,13 @@
     </message>
     <message>
         <source>Line art draws each line pixel by pixel: no dithering applies.</source>
-        <translation>Le dessin au trait trace chaque trait pixel par pixel : aucun tramage ne s&apos;applique.</translation>
+        <translation>Le dessin au trait trace chaque trait pixel par pixel : aucun tramage ne s'applique.</translation>
     </message>
-</context>
+<message>
+        <source>As is: the top-left 22 x 22</source>
+        <translation>Tel quel : les 22 x 22 en haut à gauche</translation>
+    </message>
+    </context>
 <context>
     <name>IconStudio</name>
     <message>
@@ -550,27 +554,27 @@
     </message>
     <message>
         <source>Close it first, or work in another folder.</source>
-        <translation>Fermez-le d&apos;abord, ou travaillez dans un autre dossier.</translation>
+        <translation>Fermez-le d'abord, ou travaillez dans un autre dossier.</translation>
     </message>
     <message>
         <source>The folder %1 cannot be written: %2 (its lock %3 cannot be made).</source>
-        <translation>Impossible d&apos;écrire dans le dossier %1 : %2 (son verrou %3 ne peut pas être créé).</translation>
+        <translation>Impossible d'écrire dans le dossier %1 : %2 (son verrou %3 ne peut pas être créé).</translation>
     </message>
     <message>
         <source>Free some space there, or work in another folder.</source>
         <translation>Libérez de la place, ou travaillez dans un autre dossier.</translation>
     </message>
     <message>
-        <source>The database has changes that &quot;Create!&quot; has not written yet.
+        <source>The database has changes that "Create!" has not written yet.
 Close anyway and lose them?</source>
-        <translation>La base a des modifications que « Créer ! » n&apos;a pas encore écrites.
+        <translation>La base a des modifications que « Créer ! » n'a pas encore écrites.
 Fermer quand même et les perdre ?</translation>
     </message>
     <message>
         <source>The icons now take %1 bytes; one calculator file holds at most %2.
-&quot;Create!&quot; will refuse the database until some icons are deleted.</source>
+"Create!" will refuse the database until some icons are deleted.</source>
         <translation>Les icônes occupent maintenant %1 octets ; un fichier de calculatrice en contient au plus %2.
-« Créer ! » refusera la base tant que des icônes n&apos;auront pas été supprimées.</translation>
+« Créer ! » refusera la base tant que des icônes n'auront pas été supprimées.</translation>
     </message>
     <message>
         <source>The database holds %1 icons, as many as it can.</source>
@@ -579,12 +583,12 @@ Fermer quand même et les perdre ?</translation>
     <message>
         <source>These files are no pictures that can be read, and were not added:
 </source>
-        <translation>Ces fichiers ne sont pas des images lisibles et n&apos;ont pas été ajoutés :
+        <translation>Ces fichiers ne sont pas des images lisibles et n'ont pas été ajoutés :
 </translation>
     </message>
     <message>
         <source>is not a picture that can be read.</source>
-        <translation>n&apos;est pas une image lisible.</translation>
+        <translation>n'est pas une image lisible.</translation>
     </message>
     <message>
         <source>Please choose an icon</source>
@@ -624,7 +628,7 @@ Fermer quand même et les perdre ?</translation>
     </message>
     <message>
         <source>No icon of %1 was added.</source>
-        <translation>Aucune icône de %1 n&apos;a été ajoutée.</translation>
+        <translation>Aucune icône de %1 n'a été ajoutée.</translation>
     </message>
     <message>
         <source>It was taken off the list of recent databases.</source>
@@ -632,7 +636,7 @@ Fermer quand même et les perdre ?</translation>
     </message>
     <message>
         <source>Builds and edits icon databases for Kestrane, the desktop shell of the TI-89, TI-92 Plus and Voyage 200.</source>
-        <translation>Construit et modifie des bases de données d&apos;icônes pour Kestrane, le bureau des TI-89, TI-92 Plus et Voyage 200.</translation>
+        <translation>Construit et modifie des bases de données d'icônes pour Kestrane, le bureau des TI-89, TI-92 Plus et Voyage 200.</translation>
     </message>
     <message>
         <source>Shows this help.</source>
@@ -643,8 +647,8 @@ Fermer quand même et les perdre ?</translation>
         <translation>Affiche la version.</translation>
     </message>
     <message>
-        <source>Writes the databases in &lt;dir&gt;, created when missing, and keeps the scratch files in &lt;dir&gt;/%2. Without it: beside the program in its build folder, else &quot;%1&quot; in the documents folder.</source>
-        <translation>Écrit les bases dans &lt;dir&gt;, créé s&apos;il manque, et garde les fichiers temporaires dans &lt;dir&gt;/%2. Sans cette option : à côté du programme dans son dossier de compilation, sinon « %1 » dans le dossier de documents.</translation>
+        <source>Writes the databases in &lt;dir&gt;, created when missing, and keeps the scratch files in &lt;dir&gt;/%2. Without it: beside the program in its build folder, else "%1" in the documents folder.</source>
+        <translation>Écrit les bases dans &lt;dir&gt;, créé s'il manque, et garde les fichiers temporaires dans &lt;dir&gt;/%2. Sans cette option : à côté du programme dans son dossier de compilation, sinon « %1 » dans le dossier de documents.</translation>
     </message>
     <message>
         <source>A database (.89y, .9xy or .v2y) to open.</source>
@@ -656,11 +660,11 @@ Fermer quand même et les perdre ?</translation>
     </message>
     <message>
         <source>the --folder name is not valid UTF-8; rename the folder or choose another one</source>
-        <translation>le nom donné à --folder n&apos;est pas de l&apos;UTF-8 valide ; renommez le dossier ou choisissez-en un autre</translation>
+        <translation>le nom donné à --folder n'est pas de l'UTF-8 valide ; renommez le dossier ou choisissez-en un autre</translation>
     </message>
     <message>
         <source>The drawing has changes. Use it for the icon, or discard them?</source>
-        <translation>Le dessin a des modifications. L&apos;utiliser pour l&apos;icône, ou les abandonner ?</translation>
+        <translation>Le dessin a des modifications. L'utiliser pour l'icône, ou les abandonner ?</translation>
     </message>
     <message>
         <source>&amp;Use the drawing</source>
@@ -680,7 +684,7 @@ Fermer quand même et les perdre ?</translation>
     </message>
     <message>
         <source>is not a regular file.</source>
-        <translation>n&apos;est pas un fichier ordinaire.</translation>
+        <translation>n'est pas un fichier ordinaire.</translation>
     </message>
     <message>
         <source>is too large for a picture.</source>
@@ -692,23 +696,65 @@ Fermer quand même et les perdre ?</translation>
     </message>
     <message>
         <source>The icon could not be written in %1: every name for it is taken.</source>
-        <translation>L&apos;icône n&apos;a pas pu être écrite dans %1 : tous les noms possibles sont pris.</translation>
+        <translation>L'icône n'a pas pu être écrite dans %1 : tous les noms possibles sont pris.</translation>
     </message>
     <message>
         <source>The icon could not be written in %1.</source>
-        <translation>L&apos;icône n&apos;a pas pu être écrite dans %1.</translation>
+        <translation>L'icône n'a pas pu être écrite dans %1.</translation>
     </message>
     <message>
         <source>With %1 more icons the database would have more than %2; no icon was added.</source>
-        <translation>Avec %1 icônes de plus, la base en aurait plus de %2 ; aucune icône n&apos;a été ajoutée.</translation>
+        <translation>Avec %1 icônes de plus, la base en aurait plus de %2 ; aucune icône n'a été ajoutée.</translation>
     </message>
     <message>
         <source>With %1 more icons the icons would take %2 bytes; one calculator file holds at most %3. No icon was added.</source>
-        <translation>Avec %1 icônes de plus, les icônes occuperaient %2 octets ; un fichier de calculatrice en contient au plus %3. Aucune icône n&apos;a été ajoutée.</translation>
+        <translation>Avec %1 icônes de plus, les icônes occuperaient %2 octets ; un fichier de calculatrice en contient au plus %3. Aucune icône n'a été ajoutée.</translation>
     </message>
     <message>
         <source>No icon was added.</source>
-        <translation>Aucune icône n&apos;a été ajoutée.</translation>
+        <translation>Aucune icône n'a été ajoutée.</translation>
+    </message>
+<message>
+        <source>The database has changes that "Create!" has not written yet.</source>
+        <translation>La base a des modifications que « Créer ! » n'a pas encore écrites.</translation>
+    </message>
+    <message>
+        <source>&amp;Create! and close</source>
+        <translation>&amp;Créer ! et fermer</translation>
+    </message>
+    <message>
+        <source>Close &amp;without creating</source>
+        <translation>Fermer &amp;sans créer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>The last run in this folder ended before "Create!" wrote its changes to the database "%1" (one icon).</source>
+        <translation>La dernière session dans ce dossier s'est terminée avant que « Créer ! » n'écrive ses modifications de la base « %1 » (une icône).</translation>
+    </message>
+    <message>
+        <source>The last run in this folder ended before "Create!" wrote its changes to the database "%1" (%2 icons).</source>
+        <translation>La dernière session dans ce dossier s'est terminée avant que « Créer ! » n'écrive ses modifications de la base « %1 » (%2 icônes).</translation>
+    </message>
+    <message>
+        <source>Restore that database as it was, or discard the changes?</source>
+        <translation>Restaurer cette base telle qu'elle était, ou abandonner les modifications ?</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Restaurer</translation>
+    </message>
+    <message>
+        <source>The copy of the database the last run left, %1, cannot be read: %2. It was removed.</source>
+        <translation>La copie de la base laissée par la dernière session, %1, ne peut pas être lue : %2. Elle a été supprimée.</translation>
+    </message>
+    <message>
+        <source>The copy that keeps the changes safe until "Create!" cannot be written to %1: %2.
+A crash now would lose them; free some space there.</source>
+        <translation>La copie qui garde les modifications jusqu'à « Créer ! » ne peut pas être écrite dans %1 : %2.
+Un plantage maintenant les perdrait ; libérez de la place à cet endroit.</translation>
     </message>
 </context>
 <context>
@@ -726,7 +772,7 @@ Fermer quand même et les perdre ?</translation>
     <name>PixelEditor</name>
     <message>
         <source>Icon pixels</source>
-        <translation>Pixels de l&apos;icône</translation>
+        <translation>Pixels de l'icône</translation>
     </message>
     <message>
         <source>Draw an icon</source>
@@ -765,8 +811,8 @@ Fermer quand même et les perdre ?</translation>
         <translation>&amp;Rectangle</translation>
     </message>
     <message>
-        <source>A rectangle&apos;s outline</source>
-        <translation>Le contour d&apos;un rectangle</translation>
+        <source>A rectangle's outline</source>
+        <translation>Le contour d'un rectangle</translation>
     </message>
     <message>
         <source>Filled rec&amp;tangle</source>
@@ -782,7 +828,7 @@ Fermer quand même et les perdre ?</translation>
     </message>
     <message>
         <source>Fills an area of one colour</source>
-        <translation>Remplit une zone d&apos;une seule couleur</translation>
+        <translation>Remplit une zone d'une seule couleur</translation>
     </message>
     <message>
         <source>Picture</source>
@@ -890,7 +936,7 @@ Fermer quand même et les perdre ?</translation>
     </message>
     <message>
         <source>Move to the other end and press %1 again</source>
-        <translation>Allez à l&apos;autre bout et appuyez encore sur %1</translation>
+        <translation>Allez à l'autre bout et appuyez encore sur %1</translation>
     </message>
     <message>
         <source>Space</source>
@@ -926,7 +972,7 @@ Fermer quand même et les perdre ?</translation>
     </message>
     <message>
         <source>The clipboard holds no picture.</source>
-        <translation>Le presse-papiers ne contient pas d&apos;image.</translation>
+        <translation>Le presse-papiers ne contient pas d'image.</translation>
     </message>
     <message>
         <source>Paste</source>
@@ -942,7 +988,7 @@ Fermer quand même et les perdre ?</translation>
     </message>
     <message>
         <source>Screen pixels for each pixel of the icon (also the wheel, Ctrl++ and Ctrl+-)</source>
-        <translation>Pixels d&apos;écran pour chaque pixel de l&apos;icône (aussi la molette, Ctrl++ et Ctrl+-)</translation>
+        <translation>Pixels d'écran pour chaque pixel de l'icône (aussi la molette, Ctrl++ et Ctrl+-)</translation>
     </message>
     <message>
         <source>×</source>
@@ -962,7 +1008,7 @@ Fermer quand même et les perdre ?</translation>
     </message>
     <message>
         <source>The largest zoom that shows the whole icon (Ctrl+0)</source>
-        <translation>Le plus grand zoom qui montre toute l&apos;icône (Ctrl+0)</translation>
+        <translation>Le plus grand zoom qui montre toute l'icône (Ctrl+0)</translation>
     </message>
     <message>
         <source>Show &amp;grid</source>
@@ -978,7 +1024,7 @@ Fermer quand même et les perdre ?</translation>
     </message>
     <message>
         <source>The icon at its own size, as the calculator shows it</source>
-        <translation>L&apos;icône à sa taille réelle, telle que l&apos;affiche la calculatrice</translation>
+        <translation>L'icône à sa taille réelle, telle que l'affiche la calculatrice</translation>
     </message>
     <message>
         <source>Actual size</source>
@@ -1006,7 +1052,7 @@ Fermer quand même et les perdre ?</translation>
     </message>
     <message>
         <source>Drag from one corner to the other; left button: black, right button: white</source>
-        <translation>Faites glisser d&apos;un coin à l&apos;autre ; bouton gauche : noir, bouton droit : blanc</translation>
+        <translation>Faites glisser d'un coin à l'autre ; bouton gauche : noir, bouton droit : blanc</translation>
     </message>
     <message>
         <source>Era&amp;ser</source>
@@ -1014,7 +1060,7 @@ Fermer quand même et les perdre ?</translation>
     </message>
     <message>
         <source>Draws white with either button</source>
-        <translation>Dessine en blanc avec l&apos;un ou l&apos;autre bouton</translation>
+        <translation>Dessine en blanc avec l'un ou l'autre bouton</translation>
     </message>
     <message>
         <source>Either button: white</source>
@@ -1029,8 +1075,8 @@ Fermer quand même et les perdre ?</translation>
         <translation>Ellip&amp;se</translation>
     </message>
     <message>
-        <source>An ellipse&apos;s outline</source>
-        <translation>Le contour d&apos;une ellipse</translation>
+        <source>An ellipse's outline</source>
+        <translation>Le contour d'une ellipse</translation>
     </message>
     <message>
         <source>Ellipse</source>
@@ -1082,7 +1128,7 @@ Fermer quand même et les perdre ?</translation>
     </message>
     <message>
         <source>The selection, or else the picture, to the clipboard (Ctrl+C)</source>
-        <translation>La sélection, sinon l&apos;image, dans le presse-papiers (Ctrl+C)</translation>
+        <translation>La sélection, sinon l'image, dans le presse-papiers (Ctrl+C)</translation>
     </message>
     <message>
         <source>Cut</source>
@@ -1120,7 +1166,7 @@ Fermer quand même et les perdre ?</translation>
     </message>
     <message>
         <source>%1 is not a regular file.</source>
-        <translation>%1 n&apos;est pas un fichier ordinaire.</translation>
+        <translation>%1 n'est pas un fichier ordinaire.</translation>
     </message>
     <message>
         <source>%1 cannot be read.</source>
@@ -1132,10 +1178,10 @@ Fermer quand même et les perdre ?</translation>
     </message>
     <message>
         <source>%1 is damaged, or is no TI-89, TI-92 Plus or Voyage 200 file.</source>
-        <translation>%1 est endommagé, ou n&apos;est pas un fichier de TI-89, TI-92 Plus ou Voyage 200.</translation>
+        <translation>%1 est endommagé, ou n'est pas un fichier de TI-89, TI-92 Plus ou Voyage 200.</translation>
     </message>
     <message>
-        <source>&amp;List the calculator&apos;s programs</source>
+        <source>&amp;List the calculator's programs</source>
         <translation>&amp;Lister les programmes de la calculatrice</translation>
     </message>
     <message>
@@ -1151,7 +1197,7 @@ Fermer quand même et les perdre ?</translation>
         <translation>Annuler</translation>
     </message>
     <message>
-        <source>Icons for the calculator&apos;s programs</source>
+        <source>Icons for the calculator's programs</source>
         <translation>Icônes pour les programmes de la calculatrice</translation>
     </message>
     <message>
@@ -1171,7 +1217,7 @@ Fermer quand même et les perdre ?</translation>
         <translation>Fichiers non listés</translation>
     </message>
     <message>
-        <source>List the calculator&apos;s programs</source>
+        <source>List the calculator's programs</source>
         <translation>Lister les programmes de la calculatrice</translation>
     </message>
     <message>
@@ -1200,7 +1246,7 @@ Fermer quand même et les perdre ?</translation>
     </message>
     <message>
         <source>List the programs of the calculator (on, at its home screen) or of calculator files.</source>
-        <translation>Listez les programmes de la calculatrice (allumée, sur son écran d&apos;accueil) ou de fichiers de calculatrice.</translation>
+        <translation>Listez les programmes de la calculatrice (allumée, sur son écran d'accueil) ou de fichiers de calculatrice.</translation>
     </message>
     <message>
         <source>no name</source>
@@ -1244,15 +1290,15 @@ Fermer quand même et les perdre ?</translation>
     </message>
     <message>
         <source>same name as a program above</source>
-        <translation>même nom qu&apos;un programme plus haut</translation>
+        <translation>même nom qu'un programme plus haut</translation>
     </message>
     <message>
         <source>no icon</source>
-        <translation>pas d&apos;icône</translation>
+        <translation>pas d'icône</translation>
     </message>
     <message>
         <source>No program was found.</source>
-        <translation>Aucun programme n&apos;a été trouvé.</translation>
+        <translation>Aucun programme n'a été trouvé.</translation>
     </message>
     <message>
         <source>Every program listed has an icon, or cannot have one.</source>
@@ -1341,7 +1387,7 @@ Fermer quand même et les perdre ?</translation>
         <translation>Liste impossible : %1</translation>
     </message>
     <message>
-        <source>The calculator holds no variable of type &quot;other&quot;.</source>
+        <source>The calculator holds no variable of type "other".</source>
         <translation>La calculatrice n’a aucune variable de type « other ».</translation>
     </message>
     <message>
@@ -1526,7 +1572,7 @@ Fermer quand même et les perdre ?</translation>
     </message>
     <message>
         <source>Number of icons:</source>
-        <translation>Nombre d&apos;icônes :</translation>
+        <translation>Nombre d'icônes :</translation>
     </message>
     <message>
         <source>&amp;Explore</source>
@@ -1603,6 +1649,10 @@ Fermer quand même et les perdre ?</translation>
     <message>
         <source>Icons for programs</source>
         <translation>Icônes pour programmes</translation>
+    </message>
+<message>
+        <source>Restore</source>
+        <translation>Restauration</translation>
     </message>
 </context>
 </TS>
