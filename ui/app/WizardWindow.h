@@ -1,11 +1,10 @@
 #pragma once
 
 #include "ConverterRunner.h"
-#include "DatabaseCommand.h"
 #include "EditorPage.h"
 #include "FileSystem.h"
 #include "FolderLock.h"
-#include "IconDatabase.h"
+#include "IconDocument.h"
 
 #include <QString>
 #include <QWidget>
@@ -16,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+class DatabaseCommand;
 class DatabaseFileActions;
 class EditorPage;
 class ExplorerPage;
@@ -31,13 +31,15 @@ class WizardPage;
 // The wizard's one window. It owns the database of the run from start-up to close, and five
 // pages stacked at one spot, one of them visible at a time and the window at its size (the
 // explorer is taller than the others by its grid of all icons). The pages never touch each
-// other: they show what the window hands them and signal what the user asks for, and the window
-// changes the database and tells the pages concerned.
+// other: they show what the window hands them and signal what the user asks for.
 //
-// Every change of the entries (add, modify, delete, sort, merge, dropped pictures, an icon moved
-// in the explorer's grid) goes on an undo stack for the whole session: Ctrl+Z and Ctrl+Shift+Z
-// on the summary and explorer pages. The window asks before it closes on changes "Create!" has
-// not written.
+// The database lives in an IconDocument. Every change of the entries (add, modify, delete, sort,
+// open, merge, receive, dropped pictures, an icon moved in the explorer's grid, comments
+// shortened for "Create!") is a command the window builds and pushes on the document's undo
+// stack, which makes it; after it and after each undo or redo the document says which entry to
+// show, and the window shows it on every page (showChange). Ctrl+Z and Ctrl+Shift+Z undo and
+// redo on the summary and explorer pages. The window asks before it closes on changes "Create!"
+// has not written.
 class WizardWindow : public QWidget {
     Q_OBJECT
 public:
@@ -57,7 +59,8 @@ public:
     // Shows target, then hides current; the window takes target's size.
     void showPage(Page target, Page current);
 
-    const IconDatabase& database() const { return db_; }
+    const IconDatabase& database() const { return document_->database(); }
+    IconDocument& document() { return *document_; }
     // False when another wizard works in the same folder, or its lock cannot be written: this
     // one then leaves its files alone.
     bool ownsFolder() const { return ownsFolder_; }
@@ -67,7 +70,7 @@ public:
 
     // Changes to the entries since start-up, the opened file, or the last "Create!".
     bool hasUnsavedChanges() const;
-    QUndoStack& undoStack() { return *undoStack_; }
+    QUndoStack& undoStack() { return document_->undoStack(); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -75,6 +78,10 @@ protected:
 
 private:
     WizardPage* page(Page p) const { return pages_[static_cast<std::size_t>(p)]; }
+    const IconDatabase& db() const { return document_->database(); }
+    void buildPages();
+    void buildUndoActions();
+    void connectPages();
     void startUp();
     void shutDown();
     // The window's size for p: the page's, one pixel in from the client area's corner. A window
@@ -103,11 +110,13 @@ private:
     void sendToCalculator();
     void addPictures(const QStringList& paths);
 
-    // Puts a change already made on the undo stack, which owns the command from then on.
-    void record(DatabaseCommand* command);
-    // Every page shown anew after an undo or a redo, entry k current on the explorer.
-    void showUndoneOrRedone(int k);
-    DatabaseCommand::Shown showUndoneOrRedone();
+    // Makes the change through the undo stack, which owns the command from then on.
+    void push(DatabaseCommand* command);
+    // Every page shown anew after a change, its undo or its redo; entry k current on the explorer.
+    void showChange(int k);
+    // Comments longer than the model holds, listed before "Create!": shortened to the limit as
+    // one undoable change, or "Create!" goes back. False when it goes back.
+    bool commentsFit();
     bool undoAllowed() const;
     // Qt draws the focus only once Tab was pressed, and forgets that on activation; the wizard
     // shows it always.
@@ -117,7 +126,7 @@ private:
 
     QString folder_;
     QString scratch_;
-    IconDatabase db_;
+    IconDocument* document_;
     FolderLock folderLock_;
     bool ownsFolder_ = false;
     std::unique_ptr<UserDialogs> ownDialogs_;
@@ -134,7 +143,6 @@ private:
     EditorPage* editorPage_;
     ExplorerPage* explorerPage_;
     std::array<WizardPage*, kPageCount> pages_;
-    QUndoStack* undoStack_;
     QAction* undoAction_;
     QAction* redoAction_;
 };

@@ -130,6 +130,13 @@
     </message>
 </context>
 <context>
+    <name>EntryModel</name>
+    <message>
+        <source>Icon %1</source>
+        <translation>Icon %1</translation>
+    </message>
+</context>
+<context>
     <name>ExplorerPage</name>
     <message>
         <source>Icon  Explorer:</source>
@@ -212,13 +219,6 @@
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
-    </message>
-</context>
-<context>
-    <name>IconGridModel</name>
-    <message>
-        <source>Icon %1</source>
-        <translation>Icon %1</translation>
     </message>
 </context>
 <context>
@@ -581,6 +581,25 @@ Trotzdem schließen und sie verlieren?</translation>
     <message>
         <source>The icon could not be written in %1.</source>
         <translation>Das Icon konnte nicht in %1 geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>%1 is a TI-89 file: the database is a TI-89 one now.</source>
+        <translation>%1 ist eine TI-89-Datei: die Datenbank ist jetzt eine TI-89-Datenbank.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1. %2: &quot;%3&quot; (%n characters)</source>
+        <translation>
+            <numerusform>%1. %2: &quot;%3&quot; (%n Zeichen)</numerusform>
+            <numerusform>%1. %2: &quot;%3&quot; (%n Zeichen)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A %1 comment holds %2 characters; these are longer:</source>
+        <translation>Ein %1-Kommentar fasst %2 Zeichen; diese sind länger:</translation>
+    </message>
+    <message>
+        <source>Shorten them to %1 characters? (No goes back.)</source>
+        <translation>Auf %1 Zeichen kürzen? (Nein geht zurück.)</translation>
     </message>
 </context>
 <context>
@@ -1297,6 +1316,10 @@ Trotzdem schließen und sie verlieren?</translation>
     <message>
         <source>Move</source>
         <translation>Verschieben</translation>
+    </message>
+    <message>
+        <source>Shorten comments</source>
+        <translation>Kommentare kürzen</translation>
     </message>
 </context>
 </TS>

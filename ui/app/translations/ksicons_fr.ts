@@ -130,6 +130,13 @@
     </message>
 </context>
 <context>
+    <name>EntryModel</name>
+    <message>
+        <source>Icon %1</source>
+        <translation>Icône %1</translation>
+    </message>
+</context>
+<context>
     <name>ExplorerPage</name>
     <message>
         <source>Icon  Explorer:</source>
@@ -212,13 +219,6 @@
     <message>
         <source>%1: %2</source>
         <translation>%1 : %2</translation>
-    </message>
-</context>
-<context>
-    <name>IconGridModel</name>
-    <message>
-        <source>Icon %1</source>
-        <translation>Icône %1</translation>
     </message>
 </context>
 <context>
@@ -581,6 +581,25 @@ Fermer quand même et les perdre ?</translation>
     <message>
         <source>The icon could not be written in %1.</source>
         <translation>L&apos;icône n&apos;a pas pu être écrite dans %1.</translation>
+    </message>
+    <message>
+        <source>%1 is a TI-89 file: the database is a TI-89 one now.</source>
+        <translation>%1 est un fichier TI-89 : la base est désormais une base TI-89.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1. %2: &quot;%3&quot; (%n characters)</source>
+        <translation>
+            <numerusform>%1. %2 : « %3 » (%n caractère)</numerusform>
+            <numerusform>%1. %2 : « %3 » (%n caractères)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A %1 comment holds %2 characters; these are longer:</source>
+        <translation>Un commentaire de %1 contient %2 caractères ; ceux-ci sont plus longs :</translation>
+    </message>
+    <message>
+        <source>Shorten them to %1 characters? (No goes back.)</source>
+        <translation>Les raccourcir à %1 caractères ? (Non revient en arrière.)</translation>
     </message>
 </context>
 <context>
@@ -1297,6 +1316,10 @@ Fermer quand même et les perdre ?</translation>
     <message>
         <source>Move</source>
         <translation>Déplacer</translation>
+    </message>
+    <message>
+        <source>Shorten comments</source>
+        <translation>Raccourcir les commentaires</translation>
     </message>
 </context>
 </TS>
