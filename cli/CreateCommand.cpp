@@ -284,6 +284,21 @@ int CreateCommand::run(const QStringList& arguments, QTextStream& out, QTextStre
     if (builder.db.entryCount() == 0) {
         return fail(QStringLiteral("no icons to write"));
     }
+    // Comments of another family's files may be longer than this one's hold; cutting them
+    // would lose text nobody asked to lose.
+    const std::size_t limit = static_cast<std::size_t>(traitsOf(options.model).commentLimit);
+    for (int k = 1; k <= builder.db.entryCount(); ++k) {
+        const IconEntry& entry = builder.db.entry(k);
+        if (entry.comment.size() > limit) {
+            return fail(QStringLiteral("icon %1 \"%2\": its comment has %3 characters; a %4 "
+                                       "comment holds %5")
+                            .arg(k)
+                            .arg(CalcCharset::toText(entry.name))
+                            .arg(entry.comment.size())
+                            .arg(toQString(traitsOf(options.model).typeText))
+                            .arg(limit));
+        }
+    }
     if (const Status fits = DatabaseCreator::checkSize(builder.db); !fits) {
         return fail(QString::fromStdString(fits.error()));
     }

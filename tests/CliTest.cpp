@@ -56,7 +56,7 @@ TEST_F(CliTest, CreatesFromManifestPicturesAndCalculatorFilesInThatOrder) {
     testfiles::write(at("sub/icons.txt"), "../diag.png\tdiagonal\tA line\n\ndot.png\tdot9012345\t" +
                                               QByteArray(40, 'c') + "\n");
     IconDatabase other;
-    other.addEntry("merged", std::string(30, 'm'), "");
+    other.addEntry("merged", std::string(20, 'm'), ""); // as long as a TI-89 comment holds
     const auto payload = writePayload(other, {IconBitmap{}});
     ASSERT_TRUE(testfiles::calcFile(at("other.9xy"), TargetModel::Ti92PlusV200, payload));
 
@@ -68,8 +68,8 @@ TEST_F(CliTest, CreatesFromManifestPicturesAndCalculatorFilesInThatOrder) {
     EXPECT_EQ(out, QString("1\tdiagonal\tA line\t78\n"
                            "2\tdot90123\t%1\t92\n"
                            "3\taverylon\t\t72\n"
-                           "4\tmerged\t%2\t102\n")
-                       .arg(QString(20, 'c'), QString(30, 'm')));
+                           "4\tmerged\t%2\t92\n")
+                       .arg(QString(20, 'c'), QString(20, 'm')));
     const std::optional<CalcFile> contents = testfiles::readCalcFile(at("out.89y"));
     ASSERT_TRUE(contents);
     EXPECT_EQ(contents->model, TargetModel::Ti89);
@@ -88,6 +88,11 @@ TEST_F(CliTest, RefusesWhatItCannotWriteAndLeavesTheOutputAlone) {
     big.appendEntries(many);
     ASSERT_TRUE(testfiles::calcFile(at("big.9xy"), TargetModel::Ti92PlusV200,
                                     writePayload(big, std::vector<IconBitmap>(400))));
+    IconDatabase longComments;
+    longComments.addEntry("short", "", "");
+    longComments.addEntry("merged", std::string(30, 'm'), "");
+    ASSERT_TRUE(testfiles::calcFile(at("long.9xy"), TargetModel::Ti92PlusV200,
+                                    writePayload(longComments, std::vector<IconBitmap>(2))));
 
     struct Case {
         const char* label;
@@ -105,6 +110,10 @@ TEST_F(CliTest, RefusesWhatItCannotWriteAndLeavesTheOutputAlone) {
          1,
          "notes.png is not a picture"},
         {"noIcons", {"create", "--model", "ti92p", "--output", at("o.9xy")}, 1, "no icons"},
+        {"commentLongerThanTheModelHolds",
+         {"create", "--model", "ti89", "--output", at("o.89y"), at("long.9xy")},
+         1,
+         "ksicons: icon 2 \"merged\": its comment has 30 characters; a TI-89 comment holds 20\n"},
         {"characterTheCalculatorLacks",
          {"create", "--model", "ti92p", "--output", at("o.9xy"), "--manifest", at("euro.txt")},
          1,

@@ -120,7 +120,16 @@ protected:
         dialogs.files.push_back(path);
         DatabaseFileActions actions(into, dialogs, files, runner, programDir.path(),
                                     at("ttbin2oth"), scratch);
-        return actions.readDatabaseFile(canvas);
+        DatabaseFileActions::ReadOutcome outcome = actions.readDatabaseFile(canvas);
+        // What the window's command makes of it.
+        if (outcome.name) {
+            into.dbName = *outcome.name;
+        }
+        if (outcome.kind == Kind::Read) {
+            EXPECT_EQ(into.appendEntries(outcome.entries), outcome.firstNew);
+            into.targetModel = outcome.model.value_or(into.targetModel);
+        }
+        return outcome;
     }
 
     QStringList filesInProgramDir() const {
@@ -155,7 +164,7 @@ TEST_F(DatabaseFilesTest, CreatesTheFileAndReadsItBackWithEverythingIntact) {
               testfiles::read(at("temp.bdd")));
 
     IconDatabase back;
-    ASSERT_EQ(open(back, at("games.89y")).kind, Kind::Appended);
+    ASSERT_EQ(open(back, at("games.89y")).kind, Kind::Read);
     EXPECT_EQ(back.dbName, "games");
     EXPECT_EQ(back.targetModel, TargetModel::Ti89);
     ASSERT_EQ(back.entryCount(), 3);
@@ -377,7 +386,7 @@ TEST_F(DatabaseFilesTest, ACancelledDialogChangesNothing) {
     DatabaseFileActions actions(db, dialogs, files, runner, programDir.path(), at("ttbin2oth"));
     const auto outcome = actions.readDatabaseFile(canvas);
     EXPECT_EQ(outcome.kind, Kind::Cancelled);
-    EXPECT_FALSE(outcome.nameTaken);
+    EXPECT_FALSE(outcome.name.has_value());
     EXPECT_EQ(dialogs.filters, QStringList{"TI data (*.89y;*,9xy)|*.89y;*.9xy;*.v2y|"});
     EXPECT_EQ(db.dbName, "");
     EXPECT_TRUE(dialogs.shown.empty());
@@ -388,7 +397,7 @@ TEST_F(DatabaseFilesTest, AFileWithoutAnIconDatabaseStillNamesAnUnnamedDatabase)
     testfiles::write(path, QByteArray(200, 'x'));
     const auto outcome = open(db, path);
     EXPECT_EQ(outcome.kind, Kind::Rejected);
-    EXPECT_TRUE(outcome.nameTaken);
+    EXPECT_TRUE(outcome.name.has_value());
     EXPECT_EQ(lastMessage(), path + "\nis not a valid database for Kestrane");
     EXPECT_EQ(dialogs.shown.back().icon, Icon::None);
     EXPECT_EQ(db.dbName, "notes");
@@ -464,7 +473,7 @@ TEST_F(DatabaseFilesTest, AVoyage200FileOpensAsATi92PlusOne) {
         target.targetModel = TargetModel::Ti89;
         const QString path = elsewhere.filePath(QString::fromLatin1(name));
         ASSERT_TRUE(QFile::copy(sound, path)) << name;
-        ASSERT_EQ(open(target, path).kind, Kind::Appended) << name;
+        ASSERT_EQ(open(target, path).kind, Kind::Read) << name;
         EXPECT_EQ(target.entryCount(), 2) << name;
         EXPECT_EQ(target.dbName, QString::fromLatin1(name).left(5).toStdString()) << name;
         EXPECT_EQ(target.targetModel, TargetModel::Ti89) << "only \"89y\" names change the model";
@@ -487,9 +496,9 @@ TEST_F(DatabaseFilesTest, MergeAppendsBehindTheEntriesAndFollowsTheFileName) {
     target.addEntry("b", "", "b.bmp");
     target.addEntry("c", "", "c.bmp");
     const auto outcome = open(target, elsewhere.filePath("Two.89Y"));
-    ASSERT_EQ(outcome.kind, Kind::Appended);
+    ASSERT_EQ(outcome.kind, Kind::Read);
     EXPECT_EQ(outcome.firstNew, 4);
-    EXPECT_FALSE(outcome.nameTaken);
+    EXPECT_FALSE(outcome.name.has_value());
     EXPECT_EQ(target.dbName, "three");
     EXPECT_EQ(target.targetModel, TargetModel::Ti92PlusV200);
     ASSERT_EQ(target.entryCount(), 5);
@@ -498,12 +507,12 @@ TEST_F(DatabaseFilesTest, MergeAppendsBehindTheEntriesAndFollowsTheFileName) {
     EXPECT_EQ(target.entry(4).iconFile, "temp4.bmp");
     EXPECT_EQ(target.entry(5).iconFile, "temp5.bmp");
 
-    ASSERT_EQ(open(target, elsewhere.filePath("my.set.89y")).kind, Kind::Appended);
+    ASSERT_EQ(open(target, elsewhere.filePath("my.set.89y")).kind, Kind::Read);
     EXPECT_EQ(target.targetModel, TargetModel::Ti89);
     EXPECT_EQ(target.entry(1).comment.size(), 32u) << "comments stay whole";
 
     IconDatabase unnamed;
-    ASSERT_EQ(open(unnamed, elsewhere.filePath("my.set.89y")).kind, Kind::Appended);
+    ASSERT_EQ(open(unnamed, elsewhere.filePath("my.set.89y")).kind, Kind::Read);
     EXPECT_EQ(unnamed.dbName, "my.set");
 }
 
@@ -515,10 +524,10 @@ TEST_F(DatabaseFilesTest, ADecodedPictureNeverReplacesOneAnotherEntryUses) {
     ASSERT_EQ(create(), Outcome::Created);
 
     IconDatabase opened;
-    ASSERT_EQ(open(opened, at("three.9xy")).kind, Kind::Appended);
+    ASSERT_EQ(open(opened, at("three.9xy")).kind, Kind::Read);
     opened.deleteEntry(1); // entry 2 now uses temp3.bmp
     const QByteArray third = testfiles::read(at("temp3.bmp"));
-    ASSERT_EQ(open(opened, at("three.9xy")).kind, Kind::Appended);
+    ASSERT_EQ(open(opened, at("three.9xy")).kind, Kind::Read);
     EXPECT_EQ(opened.entry(2).iconFile, "temp3.bmp");
     EXPECT_EQ(testfiles::read(at("temp3.bmp")), third);
     EXPECT_EQ(opened.entry(3).iconFile, "temp3-2.bmp");
@@ -530,8 +539,8 @@ TEST_F(DatabaseFilesTest, AnEmptyValidFileShowsTheSummaryAndAppliesTheModelRule)
     ASSERT_TRUE(testfiles::calcFile(elsewhere.filePath("empty.89y"), TargetModel::Ti89,
                                     {'k', 'v', 'r', 'm', 0, 0}));
     const auto outcome = open(db, elsewhere.filePath("empty.89y"));
-    ASSERT_EQ(outcome.kind, Kind::Appended);
-    EXPECT_TRUE(outcome.nameTaken);
+    ASSERT_EQ(outcome.kind, Kind::Read);
+    EXPECT_TRUE(outcome.name.has_value());
     EXPECT_EQ(db.dbName, "empty");
     EXPECT_EQ(db.targetModel, TargetModel::Ti89);
     EXPECT_EQ(db.entryCount(), 0);
@@ -766,7 +775,9 @@ TEST(ScratchPictureName, RecognisesOnlyTheNamesItMakes) {
 TEST(ScratchPictures, ALaterFailureTakesBackThePicturesSavedBeforeIt) {
     QTemporaryDir dir;
     FaultyFileSystem files;
-    files.faults = {{FaultyFileSystem::Operation::WriteScratchFile, "temp3.bmp", {},
+    files.faults = {{FaultyFileSystem::Operation::WriteScratchFile,
+                     "temp3.bmp",
+                     {},
                      "No space left on device"}};
     QImageIconCanvas canvas(&files);
     const std::vector<IconEntry> entries = {

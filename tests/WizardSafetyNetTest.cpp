@@ -3,6 +3,7 @@
 #include "CalcFileLayout.h"
 #include "IconCanvasWidget.h"
 #include "IconCodec.h"
+#include "ModelContractWatch.h"
 #include "Payload.h"
 #include "TestFiles.h"
 #include "WizardDriver.h"
@@ -57,6 +58,9 @@ public:
 struct UndoCase {
     const char* label;
     std::function<void(WizardSafetyNet&)> act;
+    // Steps of their own before the change (undone first at the end), for changes that need them.
+    std::function<void(WizardSafetyNet&)> prepare = {};
+    int preparedSteps = 0;
 };
 
 } // namespace
@@ -105,10 +109,54 @@ TEST_F(WizardSafetyNet, EveryChangeIsUndoneAndRedoneWhole) {
              t.click("Command3_3");
              t.dragIcon(0, 3);
          }},
+        {"delete the last entry",
+         [](WizardSafetyNet& t) {
+             t.click("Command3_3");
+             t.pick("list0", 2);
+             t.click("Command5_1");
+         }},
+        {"delete the only entry", [](WizardSafetyNet& t) { t.click("Command5_1"); },
+         [](WizardSafetyNet& t) {
+             t.click("Command3_3");
+             t.click("Command5_1");
+             t.click("Command5_1");
+         },
+         2},
+        {"merge of the same model",
+         [](WizardSafetyNet& t) {
+             t.dialogs.files.push_back(t.calcFileOf("same.9xy", 2, TargetModel::Ti92PlusV200));
+             t.click("Command3_4");
+         }},
+        {"receive",
+         [](WizardSafetyNet& t) {
+             t.dialogs.received.push_back(t.calcFileOf("got.89y", 3, TargetModel::Ti89));
+             t.widget("Frame1_2")->findChild<QAction*>("receiveAction")->trigger();
+         }},
+        {"comments shortened for Create!",
+         [](WizardSafetyNet& t) {
+             t.dialogs.answers.push_back(true); // shorten them
+             t.click("Command3_0");
+         },
+         [](WizardSafetyNet& t) {
+             t.click("Command3_3");
+             t.click("Command5_2");
+             t.type("Text3_2", "abcdefghijklmnopqrstuvwxyz");
+             t.click("Command4_0");
+             t.click("Command5_0");
+             t.dialogs.files.push_back(t.calcFileOf("more.89y", 1, TargetModel::Ti89));
+             t.click("Command3_4");
+         },
+         2},
     };
     for (const UndoCase& c : cases) {
         SCOPED_TRACE(c.label);
         threeIcons();
+        // The one model of the entries and the shapes the index list and the grid see it in.
+        const ModelContractWatch contract(
+            {&form->document().entries(), widget<QComboBox>("list0")->model(), grid()->model()});
+        if (c.prepare) {
+            c.prepare(*this);
+        }
         const State before = state();
         c.act(*this);
         const State after = state();
@@ -120,9 +168,13 @@ TEST_F(WizardSafetyNet, EveryChangeIsUndoneAndRedoneWhole) {
         redo();
         EXPECT_EQ(state(), after);
         undo();
+        for (int i = 0; i < c.preparedSteps; ++i) {
+            undo();
+        }
         undo(); // and the adds before it, one by one
         undo();
         EXPECT_EQ(form->database().entryCount(), 1);
+        EXPECT_EQ(ModelContractWatch::breaches(), QStringList{});
         form.reset();
     }
 }
@@ -344,4 +396,79 @@ TEST_F(WizardSafetyNet, TheCountTellsTheBudgetAndCrossingItIsSaidAtOnce) {
     ASSERT_EQ(dialogs.shown.size(), 3u);
     EXPECT_TRUE(dialogs.shown.back().text.startsWith("The icons now take 65,524 bytes"));
     EXPECT_EQ(form->database().entryCount(), 799);
+}
+
+namespace {
+
+struct SwitchCase {
+    const char* label;
+    bool ti89Database; // a database of the summary page; false: the start page's
+    bool onSummary;
+    bool said;
+};
+
+} // namespace
+
+// A TI-89 file merged into a TI-92 Plus / Voyage 200 database makes it a TI-89 one, which the
+// window says in one line naming the file; merged into a TI-89 database, or opened, it switches
+// nothing to tell.
+TEST_F(WizardSafetyNet, AMergeThatMakesTheDatabaseATi89OneSaysSo) {
+    const std::vector<SwitchCase> cases = {
+        {"merged into a TI-92 Plus database", false, true, true},
+        {"merged into a TI-89 database", true, true, false},
+        {"opened", false, false, false},
+    };
+    const QString line = "more.89y is a TI-89 file: the database is a TI-89 one now.";
+    for (const SwitchCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        start();
+        if (c.onSummary) {
+            newDatabase("db", c.ti89Database);
+        }
+        dialogs.shown.clear();
+        dialogs.files.push_back(calcFileOf("more.89y", 2, TargetModel::Ti89));
+        click(c.onSummary ? "Command3_4" : "Command1_1");
+        EXPECT_EQ(form->database().targetModel, TargetModel::Ti89);
+        EXPECT_EQ(text("Text2_1"), "TI-89");
+        EXPECT_EQ(dialogs.texts(), c.said ? QStringList{line} : QStringList{});
+        form.reset();
+    }
+}
+
+// "Create!" never writes a comment longer than the model holds without the user's answer: No
+// goes back with nothing written or changed; Yes shortens them as one step Ctrl+Z takes back.
+TEST_F(WizardSafetyNet, CreateOfCommentsLongerThanTheModelHoldsAsksFirst) {
+    for (const bool shorten : {false, true}) {
+        SCOPED_TRACE(shorten ? "shortened" : "back");
+        start();
+        newDatabase("db", false);
+        addIcon(picture("a.png", {{1, 1}}), "a", "abcdefghijklmnopqrstuvwxyz");
+        addIcon(picture("b.png", {{2, 2}}), "b", "fits");
+        dialogs.files.push_back(calcFileOf("more.89y", 1, TargetModel::Ti89));
+        click("Command3_4");
+        const std::vector<IconEntry> before = form->database().entries();
+        const int steps = form->undoStack().count();
+        dialogs.shown.clear();
+        dialogs.answers = {shorten};
+        click("Command3_0");
+        ASSERT_FALSE(dialogs.shown.empty());
+        EXPECT_TRUE(dialogs.shown.front().question);
+        EXPECT_EQ(dialogs.shown.front().text,
+                  "A TI-89 comment holds 20 characters; these are longer:\n"
+                  "1. a: \"abcdefghijklmnopqrstuvwxyz\" (26 characters)\n"
+                  "Shorten them to 20 characters? (No goes back.)");
+        EXPECT_EQ(QFileInfo::exists(at("db.89y")), shorten);
+        if (!shorten) {
+            EXPECT_EQ(form->database().entries(), before);
+            EXPECT_EQ(form->undoStack().count(), steps);
+            EXPECT_EQ(dialogs.shown.size(), 1u);
+        } else {
+            EXPECT_EQ(form->database().entry(1).comment, "abcdefghijklmnopqrst");
+            EXPECT_EQ(form->database().entry(2).comment, "fits");
+            EXPECT_FALSE(form->hasUnsavedChanges());
+            undo();
+            EXPECT_EQ(form->database().entries(), before);
+        }
+        form.reset();
+    }
 }

@@ -15,9 +15,9 @@ constexpr char kLineFeed = '\n';
 
 } // namespace
 
-DatabaseFileActions::DatabaseFileActions(IconDatabase& db, UserDialogs& dialogs, FileSystem& files,
-                                         ConverterRunner& runner, QString folder, QString converter,
-                                         QString scratch)
+DatabaseFileActions::DatabaseFileActions(const IconDatabase& db, UserDialogs& dialogs,
+                                         FileSystem& files, ConverterRunner& runner, QString folder,
+                                         QString converter, QString scratch)
     : db_(db), dialogs_(dialogs), files_(files), scratch_(scratch.isEmpty() ? folder : scratch),
       creator_(std::move(folder), std::move(converter), files, runner, std::move(scratch)) {}
 
@@ -88,10 +88,10 @@ DatabaseFileActions::ReadOutcome DatabaseFileActions::readDatabaseFile(const QSt
                                                                        IconCanvas& canvas) {
     ReadOutcome outcome;
     outcome.kind = ReadOutcome::Kind::Rejected;
+    outcome.path = path;
     // The name is taken before the file is tested, so a file that proves no database names it.
     if (db_.dbName.empty()) {
-        db_.dbName = IconFileReader::databaseNameFromPath(path);
-        outcome.nameTaken = true;
+        outcome.name = IconFileReader::databaseNameFromPath(path);
     }
     auto reject = [&](const QString& reason, UserDialogs::Icon icon) {
         dialogs_.message(path + kLineFeed + reason, icon);
@@ -113,7 +113,7 @@ DatabaseFileActions::ReadOutcome DatabaseFileActions::readDatabaseFile(const QSt
                       UserDialogs::Icon::None);
     }
     std::set<std::string> inUse = ScratchFiles::namesInUse(db_, scratch_);
-    const std::vector<IconEntry> entries = IconFileReader::entriesFor(file->records, first, inUse);
+    std::vector<IconEntry> entries = IconFileReader::entriesFor(file->records, first, inUse);
     std::vector<IconBitmap> bitmaps;
     bitmaps.reserve(file->records.size());
     for (const PayloadRecord& r : file->records) {
@@ -126,14 +126,13 @@ DatabaseFileActions::ReadOutcome DatabaseFileActions::readDatabaseFile(const QSt
                          UserDialogs::Icon::Critical);
         return outcome;
     }
-    const bool appended = db_.appendEntries(entries).has_value();
-    Q_ASSERT(appended); // the count was checked above
-    (void)appended;
-    if (path.endsWith(QLatin1String(kepttexts::kTi89PathEnding))) {
-        db_.targetModel = TargetModel::Ti89;
+    if (path.endsWith(QLatin1String(kepttexts::kTi89PathEnding)) &&
+        db_.targetModel != TargetModel::Ti89) {
+        outcome.model = TargetModel::Ti89;
     }
     usersettings::rememberDatabase(path);
-    outcome.kind = ReadOutcome::Kind::Appended;
+    outcome.kind = ReadOutcome::Kind::Read;
     outcome.firstNew = first;
+    outcome.entries = std::move(entries);
     return outcome;
 }

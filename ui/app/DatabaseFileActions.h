@@ -8,6 +8,9 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 
 class ConverterRunner;
 class FileSystem;
@@ -21,16 +24,20 @@ public:
 
     enum class CreateOutcome { Created, Refused, Declined, Failed };
 
+    // What a file read gives the database; the window appends it as one undoable change.
     struct ReadOutcome {
-        enum class Kind { Appended, Cancelled, Rejected };
+        enum class Kind { Read, Cancelled, Rejected };
         Kind kind = Kind::Cancelled;
-        bool nameTaken = false; // the unnamed database took its name from the file
-        int firstNew = 0;       // number of the first entry appended
+        QString path;                     // the file read
+        std::optional<std::string> name;  // the unnamed database's name, taken from the file
+        int firstNew = 0;                 // the number the first of entries will take
+        std::vector<IconEntry> entries;   // to append, their pictures saved (Read)
+        std::optional<TargetModel> model; // a TI-89 file's, when it differs from the database's
     };
 
     // folder receives the calculator files; scratch (folder when empty) the scratch files;
     // converter is the converter's path.
-    DatabaseFileActions(IconDatabase& db, UserDialogs& dialogs, FileSystem& files,
+    DatabaseFileActions(const IconDatabase& db, UserDialogs& dialogs, FileSystem& files,
                         ConverterRunner& runner, QString folder, QString converter,
                         QString scratch = {});
 
@@ -49,14 +56,14 @@ public:
 
     // Asks for a file, then reads it as readDatabaseFile(path, ...) does.
     ReadOutcome readDatabaseFile(IconCanvas& canvas);
-    // Appends the icons of the calculator file at path behind the entries, all or none, and
-    // turns each into a scratch picture.
+    // Reads the icons of the calculator file at path as entries to go behind the database's,
+    // all or none, and turns each into a scratch picture; the database is left as it is.
     ReadOutcome readDatabaseFile(const QString& path, IconCanvas& canvas);
 
 private:
     CreateOutcome fail(const std::string& firstLines);
 
-    IconDatabase& db_;
+    const IconDatabase& db_;
     UserDialogs& dialogs_;
     FileSystem& files_;
     QString scratch_;

@@ -191,6 +191,22 @@ QString Messages::tooManyIcons(std::size_t count, int maxEntries) {
         .arg(maxEntries);
 }
 
+QString Messages::madeTi89(const QString& fileName) {
+    return tr("%1 is a TI-89 file: the database is a TI-89 one now.").arg(fileName);
+}
+
+QString Messages::entryLine(int k, const QString& name, const QString& comment) {
+    return tr("%1. %2: \"%3\" (%n characters)", nullptr, static_cast<int>(comment.size()))
+        .arg(k)
+        .arg(name, comment);
+}
+
+QString Messages::commentsTooLong(const QString& model, int limit, const QStringList& entries) {
+    return tr("A %1 comment holds %2 characters; these are longer:").arg(model).arg(limit) +
+           QLatin1Char('\n') + entries.join(QLatin1Char('\n')) + QLatin1Char('\n') +
+           tr("Shorten them to %1 characters? (No goes back.)").arg(limit);
+}
+
 QString Messages::noIconAdded(const QString& why, const QString& path) {
     return why + QLatin1Char('\n') + tr("No icon of %1 was added.").arg(path);
 }

@@ -62,6 +62,11 @@ public:
     static QString tooManyIcons(std::size_t count, int maxEntries);
     static QString noIconAdded(const QString& why, const QString& path);
     static QString droppedFromRecent(const QString& reason);
+    // A TI-89 file merged into a TI-92 Plus / Voyage 200 database made it a TI-89 one.
+    static QString madeTi89(const QString& fileName);
+    // Before "Create!": the entries whose comments the model cannot hold, one line each.
+    static QString entryLine(int k, const QString& name, const QString& comment);
+    static QString commentsTooLong(const QString& model, int limit, const QStringList& entries);
 
     // "Icons for the calculator's programs…", when the choice is refused whole.
     static QString programsDoNotFit(std::size_t count, int maxEntries);

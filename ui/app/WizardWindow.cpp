@@ -5,7 +5,6 @@
 #include "CalcCharset.h"
 #include "CalcFileLayout.h"
 #include "CalculatorActions.h"
-#include "DatabaseCommand.h"
 #include "DatabaseFileActions.h"
 #include "DeleteEntryCommand.h"
 #include "EditorPage.h"
@@ -26,6 +25,7 @@
 #include "QtUserDialogs.h"
 #include "ScratchFiles.h"
 #include "SetupPage.h"
+#include "ShortenCommentsCommand.h"
 #include "SortEntriesCommand.h"
 #include "StartPage.h"
 #include "SummaryPage.h"
@@ -56,7 +56,8 @@ constexpr int kPageOffset = 1; // pixels from the client area's corner
 WizardWindow::WizardWindow(QString folder, UserDialogs* dialogs, QString converter, QString scratch,
                            FileSystem* files, ConverterRunner* runner)
     : folder_(std::move(folder)), scratch_(scratch.isEmpty() ? folder_ : std::move(scratch)),
-      folderLock_(scratch_), dialogs_(dialogs), files_(files), runner_(runner) {
+      document_(new IconDocument(this)), folderLock_(scratch_), dialogs_(dialogs), files_(files),
+      runner_(runner) {
     if (dialogs_ == nullptr) {
         ownDialogs_ = std::make_unique<QtUserDialogs>(this, folder_);
         dialogs_ = ownDialogs_.get();
@@ -72,7 +73,7 @@ WizardWindow::WizardWindow(QString folder, UserDialogs* dialogs, QString convert
     if (converter.isEmpty()) {
         converter = QDir(folder_).filePath(QStringLiteral("ttbin2oth"));
     }
-    actions_ = std::make_unique<DatabaseFileActions>(db_, *dialogs_, *files_, *runner_, folder_,
+    actions_ = std::make_unique<DatabaseFileActions>(db(), *dialogs_, *files_, *runner_, folder_,
                                                      converter, scratch_);
     drawer_ = std::make_unique<PictureDrawer>(scratch_, *dialogs_);
     setObjectName(QStringLiteral("Form3"));
@@ -82,17 +83,41 @@ WizardWindow::WizardWindow(QString folder, UserDialogs* dialogs, QString convert
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
 
+    buildPages();
+    buildUndoActions();
+    connectPages();
+    programIconsAction_ = calculatoractions::addProgramIcons(summaryPage_);
+    connect(programIconsAction_, &QAction::triggered, this, &WizardWindow::addProgramIcons);
+
+    startUp();
+    startPage_->focusFirstControl();
+    if (recovery_) {
+        offerRecovery();
+    }
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &WizardWindow::shutDown);
+}
+
+void WizardWindow::buildPages() {
     startPage_ = new StartPage(this);
     setupPage_ = new SetupPage(this);
     summaryPage_ = new SummaryPage(this);
-    editorPage_ = new EditorPage(this, db_, *dialogs_, *drawer_);
+    editorPage_ = new EditorPage(this, db(), *dialogs_, *drawer_);
     // Pictures read back from a database are saved through the same seam as everything else.
     editorPage_->canvas().setFileSystem(files_);
-    explorerPage_ = new ExplorerPage(this, db_, *drawer_);
+    explorerPage_ = new ExplorerPage(this, *document_, *drawer_);
     pages_ = {startPage_, setupPage_, summaryPage_, editorPage_, explorerPage_};
     showFocus();
+    for (int i = 0; i < kPageCount; ++i) {
+        pages_[static_cast<std::size_t>(i)]->setObjectName(QStringLiteral("Frame1_%1").arg(i));
+        pages_[static_cast<std::size_t>(i)]->resize(twips(kPageWidthTwips),
+                                                    twips(kPageHeightTwips));
+        pages_[static_cast<std::size_t>(i)]->setVisible(i == 0);
+    }
+    // The explorer's grid of every icon makes that page larger.
+    explorerPage_->resize(twips(ExplorerPage::kWidthTwips), twips(ExplorerPage::kHeightTwips));
+}
 
-    undoStack_ = new QUndoStack(this);
+void WizardWindow::buildUndoActions() {
     undoAction_ = new QAction(tr("Undo"), this);
     undoAction_->setObjectName(QStringLiteral("undoAction"));
     undoAction_->setShortcuts(QKeySequence::Undo);
@@ -102,28 +127,24 @@ WizardWindow::WizardWindow(QString folder, UserDialogs* dialogs, QString convert
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     addAction(undoAction_);
     addAction(redoAction_);
-    connect(undoStack_, &QUndoStack::indexChanged, this, &WizardWindow::databaseChanged);
-    connect(undoStack_, &QUndoStack::cleanChanged, this, &WizardWindow::databaseChanged);
-    actions_->setOnCreated([this] { undoStack_->setClean(); });
+}
+
+void WizardWindow::connectPages() {
+    connect(&undoStack(), &QUndoStack::indexChanged, this, &WizardWindow::databaseChanged);
+    connect(&undoStack(), &QUndoStack::cleanChanged, this, &WizardWindow::databaseChanged);
+    actions_->setOnCreated([this] { undoStack().setClean(); });
     connect(undoAction_, &QAction::triggered, this, [this] {
         if (undoAllowed()) {
-            undoStack_->undo();
+            undoStack().undo();
         }
     });
     connect(redoAction_, &QAction::triggered, this, [this] {
         if (undoAllowed()) {
-            undoStack_->redo();
+            undoStack().redo();
         }
     });
-    for (int i = 0; i < kPageCount; ++i) {
-        pages_[static_cast<std::size_t>(i)]->setObjectName(QStringLiteral("Frame1_%1").arg(i));
-        pages_[static_cast<std::size_t>(i)]->resize(twips(kPageWidthTwips),
-                                                    twips(kPageHeightTwips));
-        pages_[static_cast<std::size_t>(i)]->setVisible(i == 0);
-    }
-    // The explorer's grid of every icon makes that page larger.
-    explorerPage_->resize(twips(ExplorerPage::kWidthTwips), twips(ExplorerPage::kHeightTwips));
-
+    // After the explorer's own connection, which lets its lists go first.
+    connect(document_, &IconDocument::changed, this, &WizardWindow::showChange);
     connect(startPage_, &StartPage::newDatabaseRequested, this, &WizardWindow::newDatabase);
     connect(startPage_, &StartPage::openRequested, this, [this] { readDatabaseFile({}); });
     connect(startPage_, &StartPage::exitRequested, this, &QWidget::close);
@@ -151,20 +172,11 @@ WizardWindow::WizardWindow(QString folder, UserDialogs* dialogs, QString convert
     }
     connect(calculatoractions::addSend(summaryPage_), &QAction::triggered, this,
             &WizardWindow::sendToCalculator);
-    programIconsAction_ = calculatoractions::addProgramIcons(summaryPage_);
-    connect(programIconsAction_, &QAction::triggered, this, &WizardWindow::addProgramIcons);
-
-    startUp();
-    startPage_->focusFirstControl();
-    if (recovery_) {
-        offerRecovery();
-    }
-    connect(qApp, &QCoreApplication::aboutToQuit, this, &WizardWindow::shutDown);
 }
 
 WizardWindow::~WizardWindow() {
     // The undo stack goes with the children, after this window's members; it says nothing more.
-    undoStack_->disconnect(this);
+    undoStack().disconnect(this);
     // The pages and their lists read the database, which goes before Qt deletes the children.
     for (WizardPage*& p : pages_) {
         delete p;
@@ -188,7 +200,7 @@ void WizardWindow::startUp() {
         }
         ScratchFiles::cleanup(scratch_);
         recovery_ = std::make_unique<RecoveryCopy>(scratch_, [this] {
-            return RecoveryCopy::Snapshot{db_.dbName, db_.targetModel, db_.entries()};
+            return RecoveryCopy::Snapshot{db().dbName, db().targetModel, db().entries()};
         });
         connect(recovery_.get(), &RecoveryCopy::writeFailed, this, [this](const QString& why) {
             dialogs_->message(
@@ -211,7 +223,6 @@ void WizardWindow::startUp() {
             UserDialogs::Icon::Critical);
         break;
     }
-    db_.reset();
     for (WizardPage* p : pages_) {
         p->move(kPageOffset, kPageOffset);
     }
@@ -288,22 +299,15 @@ void WizardWindow::restore(const RecoveryCopy::Recovered& copy) {
         recovery_->keepAsItIs(); // the next start offers it again
         return;
     }
-    (void)db_.appendEntries(entries);
-    db_.dbName = copy.name;
-    db_.targetModel = copy.model;
-    setupPage_->setName(toQString(db_.dbName));
-    if (!entries.empty()) {
-        explorerPage_->appendEntries(1);
-    }
-    showDatabaseSummary();
-    showPage(Page::Summary, Page::Start);
     // Undone, the restore leaves the empty database of a new start.
-    record(new AppendEntriesCommand(tr("Restore"), db_, showUndoneOrRedone(), 0, {},
-                                    TargetModel::Ti92PlusV200));
+    push(new AppendEntriesCommand(tr("Restore"), *document_, std::move(entries), copy.name,
+                                  copy.model));
+    setupPage_->setName(toQString(db().dbName));
+    showPage(Page::Summary, Page::Start);
 }
 
 bool WizardWindow::hasUnsavedChanges() const {
-    return !undoStack_->isClean();
+    return !document_->undoStack().isClean();
 }
 
 void WizardWindow::closeEvent(QCloseEvent* event) {
@@ -379,22 +383,18 @@ bool WizardWindow::undoAllowed() const {
     return !summaryPage_->isHidden() || !explorerPage_->isHidden();
 }
 
-void WizardWindow::record(DatabaseCommand* command) {
-    undoStack_->push(command);
+void WizardWindow::push(DatabaseCommand* command) {
+    undoStack().push(command);
 }
 
-DatabaseCommand::Shown WizardWindow::showUndoneOrRedone() {
-    return [this](int k) { showUndoneOrRedone(k); };
-}
-
-void WizardWindow::showUndoneOrRedone(int k) {
-    setupPage_->setName(toQString(db_.dbName));
+void WizardWindow::showChange(int k) {
+    setupPage_->setName(toQString(db().dbName));
     showDatabaseSummary();
-    explorerPage_->entriesReplaced(k);
+    explorerPage_->showAfterChange(k);
 }
 
 void WizardWindow::warnIfTooLarge(std::size_t bytesBefore) {
-    const std::size_t bytes = payloadSize(db_.entries());
+    const std::size_t bytes = payloadSize(db().entries());
     if (bytes <= calcfile::kMaxPayloadSize || bytesBefore > calcfile::kMaxPayloadSize) {
         return;
     }
@@ -403,63 +403,90 @@ void WizardWindow::warnIfTooLarge(std::size_t bytesBefore) {
 }
 
 void WizardWindow::showDatabaseSummary() {
-    setupPage_->setModel(db_.targetModel);
-    editorPage_->setCommentCaption(ModelTexts::commentCaption(db_.targetModel));
-    explorerPage_->setCommentCaption(ModelTexts::commentCaption(db_.targetModel));
-    summaryPage_->showDatabase(db_);
+    setupPage_->setModel(db().targetModel);
+    editorPage_->setCommentCaption(ModelTexts::commentCaption(db().targetModel));
+    explorerPage_->setCommentCaption(ModelTexts::commentCaption(db().targetModel));
+    summaryPage_->showDatabase(db());
 }
 
 void WizardWindow::newDatabase() {
     // A new database is named like the variable the converter writes.
     setupPage_->setName(toQString(calcfile::kVariableName));
-    db_.dbName = calcfile::kVariableName;
+    document_->setName(std::string(calcfile::kVariableName));
     showPage(Page::Setup, Page::Start);
 }
 
 void WizardWindow::nextFromSetup() {
-    db_.dbName = toStdString(setupPage_->name());
-    db_.targetModel = setupPage_->model();
+    // The setup page's choice is the database's start, before any step to undo.
+    document_->setName(toStdString(setupPage_->name()));
+    document_->setTargetModel(setupPage_->model());
     showDatabaseSummary();
     showPage(Page::Summary, Page::Setup);
 }
 
 bool WizardWindow::openDatabaseFile(const QString& path) {
     readDatabaseFile(path);
-    return db_.entryCount() > 0 || !startPage_->isVisible();
+    return db().entryCount() > 0 || !startPage_->isVisible();
 }
 
 void WizardWindow::readDatabaseFile(const QString& path) {
     using Kind = DatabaseFileActions::ReadOutcome::Kind;
     const bool merging = startPage_->isHidden();
-    const int countBefore = db_.entryCount();
-    const std::string nameBefore = db_.dbName;
-    const TargetModel modelBefore = db_.targetModel;
-    const std::size_t bytesBefore = payloadSize(db_.entries());
-    const auto outcome = path.isEmpty() ? actions_->readDatabaseFile(editorPage_->canvas())
-                                        : actions_->readDatabaseFile(path, editorPage_->canvas());
+    const std::size_t bytesBefore = payloadSize(db().entries());
+    auto outcome = path.isEmpty() ? actions_->readDatabaseFile(editorPage_->canvas())
+                                  : actions_->readDatabaseFile(path, editorPage_->canvas());
     editorPage_->refreshCanvas();
-    if (outcome.nameTaken) {
-        setupPage_->setName(toQString(db_.dbName));
-    }
-    if (outcome.kind != Kind::Appended) {
+    if (outcome.kind != Kind::Read) {
+        // A file that proves no database still names the unnamed one, as it would have.
+        if (outcome.name) {
+            document_->setName(*outcome.name);
+            setupPage_->setName(toQString(db().dbName));
+        }
         return;
     }
-    explorerPage_->appendEntries(outcome.firstNew);
-    showDatabaseSummary();
+    const bool switched = merging && outcome.model.has_value();
+    push(new AppendEntriesCommand(tr("Merge"), *document_, std::move(outcome.entries),
+                                  std::move(outcome.name), outcome.model));
     showPage(Page::Summary, Page::Start);
-    if (merging) {
-        record(new AppendEntriesCommand(tr("Merge"), db_, showUndoneOrRedone(), countBefore,
-                                        nameBefore, modelBefore));
-    } else {
-        undoStack_->clear(); // what was opened is written already
+    if (!merging) {
+        undoStack().clear(); // what was opened is written already
+    }
+    if (switched) {
+        dialogs_->message(Messages::madeTi89(QFileInfo(outcome.path).fileName()),
+                          UserDialogs::Icon::Information);
     }
     warnIfTooLarge(bytesBefore);
 }
 
+bool WizardWindow::commentsFit() {
+    const int limit = traitsOf(db().targetModel).commentLimit;
+    QStringList tooLong;
+    for (int k = 1; k <= db().entryCount(); ++k) {
+        const IconEntry& entry = db().entry(k);
+        if (entry.comment.size() > static_cast<std::size_t>(limit)) {
+            tooLong << Messages::entryLine(k, CalcCharset::toText(entry.name),
+                                           CalcCharset::toText(entry.comment));
+        }
+    }
+    if (tooLong.isEmpty()) {
+        return true;
+    }
+    const QString modelName = toQString(traitsOf(db().targetModel).typeText);
+    if (!dialogs_->askYesNo(Messages::commentsTooLong(modelName, limit, tooLong),
+                            UserDialogs::Icon::Question)) {
+        return false;
+    }
+    push(new ShortenCommentsCommand(tr("Shorten comments"), *document_, limit));
+    return true;
+}
+
 void WizardWindow::createDatabaseFile() {
+    if (!commentsFit()) {
+        return;
+    }
     if (actions_->createDatabaseFile(editorPage_->canvas()) ==
         DatabaseFileActions::CreateOutcome::Created) {
-        undoStack_->setClean();
+        undoStack().setClean();
     }
     editorPage_->refreshCanvas();
 }
@@ -472,27 +499,29 @@ void WizardWindow::receiveFromCalculator() {
 
 void WizardWindow::sendToCalculator() {
     if (hasUnsavedChanges() || !QFileInfo::exists(actions_->targetPath())) {
+        if (!commentsFit()) {
+            return;
+        }
         const auto outcome = actions_->createDatabaseFile(
             editorPage_->canvas(), DatabaseFileActions::AfterCreating::Nothing);
         editorPage_->refreshCanvas();
         if (outcome != DatabaseFileActions::CreateOutcome::Created) {
             return;
         }
-        undoStack_->setClean();
+        undoStack().setClean();
     }
     dialogs_->sendToCalculator(actions_->targetPath());
 }
 
 void WizardWindow::addProgramIcons() {
-    const int countBefore = db_.entryCount();
-    if (summaryPage_->isHidden() ||
-        !ProgramIcons::add(db_, *dialogs_, *files_, scratch_, editorPage_->canvas(), this)) {
+    if (summaryPage_->isHidden()) {
         return;
     }
-    explorerPage_->appendEntries(countBefore + 1);
-    showDatabaseSummary();
-    record(new AppendEntriesCommand(tr("Icons for programs"), db_, showUndoneOrRedone(),
-                                    countBefore, db_.dbName, db_.targetModel));
+    std::vector<IconEntry> entries =
+        ProgramIcons::choose(db(), *dialogs_, *files_, scratch_, editorPage_->canvas(), this);
+    if (!entries.empty()) {
+        push(new AppendEntriesCommand(tr("Icons for programs"), *document_, std::move(entries)));
+    }
 }
 
 void WizardWindow::dropOnSummary(const QStringList& paths) {
@@ -510,8 +539,10 @@ void WizardWindow::dropOnSummary(const QStringList& paths) {
 }
 
 void WizardWindow::addPictures(const QStringList& paths) {
-    const int countBefore = db_.entryCount();
-    const std::size_t bytesBefore = payloadSize(db_.entries());
+    const std::size_t bytesBefore = payloadSize(db().entries());
+    const std::size_t room =
+        static_cast<std::size_t>(IconDatabase::kMaxEntries - db().entryCount());
+    std::vector<IconEntry> added;
     QStringList unread;
     QImageIconCanvas scratch(files_);
     bool full = false;
@@ -527,16 +558,15 @@ void WizardWindow::addPictures(const QStringList& paths) {
             unread << QDir::toNativeSeparators(path);
             continue;
         }
-        if (!db_.addEntry(CalcCharset::nameOfFile(path), "", toStdString(taken.path))) {
+        if (added.size() >= room) {
             full = true;
             break;
         }
+        added.push_back(
+            {CalcCharset::nameOfFile(path), "", toStdString(taken.path), recordSizeFor({})});
     }
-    if (db_.entryCount() > countBefore) {
-        explorerPage_->appendEntries(countBefore + 1);
-        summaryPage_->showDatabase(db_);
-        record(new AppendEntriesCommand(tr("Add"), db_, showUndoneOrRedone(), countBefore,
-                                        db_.dbName, db_.targetModel));
+    if (!added.empty()) {
+        push(new AppendEntriesCommand(tr("Add"), *document_, std::move(added)));
     }
     if (full) {
         dialogs_->message(Messages::databaseFull(IconDatabase::kMaxEntries),
@@ -559,33 +589,28 @@ void WizardWindow::explore() {
 }
 
 void WizardWindow::confirmEdit(const EditorPage::EditedIcon& icon) {
-    const std::size_t bytesBefore = payloadSize(db_.entries());
+    const std::size_t bytesBefore = payloadSize(db().entries());
     if (editorPage_->isAddMode()) {
-        const int countBefore = db_.entryCount();
-        const std::optional<int> n = db_.addEntry(icon.name, icon.comment, icon.iconFile);
-        if (!n) {
+        if (db().entryCount() >= IconDatabase::kMaxEntries) {
             dialogs_->message(Messages::databaseFull(IconDatabase::kMaxEntries),
                               UserDialogs::Icon::Critical);
             return;
         }
-        summaryPage_->showDatabase(db_);
-        explorerPage_->appendEntries(*n);
+        push(new AppendEntriesCommand(
+            tr("Add"), *document_,
+            {{icon.name, icon.comment, icon.iconFile, recordSizeFor(icon.comment)}}));
         showPage(Page::Summary, Page::Editor);
-        record(new AppendEntriesCommand(tr("Add"), db_, showUndoneOrRedone(), countBefore,
-                                        db_.dbName, db_.targetModel));
         warnIfTooLarge(bytesBefore);
         return;
     }
     const int k = explorerPage_->currentEntry();
-    if (k < 1 || k > db_.entryCount()) {
+    if (k < 1 || k > db().entryCount()) {
         return;
     }
-    IconEntry before = db_.entry(k);
-    db_.modifyEntry(k, icon.name, icon.comment, icon.iconFile);
-    explorerPage_->renameEntry(k);
+    push(new ModifyEntryCommand(tr("Modify"), *document_, k, icon.name, icon.comment,
+                                icon.iconFile));
     showPage(Page::Explorer, Page::Editor);
     explorerPage_->showEntryByNumber();
-    record(new ModifyEntryCommand(tr("Modify"), db_, showUndoneOrRedone(), k, std::move(before)));
     warnIfTooLarge(bytesBefore);
 }
 
@@ -594,34 +619,25 @@ void WizardWindow::cancelEdit() {
 }
 
 void WizardWindow::finishExploring() {
-    summaryPage_->showCount(db_.entryCount(), payloadSize(db_.entries()));
+    summaryPage_->showCount(db().entryCount(), payloadSize(db().entries()));
     showPage(Page::Summary, Page::Explorer);
 }
 
 void WizardWindow::deleteEntry(int k) {
-    IconEntry gone = db_.entry(k);
-    db_.deleteEntry(k);
-    // Recorded before the page is told: deleting the last entry presses "Done".
-    record(new DeleteEntryCommand(tr("Delete"), db_, showUndoneOrRedone(), k, std::move(gone)));
-    explorerPage_->entryDeleted(k);
+    push(new DeleteEntryCommand(tr("Delete"), *document_, k));
 }
 
 void WizardWindow::modifyEntry(int k) {
-    editorPage_->openForEntry(db_.entry(k));
+    editorPage_->openForEntry(db().entry(k));
     showPage(Page::Editor, Page::Explorer);
 }
 
 void WizardWindow::moveEntry(int from, int to) {
-    if (from == to) {
-        return;
+    if (from != to) {
+        push(new MoveEntryCommand(tr("Move"), *document_, from, to));
     }
-    db_.moveEntry(from, to);
-    explorerPage_->entryMoved(from, to);
-    record(new MoveEntryCommand(tr("Move"), db_, showUndoneOrRedone(), from, to));
 }
 
 void WizardWindow::sortEntries() {
-    std::vector<int> order = db_.sortByName();
-    explorerPage_->entriesSorted();
-    record(new SortEntriesCommand(tr("Sort"), db_, showUndoneOrRedone(), std::move(order)));
+    push(new SortEntriesCommand(tr("Sort"), *document_));
 }

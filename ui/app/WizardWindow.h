@@ -1,11 +1,10 @@
 #pragma once
 
 #include "ConverterRunner.h"
-#include "DatabaseCommand.h"
 #include "EditorPage.h"
 #include "FileSystem.h"
 #include "FolderLock.h"
-#include "IconDatabase.h"
+#include "IconDocument.h"
 #include "RecoveryCopy.h"
 
 #include <QString>
@@ -17,6 +16,7 @@
 #include <memory>
 #include <vector>
 
+class DatabaseCommand;
 class DatabaseFileActions;
 class EditorPage;
 class ExplorerPage;
@@ -32,13 +32,15 @@ class WizardPage;
 // The wizard's one window. It owns the database of the run from start-up to close, and five
 // pages stacked at one spot, one of them visible at a time and the window at its size (the
 // explorer is taller than the others by its grid of all icons). The pages never touch each
-// other: they show what the window hands them and signal what the user asks for, and the window
-// changes the database and tells the pages concerned.
+// other: they show what the window hands them and signal what the user asks for.
 //
-// Every change of the entries (add, modify, delete, sort, merge, dropped pictures, an icon moved
-// in the explorer's grid) goes on an undo stack for the whole session: Ctrl+Z and Ctrl+Shift+Z
-// on the summary and explorer pages. The window asks before it closes on changes "Create!" has
-// not written.
+// The database lives in an IconDocument. Every change of the entries (add, modify, delete, sort,
+// open, merge, receive, dropped pictures, an icon moved in the explorer's grid, comments
+// shortened for "Create!") is a command the window builds and pushes on the document's undo
+// stack, which makes it; after it and after each undo or redo the document says which entry to
+// show, and the window shows it on every page (showChange). Ctrl+Z and Ctrl+Shift+Z undo and
+// redo on the summary and explorer pages. The window asks before it closes on changes "Create!"
+// has not written.
 class WizardWindow : public QWidget {
     Q_OBJECT
 public:
@@ -58,7 +60,8 @@ public:
     // Shows target, then hides current; the window takes target's size.
     void showPage(Page target, Page current);
 
-    const IconDatabase& database() const { return db_; }
+    const IconDatabase& database() const { return document_->database(); }
+    IconDocument& document() { return *document_; }
     // False when another wizard works in the same folder, or its lock cannot be written: this
     // one then leaves its files alone.
     bool ownsFolder() const { return ownsFolder_; }
@@ -68,7 +71,7 @@ public:
 
     // Changes to the entries since start-up, the opened file, or the last "Create!".
     bool hasUnsavedChanges() const;
-    QUndoStack& undoStack() { return *undoStack_; }
+    QUndoStack& undoStack() { return document_->undoStack(); }
     // "Icons for the calculator's programs…", for a menu; it works while the summary is shown.
     QAction* programIconsAction() const { return programIconsAction_; }
 
@@ -86,6 +89,10 @@ protected:
 
 private:
     WizardPage* page(Page p) const { return pages_[static_cast<std::size_t>(p)]; }
+    const IconDatabase& db() const { return document_->database(); }
+    void buildPages();
+    void buildUndoActions();
+    void connectPages();
     void startUp();
     void shutDown();
     // The one point every change of the database passes: it keeps the recovery copy current.
@@ -119,11 +126,13 @@ private:
     void sendToCalculator();
     void addPictures(const QStringList& paths);
 
-    // Puts a change already made on the undo stack, which owns the command from then on.
-    void record(DatabaseCommand* command);
-    // Every page shown anew after an undo or a redo, entry k current on the explorer.
-    void showUndoneOrRedone(int k);
-    DatabaseCommand::Shown showUndoneOrRedone();
+    // Makes the change through the undo stack, which owns the command from then on.
+    void push(DatabaseCommand* command);
+    // Every page shown anew after a change, its undo or its redo; entry k current on the explorer.
+    void showChange(int k);
+    // Comments longer than the model holds, listed before "Create!": shortened to the limit as
+    // one undoable change, or "Create!" goes back. False when it goes back.
+    bool commentsFit();
     bool undoAllowed() const;
     // Qt draws the focus only once Tab was pressed, and forgets that on activation; the wizard
     // shows it always.
@@ -133,7 +142,7 @@ private:
 
     QString folder_;
     QString scratch_;
-    IconDatabase db_;
+    IconDocument* document_;
     FolderLock folderLock_;
     bool ownsFolder_ = false;
     std::unique_ptr<RecoveryCopy> recovery_; // while the folder is this window's
@@ -152,7 +161,6 @@ private:
     EditorPage* editorPage_;
     ExplorerPage* explorerPage_;
     std::array<WizardPage*, kPageCount> pages_;
-    QUndoStack* undoStack_;
     QAction* undoAction_;
     QAction* redoAction_;
     QAction* programIconsAction_;

@@ -57,8 +57,9 @@ std::vector<PayloadRecord> ProgramIcons::recordsFor(const std::vector<Calculator
     return records;
 }
 
-bool ProgramIcons::add(IconDatabase& db, UserDialogs& dialogs, FileSystem& files,
-                       const QString& scratch, IconCanvas& canvas, QWidget* parent) {
+std::vector<IconEntry> ProgramIcons::choose(const IconDatabase& db, UserDialogs& dialogs,
+                                            FileSystem& files, const QString& scratch,
+                                            IconCanvas& canvas, QWidget* parent) {
     std::vector<std::string> names;
     names.reserve(db.entries().size());
     for (const IconEntry& e : db.entries()) {
@@ -66,16 +67,16 @@ bool ProgramIcons::add(IconDatabase& db, UserDialogs& dialogs, FileSystem& files
     }
     ProgramsDialog dialog(db.targetModel, names, dialogs, parent);
     if (dialogs.runDialog(dialog) != QDialog::Accepted) {
-        return false;
+        return {};
     }
     const std::vector<PayloadRecord> records = recordsFor(dialog.chosen(), db.targetModel);
     if (records.empty()) {
-        return false;
+        return {};
     }
     if (records.size() > static_cast<std::size_t>(IconDatabase::kMaxEntries - db.entryCount())) {
         dialogs.message(Messages::programsDoNotFit(records.size(), IconDatabase::kMaxEntries),
                         UserDialogs::Icon::Critical);
-        return false;
+        return {};
     }
     const int first = db.entryCount() + 1;
     std::set<std::string> inUse = ScratchFiles::namesInUse(db, scratch);
@@ -87,7 +88,7 @@ bool ProgramIcons::add(IconDatabase& db, UserDialogs& dialogs, FileSystem& files
         dialogs.message(
             Messages::programsTooLarge(records.size(), bytes, calcfile::kMaxPayloadSize),
             UserDialogs::Icon::Critical);
-        return false;
+        return {};
     }
     std::vector<IconBitmap> bitmaps;
     bitmaps.reserve(records.size());
@@ -99,9 +100,7 @@ bool ProgramIcons::add(IconDatabase& db, UserDialogs& dialogs, FileSystem& files
         !saved) {
         dialogs.message(Messages::programIconsNotSaved(toQString(saved.error())),
                         UserDialogs::Icon::Critical);
-        return false;
+        return {};
     }
-    const bool appended = db.appendEntries(entries).has_value();
-    Q_ASSERT(appended); // the count was checked above
-    return appended;
+    return entries;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "IconEntry.h"
 #include "Payload.h"
 #include "ProgramListing.h"
 #include "TargetModel.h"
@@ -30,10 +31,11 @@ public:
     static std::vector<PayloadRecord> recordsFor(const std::vector<CalculatorProgram>& programs,
                                                  TargetModel family);
 
-    // Asks for programs through the dialog and appends an icon for each one chosen to db, all
-    // or none: a choice that would take the database past its entries or past one calculator
-    // file's bytes is refused whole, and so is one whose pictures cannot be saved in scratch;
-    // dialogs says why. True when icons were appended.
-    static bool add(IconDatabase& db, UserDialogs& dialogs, FileSystem& files,
-                    const QString& scratch, IconCanvas& canvas, QWidget* parent);
+    // Asks for programs through the dialog and returns an entry for each one chosen, to be
+    // appended to db as they are, all or none: a choice that would take the database past its
+    // entries or past one calculator file's bytes is refused whole (empty), and so is one whose
+    // pictures cannot be saved in scratch; dialogs says why. The pictures are saved already.
+    static std::vector<IconEntry> choose(const IconDatabase& db, UserDialogs& dialogs,
+                                         FileSystem& files, const QString& scratch,
+                                         IconCanvas& canvas, QWidget* parent);
 };

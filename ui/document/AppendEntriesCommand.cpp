@@ -1,25 +1,24 @@
 #include "AppendEntriesCommand.h"
 
-AppendEntriesCommand::AppendEntriesCommand(const QString& text, IconDatabase& db, Shown shown,
-                                           int countBefore, std::string nameBefore,
-                                           TargetModel modelBefore)
-    : DatabaseCommand(text, db, std::move(shown)), countBefore_(countBefore),
-      appended_(db.entries().begin() + countBefore, db.entries().end()),
-      nameBefore_(std::move(nameBefore)), nameAfter_(db.dbName), modelBefore_(modelBefore),
-      modelAfter_(db.targetModel) {}
-
-int AppendEntriesCommand::revert() {
-    while (db_.entryCount() > countBefore_) {
-        db_.deleteEntry(db_.entryCount());
-    }
-    db_.dbName = nameBefore_;
-    db_.targetModel = modelBefore_;
-    return countBefore_;
-}
+AppendEntriesCommand::AppendEntriesCommand(const QString& text, IconDocument& document,
+                                           std::vector<IconEntry> entries,
+                                           std::optional<std::string> name,
+                                           std::optional<TargetModel> model)
+    : DatabaseCommand(text, document), first_(document.database().entryCount() + 1),
+      entries_(std::move(entries)), nameBefore_(document.database().dbName),
+      nameAfter_(name.value_or(nameBefore_)), modelBefore_(document.database().targetModel),
+      modelAfter_(model.value_or(modelBefore_)) {}
 
 int AppendEntriesCommand::apply() {
-    (void)db_.appendEntries(appended_); // what was taken back fits again
-    db_.dbName = nameAfter_;
-    db_.targetModel = modelAfter_;
-    return countBefore_ + 1;
+    document_.appendEntries(entries_);
+    document_.setName(nameAfter_);
+    document_.setTargetModel(modelAfter_);
+    return first_;
+}
+
+int AppendEntriesCommand::revert() {
+    document_.removeEntriesFrom(first_);
+    document_.setName(nameBefore_);
+    document_.setTargetModel(modelBefore_);
+    return first_;
 }

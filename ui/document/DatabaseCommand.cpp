@@ -1,16 +1,14 @@
 #include "DatabaseCommand.h"
 
-DatabaseCommand::DatabaseCommand(const QString& text, IconDatabase& db, Shown shown)
-    : QUndoCommand(text), db_(db), shown_(std::move(shown)) {}
+DatabaseCommand::DatabaseCommand(const QString& text, IconDocument& document)
+    : QUndoCommand(text), document_(document) {}
 
 void DatabaseCommand::undo() {
-    shown_(revert());
+    document_.beginChange();
+    document_.endChange(revert());
 }
 
 void DatabaseCommand::redo() {
-    if (done_) {
-        done_ = false;
-        return;
-    }
-    shown_(apply());
+    document_.beginChange();
+    document_.endChange(apply());
 }

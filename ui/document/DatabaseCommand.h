@@ -1,31 +1,24 @@
 #pragma once
 
-#include "IconDatabase.h"
+#include "IconDocument.h"
 
 #include <QUndoCommand>
 
-#include <functional>
-
-// One change of the database on the undo stack. The window makes the change itself and then
-// pushes the command, so the first redo, which QUndoStack runs on push, does nothing. After each
-// later undo or redo the window is told which entry to show.
+// One change of a document on its undo stack. redo() makes the change through the document, the
+// first time as QUndoStack::push runs it and again after an undo; undo() takes it back. Either
+// way the document frames the step, so the views learn of it the same way each time.
 class DatabaseCommand : public QUndoCommand {
 public:
-    using Shown = std::function<void(int entry)>;
-
     void undo() final;
     void redo() final;
 
 protected:
-    DatabaseCommand(const QString& text, IconDatabase& db, Shown shown);
+    DatabaseCommand(const QString& text, IconDocument& document);
 
-    // Take the change back, or make it again; each returns the entry to show.
-    virtual int revert() = 0;
+    // Make the change, or take it back; each returns the entry to show after it.
     virtual int apply() = 0;
+    virtual int revert() = 0;
 
-    IconDatabase& db_;
-
-private:
-    Shown shown_;
-    bool done_ = true; // the change is made already when the command is pushed
+    IconDocument& document_;
+    const IconDatabase& db() const { return document_.database(); }
 };

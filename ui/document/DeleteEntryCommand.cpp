@@ -1,15 +1,14 @@
 #include "DeleteEntryCommand.h"
 
-DeleteEntryCommand::DeleteEntryCommand(const QString& text, IconDatabase& db, Shown shown, int k,
-                                       IconEntry gone)
-    : DatabaseCommand(text, db, std::move(shown)), k_(k), gone_(std::move(gone)) {}
-
-int DeleteEntryCommand::revert() {
-    (void)db_.insertEntry(k_, gone_); // its place was freed by the delete
-    return k_;
-}
+DeleteEntryCommand::DeleteEntryCommand(const QString& text, IconDocument& document, int k)
+    : DatabaseCommand(text, document), k_(k), gone_(document.database().entry(k)) {}
 
 int DeleteEntryCommand::apply() {
-    db_.deleteEntry(k_);
+    document_.removeEntry(k_);
+    return 1;
+}
+
+int DeleteEntryCommand::revert() {
+    document_.insertEntry(k_, gone_); // its place was freed by the delete
     return k_;
 }

@@ -2,15 +2,14 @@
 
 #include "DatabaseCommand.h"
 
-// Entry k deleted in the explorer.
+// Entry k deleted in the explorer. Done, it shows entry 1; undone, the entry that came back.
 class DeleteEntryCommand : public DatabaseCommand {
 public:
-    // db no longer holds gone, which was entry k.
-    DeleteEntryCommand(const QString& text, IconDatabase& db, Shown shown, int k, IconEntry gone);
+    DeleteEntryCommand(const QString& text, IconDocument& document, int k);
 
 protected:
-    int revert() override;
     int apply() override;
+    int revert() override;
 
 private:
     int k_;

@@ -1,16 +1,16 @@
 #include "ModifyEntryCommand.h"
 
-ModifyEntryCommand::ModifyEntryCommand(const QString& text, IconDatabase& db, Shown shown, int k,
-                                       IconEntry before)
-    : DatabaseCommand(text, db, std::move(shown)), k_(k), before_(std::move(before)),
-      after_(db.entry(k)) {}
+ModifyEntryCommand::ModifyEntryCommand(const QString& text, IconDocument& document, int k,
+                                       std::string name, std::string comment, std::string iconFile)
+    : DatabaseCommand(text, document), k_(k), before_(document.database().entry(k)),
+      name_(std::move(name)), comment_(std::move(comment)), iconFile_(std::move(iconFile)) {}
 
-int ModifyEntryCommand::revert() {
-    db_.replaceEntry(k_, before_);
+int ModifyEntryCommand::apply() {
+    document_.modifyEntry(k_, name_, comment_, iconFile_);
     return k_;
 }
 
-int ModifyEntryCommand::apply() {
-    db_.replaceEntry(k_, after_);
+int ModifyEntryCommand::revert() {
+    document_.replaceEntry(k_, before_);
     return k_;
 }

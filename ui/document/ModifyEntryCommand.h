@@ -2,17 +2,20 @@
 
 #include "DatabaseCommand.h"
 
-// Entry k changed in the editor.
+#include <string>
+
+// Entry k given a new name, comment and picture in the editor.
 class ModifyEntryCommand : public DatabaseCommand {
 public:
-    // db holds the changed entry already; before is the entry as it was.
-    ModifyEntryCommand(const QString& text, IconDatabase& db, Shown shown, int k, IconEntry before);
+    ModifyEntryCommand(const QString& text, IconDocument& document, int k, std::string name,
+                       std::string comment, std::string iconFile);
 
 protected:
-    int revert() override;
     int apply() override;
+    int revert() override;
 
 private:
     int k_;
-    IconEntry before_, after_;
+    IconEntry before_;
+    std::string name_, comment_, iconFile_;
 };

@@ -1,15 +1,14 @@
 #include "MoveEntryCommand.h"
 
-MoveEntryCommand::MoveEntryCommand(const QString& text, IconDatabase& db, Shown shown, int from,
-                                   int to)
-    : DatabaseCommand(text, db, std::move(shown)), from_(from), to_(to) {}
-
-int MoveEntryCommand::revert() {
-    db_.moveEntry(to_, from_);
-    return from_;
-}
+MoveEntryCommand::MoveEntryCommand(const QString& text, IconDocument& document, int from, int to)
+    : DatabaseCommand(text, document), from_(from), to_(to) {}
 
 int MoveEntryCommand::apply() {
-    db_.moveEntry(from_, to_);
+    document_.moveEntry(from_, to_);
     return to_;
+}
+
+int MoveEntryCommand::revert() {
+    document_.moveEntry(to_, from_);
+    return from_;
 }

@@ -6,12 +6,12 @@
 // one place towards its old one.
 class MoveEntryCommand : public DatabaseCommand {
 public:
-    // db holds the entry that was entry from as entry to already.
-    MoveEntryCommand(const QString& text, IconDatabase& db, Shown shown, int from, int to);
+    // The entry that is entry from goes to the place of entry to (from != to).
+    MoveEntryCommand(const QString& text, IconDocument& document, int from, int to);
 
 protected:
-    int revert() override;
     int apply() override;
+    int revert() override;
 
 private:
     int from_;

@@ -1,15 +1,14 @@
 #include "SortEntriesCommand.h"
 
-SortEntriesCommand::SortEntriesCommand(const QString& text, IconDatabase& db, Shown shown,
-                                       std::vector<int> order)
-    : DatabaseCommand(text, db, std::move(shown)), order_(std::move(order)) {}
+SortEntriesCommand::SortEntriesCommand(const QString& text, IconDocument& document)
+    : DatabaseCommand(text, document) {}
 
-int SortEntriesCommand::revert() {
-    db_.undoSort(order_);
+int SortEntriesCommand::apply() {
+    order_ = document_.sortByName(); // a stable sort of the same entries: the same order again
     return 1;
 }
 
-int SortEntriesCommand::apply() {
-    db_.sortByName();
+int SortEntriesCommand::revert() {
+    document_.undoSort(order_);
     return 1;
 }

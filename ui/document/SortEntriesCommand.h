@@ -7,13 +7,12 @@
 // The entries sorted by name; the old order is kept as numbers, not as a copy of every entry.
 class SortEntriesCommand : public DatabaseCommand {
 public:
-    // order is what IconDatabase::sortByName returned.
-    SortEntriesCommand(const QString& text, IconDatabase& db, Shown shown, std::vector<int> order);
+    SortEntriesCommand(const QString& text, IconDocument& document);
 
 protected:
-    int revert() override;
     int apply() override;
+    int revert() override;
 
 private:
-    std::vector<int> order_;
+    std::vector<int> order_; // what the last sort returned
 };

@@ -1,6 +1,5 @@
 #include "IconGridModel.h"
 
-#include "CalcCharset.h"
 #include "IconDatabase.h"
 #include "IconMagnifier.h"
 #include "PictureDrawer.h"
@@ -9,6 +8,8 @@
 
 #include <QMimeData>
 
+#include <algorithm>
+
 namespace {
 
 // A 22 x 22 picture on screen takes under 2 KB: a few thousand cover many screens of the grid.
@@ -16,31 +17,34 @@ constexpr int kPicturesKept = 4096;
 
 } // namespace
 
-IconGridModel::IconGridModel(const IconDatabase& db, const PictureDrawer& drawer, QObject* parent)
-    : DatabaseRowsModel(db, parent), drawer_(drawer), pictures_(kPicturesKept) {}
+IconGridModel::IconGridModel(QAbstractItemModel* entries, const IconDatabase& db,
+                             const PictureDrawer& drawer, QObject* parent)
+    : QIdentityProxyModel(parent), db_(db), drawer_(drawer), pictures_(kPicturesKept) {
+    setSourceModel(entries);
+    // The pictures are kept by row: a row that shows another entry drops its picture.
+    connect(this, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
+                forgetPictures(topLeft.row(), bottomRight.row());
+            });
+    for (auto rowsChanged :
+         {&QAbstractItemModel::rowsAboutToBeInserted, &QAbstractItemModel::rowsAboutToBeRemoved}) {
+        connect(this, rowsChanged, this, [this](const QModelIndex&, int first, int) {
+            forgetPictures(first, rowCount() - 1);
+        });
+    }
+    connect(this, &QAbstractItemModel::rowsAboutToBeMoved, this,
+            [this](const QModelIndex&, int first, int last, const QModelIndex&, int row) {
+                forgetPictures(std::min(first, row), std::max(last, row));
+            });
+    connect(this, &QAbstractItemModel::modelAboutToBeReset, this,
+            [this] { forgetPictures(0, rowCount() - 1); });
+}
 
 QVariant IconGridModel::data(const QModelIndex& index, int role) const {
-    const int k = index.row() + 1;
-    // Between the database's change and the model's update a view may still ask for an old row.
-    if (!index.isValid() || k > db_.entryCount()) {
-        return {};
+    if (index.isValid() && role == Qt::DecorationRole) {
+        return picture(index.row() + 1);
     }
-    const IconEntry& entry = db_.entry(k);
-    switch (role) {
-    case Qt::DisplayRole:
-        return CalcCharset::toText(entry.name);
-    case Qt::DecorationRole:
-        return picture(k);
-    case Qt::ToolTipRole: {
-        QStringList lines{CalcCharset::toText(entry.name), CalcCharset::toText(entry.comment)};
-        lines.removeAll(QString());
-        return lines.join(QLatin1Char('\n'));
-    }
-    case Qt::AccessibleTextRole:
-        return entry.name.empty() ? tr("Icon %1").arg(k) : CalcCharset::toText(entry.name);
-    default:
-        return {};
-    }
+    return QIdentityProxyModel::data(index, role);
 }
 
 QImage IconGridModel::picture(int k) const {
@@ -92,12 +96,12 @@ bool IconGridModel::dropMimeData(const QMimeData* data, Qt::DropAction action, i
     }
     bool read = false;
     const int source = data->data(QString::fromLatin1(kMimeType)).toInt(&read);
-    if (!read || source < 0 || source >= rows_) {
+    if (!read || source < 0 || source >= rowCount()) {
         return false;
     }
     int before = parent.isValid() ? parent.row() : row;
-    if (before < 0 || before > rows_) {
-        before = rows_;
+    if (before < 0 || before > rowCount()) {
+        before = rowCount();
     }
     // Dropped before itself or before the next one, it stays where it is.
     if (before != source && before != source + 1) {
@@ -107,28 +111,13 @@ bool IconGridModel::dropMimeData(const QMimeData* data, Qt::DropAction action, i
     return true;
 }
 
-void IconGridModel::forgetRows() {
-    pictures_.clear(); // kept by row
-}
-
-void IconGridModel::entryChanged(int k) {
-    if (k >= 1 && k <= rows_) {
-        pictures_.remove(k - 1);
-        const QModelIndex i = index(k - 1);
-        emit dataChanged(i, i);
-    }
-}
-
-void IconGridModel::entryMoved(int from, int to) {
-    if (from < 1 || to < 1 || from > rows_ || to > rows_ || rows_ != db_.entryCount()) {
-        reset();
+void IconGridModel::forgetPictures(int firstRow, int lastRow) {
+    // Dropping all is cheaper than walking many rows of which few are kept.
+    if (lastRow - firstRow >= kPicturesKept) {
+        pictures_.clear();
         return;
     }
-    if (from == to) {
-        return;
+    for (int row = firstRow; row <= lastRow; ++row) {
+        pictures_.remove(row);
     }
-    // Qt counts the destination before the move: past the row that leaves when it goes down.
-    beginMoveRows({}, from - 1, from - 1, {}, from < to ? to : to - 1);
-    forgetRows();
-    endMoveRows();
 }

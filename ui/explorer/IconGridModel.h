@@ -1,29 +1,29 @@
 #pragma once
 
-#include "DatabaseRowsModel.h"
-
 #include <QCache>
+#include <QIdentityProxyModel>
 #include <QImage>
 
+class IconDatabase;
 class PictureDrawer;
 
-// The icons of the explorer's grid, one row per entry, read from the database as they are shown:
-// a picture is read from its file the first time its row is painted and kept until the entries
-// change, so 32,767 entries cost no more than the few on screen.
+// The icons of the explorer's grid over the entries' model: each row adds its picture, read from
+// its file the first time the row is painted and kept until that entry changes, so 32,767
+// entries cost no more than the few on screen.
 //
 // An icon dragged to another place is not moved here: the model asks for the move
-// (moveRequested) and the window makes it, as it makes every change of the entries.
-class IconGridModel : public DatabaseRowsModel {
+// (moveRequested) and the window pushes it as a command, as every change of the entries is.
+class IconGridModel : public QIdentityProxyModel {
     Q_OBJECT
 public:
     // What a dragged icon carries: its row, meaningful only to the view it came from.
     static constexpr const char* kMimeType = "application/x-ksicons-icon-row";
 
-    IconGridModel(const IconDatabase& db, const PictureDrawer& drawer, QObject* parent);
+    // entries is the model of db's entries.
+    IconGridModel(QAbstractItemModel* entries, const IconDatabase& db, const PictureDrawer& drawer,
+                  QObject* parent);
 
-    // The name (display), the 22 x 22 picture in the calculator's colours (decoration), the name
-    // and comment (tooltip), and the name or, for an icon without one, its number (accessible
-    // text).
+    // The entries' roles, and the 22 x 22 picture in the calculator's colours (decoration).
     QVariant data(const QModelIndex& index, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
@@ -36,19 +36,15 @@ public:
     bool dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
                       const QModelIndex& parent) override;
 
-    // Entry k shows a new name, comment or picture.
-    void entryChanged(int k);
-    // The entry that was entry from is entry to now.
-    void entryMoved(int from, int to);
-
 signals:
     // The user dragged entry from to the place of entry to (numbers from 1).
     void moveRequested(int from, int to);
 
 private:
     QImage picture(int k) const;
-    void forgetRows() override;
+    void forgetPictures(int firstRow, int lastRow);
 
+    const IconDatabase& db_;
     const PictureDrawer& drawer_;
     // By row: the pictures of a few screens of icons, read again once they have scrolled far away.
     mutable QCache<int, QImage> pictures_;

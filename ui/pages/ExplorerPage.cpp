@@ -5,9 +5,9 @@
 #include "CalcCharset.h"
 #include "DropDownList.h"
 #include "DropDownStyle.h"
-#include "EntryListModel.h"
+#include "EntryNumberModel.h"
 #include "IconCanvasWidget.h"
-#include "IconDatabase.h"
+#include "IconDocument.h"
 #include "IconGridModel.h"
 #include "IconGridView.h"
 #include "IconMagnifier.h"
@@ -57,42 +57,79 @@ QAccessibleInterface* labelledComboBoxes(const QString&, QObject* object) {
     return nullptr;
 }
 
-// The grid, below "Done" (which ends at 2295 twips), as wide as it.
-constexpr int kGridLabelTop = 2415;
-constexpr int kGridLeft = 120;
+// Where each control stands, in twips from the page's corner: the controls keep the other pages'
+// 5415 x 2415 twips; the grid lies below "Done" (which ends at 2295 twips), as wide as it.
+struct TwipsRect {
+    int left, top, width, height;
+};
 constexpr int kGridTop = 2715;
-constexpr int kGridWidth = 5175;
-constexpr int kGridHeight = ExplorerPage::kHeightTwips - kGridTop - 120;
+constexpr struct {
+    TwipsRect heading, numberLabel, nameLabel, commentLabel, numberBox, sortButton, deleteButton,
+        modifyButton, nameBox, commentField, pictureFrame, doneButton, gridLabel, grid;
+} kPlaces = {
+    .heading = {120, 240, 2415, 375},
+    .numberLabel = {240, 600, 1095, 255},
+    .nameLabel = {240, 960, 1095, 255},
+    .commentLabel = {240, 1320, 1095, 255},
+    .numberBox = {1440, 600, 975, 315},
+    .sortButton = {2520, 600, 855, 255},
+    .deleteButton = {3480, 600, 855, 255},
+    .modifyButton = {4440, 600, 855, 255},
+    .nameBox = {1440, 960, 2895, 315},
+    .commentField = {1440, 1320, 2895, 285},
+    .pictureFrame = {4560, 960, 0, 0}, // its size follows from the icon's
+    .doneButton = {120, 1680, 5175, 615},
+    .gridLabel = {240, 2415, 5055, 255},
+    .grid = {120, kGridTop, 5175, ExplorerPage::kHeightTwips - kGridTop - 120},
+};
+
+QRect placed(const TwipsRect& r) {
+    return twipsRect(r.left, r.top, r.width, r.height);
+}
 
 } // namespace
 
-ExplorerPage::ExplorerPage(QWidget* parent, const IconDatabase& db, const PictureDrawer& drawer)
-    : WizardPage(parent), db_(db), drawer_(drawer) {
+ExplorerPage::ExplorerPage(QWidget* parent, IconDocument& document, const PictureDrawer& drawer)
+    : WizardPage(parent), document_(document), db_(document.database()), drawer_(drawer) {
+    buildWidgets();
+    connectWidgets();
+}
+
+void ExplorerPage::buildWidgets() {
     using namespace pagewidgets;
-    headingLabel_ = heading(this, "Label11", tr(kepttexts::kExplorerHeading), 120, 240, 2415, 375);
-    numberLabel_ = label(this, "Label14", tr("&Index:"), 240, 600, 1095, 255);
-    nameLabel_ = label(this, "Label12", tr("&Name (8 max):"), 240, 960, 1095, 255);
-    commentLabel_ = label(this, "Label13", tr("Comment (32):"), 240, 1320, 1095, 255);
+    const auto& p = kPlaces;
+    auto labelAt = [this](const char* name, const QString& caption, const TwipsRect& r) {
+        return label(this, name, caption, r.left, r.top, r.width, r.height);
+    };
+    auto buttonAt = [this](const char* name, const QString& caption, const TwipsRect& r) {
+        return button(this, name, caption, r.left, r.top, r.width, r.height);
+    };
+    headingLabel_ = heading(this, "Label11", tr(kepttexts::kExplorerHeading), p.heading.left,
+                            p.heading.top, p.heading.width, p.heading.height);
+    numberLabel_ = labelAt("Label14", tr("&Index:"), p.numberLabel);
+    nameLabel_ = labelAt("Label12", tr("&Name (8 max):"), p.nameLabel);
+    commentLabel_ = labelAt("Label13", tr("Comment (32):"), p.commentLabel);
 
     numberBox_ = new QComboBox(this);
     numberBox_->setObjectName(QStringLiteral("list0"));
-    numberBox_->setGeometry(twipsRect(1440, 600, 975, 315));
-    sortButton_ = button(this, "Command5_3", tr("&Sort"), 2520, 600, 855, 255);
-    deleteButton_ = button(this, "Command5_1", tr("&Delete"), 3480, 600, 855, 255);
-    modifyButton_ = button(this, "Command5_2", tr("&Modify"), 4440, 600, 855, 255);
+    numberBox_->setGeometry(placed(p.numberBox));
+    sortButton_ = buttonAt("Command5_3", tr("&Sort"), p.sortButton);
+    deleteButton_ = buttonAt("Command5_1", tr("&Delete"), p.deleteButton);
+    modifyButton_ = buttonAt("Command5_2", tr("&Modify"), p.modifyButton);
     nameBox_ = new QComboBox(this);
     nameBox_->setObjectName(QStringLiteral("Combo1"));
-    nameBox_->setGeometry(twipsRect(1440, 960, 2895, 315));
-    commentField_ = field(this, "Text4_0", true, 1440, 1320, 2895, 285);
-    pictureFrame_ = pictureFrame(this, "Picture3", 4560, 960);
+    nameBox_->setGeometry(placed(p.nameBox));
+    commentField_ = field(this, "Text4_0", true, p.commentField.left, p.commentField.top,
+                          p.commentField.width, p.commentField.height);
+    pictureFrame_ = pictureFrame(this, "Picture3", p.pictureFrame.left, p.pictureFrame.top);
     previewBox_ = new IconCanvasWidget(pictureFrame_);
     previewBox_->setObjectName(QStringLiteral("Picture4_0"));
     previewBox_->move(8, 8);
-    doneButton_ = button(this, "Command5_0", tr("D&one"), 120, 1680, 5175, 615);
-    gridLabel_ = label(this, "iconGridLabel", tr("&All icons:"), 240, kGridLabelTop, 5055, 255);
+    doneButton_ = buttonAt("Command5_0", tr("D&one"), p.doneButton);
+    gridLabel_ = labelAt("iconGridLabel", tr("&All icons:"), p.gridLabel);
     grid_ = new IconGridView(this);
     grid_->setObjectName(QStringLiteral("iconGrid"));
-    grid_->setGeometry(twipsRect(kGridLeft, kGridTop, kGridWidth, kGridHeight));
+    grid_->setGeometry(placed(p.grid));
     numberLabel_->setBuddy(numberBox_);
     nameLabel_->setBuddy(nameBox_);
     gridLabel_->setBuddy(grid_);
@@ -116,15 +153,14 @@ ExplorerPage::ExplorerPage(QWidget* parent, const IconDatabase& db, const Pictur
     setBackButton(doneButton_);
     setFirstControls({numberBox_});
     magnifier_ = new IconMagnifier(this);
-    connect(previewBox_, &IconCanvasWidget::magnifyRequested, this, &ExplorerPage::magnify);
 
-    numberModel_ = new EntryListModel(db_, EntryListModel::Column::Numbers, this);
-    nameModel_ = new EntryListModel(db_, EntryListModel::Column::Names, this);
+    numberModel_ = new EntryNumberModel(&document_.entries(), this);
     // Over the style the application uses, whichever it is.
     auto* dropDownStyle = new DropDownStyle(QStyleFactory::create(style()->name()));
     dropDownStyle->setParent(this);
     for (auto [box, model] :
-         {std::pair{numberBox_, numberModel_}, std::pair{nameBox_, nameModel_}}) {
+         {std::pair<QComboBox*, QAbstractItemModel*>{numberBox_, numberModel_},
+          std::pair<QComboBox*, QAbstractItemModel*>{nameBox_, &document_.entries()}}) {
         box->setModel(model);
         // Without these the box measures every one of up to 32,767 rows on each popup and change.
         if (auto* view = qobject_cast<QListView*>(box->view())) {
@@ -137,12 +173,18 @@ ExplorerPage::ExplorerPage(QWidget* parent, const IconDatabase& db, const Pictur
     }
     numberList_ = new DropDownList(numberBox_);
     nameList_ = new DropDownList(nameBox_);
-    gridModel_ = new IconGridModel(db_, drawer_, this);
+    gridModel_ = new IconGridModel(&document_.entries(), db_, drawer_, this);
     grid_->setModel(gridModel_);
+}
+
+void ExplorerPage::connectWidgets() {
+    connect(previewBox_, &IconCanvasWidget::magnifyRequested, this, &ExplorerPage::magnify);
+    connect(&document_, &IconDocument::aboutToChange, this, &ExplorerPage::holdSelection);
+    connect(&document_, &IconDocument::changed, this, &ExplorerPage::releaseSelection);
     // A pick in the grid is a pick of the entry's number in the index list.
     connect(grid_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) {
-                if (!gridQuiet_ && current.isValid()) {
+                if (!gridQuiet_ && !holding_ && current.isValid()) {
                     numberList_->select(current.row());
                 }
             });
@@ -170,17 +212,6 @@ bool ExplorerPage::isEntry(int k) const {
 void ExplorerPage::setCommentCaption(const QString& caption) {
     commentLabel_->setText(pagewidgets::translatedCommentCaption(caption));
     pagewidgets::nameAfter(commentField_, commentLabel_);
-}
-
-void ExplorerPage::appendEntries(int first) {
-    numberList_->changeRows([&] { numberModel_->appendFrom(first); }, numberList_->selectedIndex());
-    nameList_->changeRows([&] { nameModel_->appendFrom(first); }, nameList_->selectedIndex());
-    changeGrid([&] { gridModel_->appendFrom(first); });
-}
-
-void ExplorerPage::renameEntry(int k) {
-    nameModel_->entryChanged(k);
-    gridModel_->entryChanged(k);
 }
 
 int ExplorerPage::currentEntry() const {
@@ -228,7 +259,7 @@ void ExplorerPage::showEntry(int k) {
 }
 
 void ExplorerPage::showInGrid(int k) {
-    const QModelIndex at = gridModel_->index(k - 1);
+    const QModelIndex at = gridModel_->index(k - 1, 0);
     if (grid_->currentIndex() != at) {
         changeGrid([&] { grid_->setCurrentIndex(at); });
     }
@@ -242,27 +273,21 @@ void ExplorerPage::changeGrid(const std::function<void()>& change) {
     gridQuiet_ = wasQuiet;
 }
 
-void ExplorerPage::entryDeleted(int k) {
-    numberList_->changeRows([&] { numberModel_->removeEntry(k); }, -1);
-    nameList_->changeRows([&] { nameModel_->removeEntry(k); }, -1);
-    changeGrid([&] { gridModel_->removeEntry(k); });
-    if (db_.entryCount() > 0) {
-        numberList_->select(0);
-    } else {
-        doneButton_->click();
-    }
+void ExplorerPage::holdSelection() {
+    holding_ = true;
+    numberList_->hold();
+    nameList_->hold();
 }
 
-void ExplorerPage::entriesSorted() {
-    nameList_->changeRows([&] { nameModel_->reset(); }, -1);
-    changeGrid([&] { gridModel_->refreshRows(); });
-    nameList_->select(0);
+void ExplorerPage::releaseSelection() {
+    const int count = db_.entryCount();
+    auto kept = [count](int index) { return index < count ? index : -1; };
+    numberList_->release(kept(numberList_->selectedIndex()));
+    nameList_->release(kept(nameList_->selectedIndex()));
+    holding_ = false;
 }
 
-void ExplorerPage::entriesReplaced(int k) {
-    numberList_->changeRows([&] { numberModel_->reset(); }, -1);
-    nameList_->changeRows([&] { nameModel_->reset(); }, -1);
-    changeGrid([&] { gridModel_->refreshRows(); });
+void ExplorerPage::showAfterChange(int k) {
     if (isHidden()) {
         return;
     }
@@ -270,16 +295,11 @@ void ExplorerPage::entriesReplaced(int k) {
         doneButton_->click();
         return;
     }
-    numberList_->select(std::clamp(k, 1, db_.entryCount()) - 1);
-}
-
-void ExplorerPage::entryMoved(int from, int to) {
-    nameModel_->entriesChanged(std::min(from, to), std::max(from, to));
-    changeGrid([&] { gridModel_->entryMoved(from, to); });
-    if (numberList_->selectedIndex() == to - 1) {
-        showEntryByNumber(); // the number stays; the entry it stands for is another one now
+    const int index = std::clamp(k, 1, db_.entryCount()) - 1;
+    if (numberList_->selectedIndex() == index) {
+        showEntryByNumber(); // the number stays; the entry it stands for may be another one
     } else {
-        numberList_->select(to - 1);
+        numberList_->select(index);
     }
 }
 

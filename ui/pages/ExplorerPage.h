@@ -5,9 +5,10 @@
 #include <functional>
 
 class DropDownList;
-class EntryListModel;
+class EntryNumberModel;
 class IconCanvasWidget;
 class IconDatabase;
+class IconDocument;
 class IconGridModel;
 class IconGridView;
 class IconMagnifier;
@@ -19,9 +20,10 @@ class QPushButton;
 
 // Walks through the entries by number or by name, shows the current one's comment and picture,
 // and asks the window to delete, modify or sort. The two lists always hold the entries in
-// order; picking in one selects the same entry in the other. The lists read their rows from the
-// database (EntryListModel), so every change reaches them as one model update. Enter and Escape
-// press "Done".
+// order; picking in one selects the same entry in the other. Both lists and the grid are views
+// of the document's one model of entries (the index list and the grid through proxies), so
+// every change reaches them as the model tells it. While the document changes, the selections
+// hold; after it, the window says which entry to show. Enter and Escape press "Done".
 //
 // Below these controls, a grid shows every icon with its name (IconGridView over
 // IconGridModel): picking an icon there is picking its number in the index list, the grid
@@ -36,28 +38,17 @@ public:
     static constexpr int kWidthTwips = 5415;
     static constexpr int kHeightTwips = 5475;
 
-    ExplorerPage(QWidget* parent, const IconDatabase& db, const PictureDrawer& drawer);
+    ExplorerPage(QWidget* parent, IconDocument& document, const PictureDrawer& drawer);
 
-    // Appends entries from number first to the last one to both lists; selections stay.
-    void appendEntries(int first);
-    // Rewrites the name of entry k in the name list.
-    void renameEntry(int k);
     // The entry whose number is selected; 0 when none is.
     int currentEntry() const;
     // Selects entry 1 in both lists, as "Explore" opens the page.
     void selectFirstEntry();
     // Shows the entry whose number is selected, and selects its name.
     void showEntryByNumber();
-    // After entry k was deleted: its rows gone from both lists, entry 1 current, or "Done" when
-    // none is left.
-    void entryDeleted(int k);
-    // After the entries were sorted: the names anew, entry 1 current.
-    void entriesSorted();
-    // After any other change of the entries (an undo, a redo): both lists anew; while the page
-    // shows, entry k is current (the last when there are fewer), or "Done" when none is left.
-    void entriesReplaced(int k);
-    // After the entry that was entry from became entry to: it is current.
-    void entryMoved(int from, int to);
+    // After a change of the document: while the page shows, entry k is current and shown anew
+    // (the last when there are fewer), or "Done" is pressed when none is left.
+    void showAfterChange(int k);
     void setCommentCaption(const QString& caption);
 
 signals:
@@ -69,6 +60,13 @@ signals:
     void moveRequested(int from, int to);
 
 private:
+    void buildWidgets();
+    void connectWidgets();
+    // While the document changes, the boxes and the grid move their current rows by themselves:
+    // those moves are no picks. After the change the lists select what they selected before
+    // when it is still there, none otherwise.
+    void holdSelection();
+    void releaseSelection();
     void showEntryByName();
     void showEntry(int k);
     bool isEntry(int k) const;
@@ -78,6 +76,7 @@ private:
     // Runs change, which changes the grid's rows, without taking the grid's moves for picks.
     void changeGrid(const std::function<void()>& change);
 
+    IconDocument& document_;
     const IconDatabase& db_;
     const PictureDrawer& drawer_;
     QLabel* headingLabel_;
@@ -88,8 +87,7 @@ private:
     QComboBox* nameBox_;
     DropDownList* numberList_; // the selection semantics over numberBox_
     DropDownList* nameList_;   // and over nameBox_
-    EntryListModel* numberModel_;
-    EntryListModel* nameModel_;
+    EntryNumberModel* numberModel_;
     IconMagnifier* magnifier_;
     QLineEdit* commentField_;
     QPushButton* sortButton_;
@@ -103,4 +101,5 @@ private:
     IconGridModel* gridModel_;
     int shownEntry_ = 0;     // the entry last shown
     bool gridQuiet_ = false; // set while code moves the grid's current icon
+    bool holding_ = false;   // set while the document changes
 };

@@ -39,8 +39,16 @@ void DropDownList::setItemText(int index, const QString& text) {
 }
 
 void DropDownList::changeRows(const std::function<void()>& change, int selectAfter) {
-    quiet_ = true;
+    hold();
     change();
+    release(selectAfter);
+}
+
+void DropDownList::hold() {
+    quiet_ = true;
+}
+
+void DropDownList::release(int selectAfter) {
     if (selectAfter < -1 || selectAfter >= box_->count()) {
         selectAfter = -1;
     }

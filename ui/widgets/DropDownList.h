@@ -24,6 +24,11 @@ public:
     // Runs change, which changes the rows of the box's model, then selects selectAfter (-1 for
     // none); raises nothing, whatever the box does meanwhile.
     void changeRows(const std::function<void()>& change, int selectAfter);
+    // The same in two steps, for rows that change elsewhere: between hold() and release() the
+    // box's own moves raise nothing; release() selects selectAfter (-1 for none) and raises
+    // nothing either.
+    void hold();
+    void release(int selectAfter);
 
     int selectedIndex() const { return selected_; }
     QString selectedText() const;

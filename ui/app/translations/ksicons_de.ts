@@ -756,6 +756,25 @@ A crash now would lose them; free some space there.</source>
         <translation>Die Kopie, die die Änderungen bis „Erstellen!“ sichert, kann nicht nach %1 geschrieben werden: %2.
 Ein Absturz würde sie jetzt verlieren; schaffen Sie dort Platz.</translation>
     </message>
+<message>
+        <source>%1 is a TI-89 file: the database is a TI-89 one now.</source>
+        <translation>%1 ist eine TI-89-Datei: die Datenbank ist jetzt eine TI-89-Datenbank.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1. %2: "%3" (%n characters)</source>
+        <translation>
+            <numerusform>%1. %2: "%3" (%n Zeichen)</numerusform>
+            <numerusform>%1. %2: "%3" (%n Zeichen)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A %1 comment holds %2 characters; these are longer:</source>
+        <translation>Ein %1-Kommentar fasst %2 Zeichen; diese sind länger:</translation>
+    </message>
+    <message>
+        <source>Shorten them to %1 characters? (No goes back.)</source>
+        <translation>Auf %1 Zeichen kürzen? (Nein geht zurück.)</translation>
+    </message>
 </context>
 <context>
     <name>PageWidgets</name>
@@ -1653,6 +1672,17 @@ Ein Absturz würde sie jetzt verlieren; schaffen Sie dort Platz.</translation>
 <message>
         <source>Restore</source>
         <translation>Wiederherstellen</translation>
+    </message>
+<message>
+        <source>Shorten comments</source>
+        <translation>Kommentare kürzen</translation>
+    </message>
+</context>
+<context>
+    <name>EntryModel</name>
+    <message>
+        <source>Icon %1</source>
+        <translation>Icon %1</translation>
     </message>
 </context>
 </TS>

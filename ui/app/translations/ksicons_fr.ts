@@ -756,6 +756,25 @@ A crash now would lose them; free some space there.</source>
         <translation>La copie qui garde les modifications jusqu'à « Créer ! » ne peut pas être écrite dans %1 : %2.
 Un plantage maintenant les perdrait ; libérez de la place à cet endroit.</translation>
     </message>
+<message>
+        <source>%1 is a TI-89 file: the database is a TI-89 one now.</source>
+        <translation>%1 est un fichier TI-89 : la base est désormais une base TI-89.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1. %2: "%3" (%n characters)</source>
+        <translation>
+            <numerusform>%1. %2 : « %3 » (%n caractère)</numerusform>
+            <numerusform>%1. %2 : « %3 » (%n caractères)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A %1 comment holds %2 characters; these are longer:</source>
+        <translation>Un commentaire de %1 contient %2 caractères ; ceux-ci sont plus longs :</translation>
+    </message>
+    <message>
+        <source>Shorten them to %1 characters? (No goes back.)</source>
+        <translation>Les raccourcir à %1 caractères ? (Non revient en arrière.)</translation>
+    </message>
 </context>
 <context>
     <name>PageWidgets</name>
@@ -1653,6 +1672,17 @@ Un plantage maintenant les perdrait ; libérez de la place à cet endroit.</tran
 <message>
         <source>Restore</source>
         <translation>Restauration</translation>
+    </message>
+<message>
+        <source>Shorten comments</source>
+        <translation>Raccourcir les commentaires</translation>
+    </message>
+</context>
+<context>
+    <name>EntryModel</name>
+    <message>
+        <source>Icon %1</source>
+        <translation>Icône %1</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QAbstractListModel>
+
+#include <string>
+#include <vector>
+
+class IconDatabase;
+struct IconEntry;
+
+// The one item model of a document's entries: one row per entry, its name as the display text.
+// Rows are read from the database as they are shown, never copied, so 32,767 entries cost no
+// more than the rows on screen. Each change of the entries is made here, between the begin and
+// end notices Qt's views expect, and nowhere else; the index list and the grid see the same
+// rows through proxies of their own shape.
+class EntryModel : public QAbstractListModel {
+    Q_OBJECT
+public:
+    EntryModel(IconDatabase& db, QObject* parent);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    // The name (display, edit), name and comment (tooltip), and the name or, for an entry
+    // without one, its number (accessible text).
+    QVariant data(const QModelIndex& index, int role) const override;
+
+    // The changes. Entry numbers count from 1, as IconDatabase's do, and each has its
+    // precondition: a number outside the entries is a programming error.
+    void appendEntries(const std::vector<IconEntry>& entries); // all fit
+    void removeEntriesFrom(int first);                         // first to the last
+    void insertEntry(int k, IconEntry entry);                  // the database has room
+    void removeEntry(int k);
+    void replaceEntry(int k, IconEntry entry);
+    void modifyEntry(int k, std::string name, std::string comment, std::string iconFile);
+    void moveEntry(int from, int to);
+    // Every row keeps its place and shows another entry: a change of data, not of layout, so
+    // the views only repaint.
+    std::vector<int> sortByName();
+    void undoSort(const std::vector<int>& order);
+    void reset();
+
+private:
+    void entriesChanged(int first, int last);
+
+    IconDatabase& db_;
+};
