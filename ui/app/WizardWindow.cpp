@@ -28,6 +28,8 @@
 #include "StartPage.h"
 #include "SummaryPage.h"
 #include "Twips.h"
+#include "WizardMenuBar.h"
+#include "WorkingFolderLine.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -80,13 +82,15 @@ WizardWindow::WizardWindow(QString folder, UserDialogs* dialogs, QString convert
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
 
-    startPage_ = new StartPage(this);
-    setupPage_ = new SetupPage(this);
-    summaryPage_ = new SummaryPage(this);
-    editorPage_ = new EditorPage(this, db_, *dialogs_, *drawer_);
+    pageArea_ = new QWidget(this);
+    pageArea_->setObjectName(QStringLiteral("pageArea"));
+    startPage_ = new StartPage(pageArea_);
+    setupPage_ = new SetupPage(pageArea_);
+    summaryPage_ = new SummaryPage(pageArea_);
+    editorPage_ = new EditorPage(pageArea_, db_, *dialogs_, *drawer_);
     // Pictures read back from a database are saved through the same seam as everything else.
     editorPage_->canvas().setFileSystem(files_);
-    explorerPage_ = new ExplorerPage(this, db_, *drawer_);
+    explorerPage_ = new ExplorerPage(pageArea_, db_, *drawer_);
     pages_ = {startPage_, setupPage_, summaryPage_, editorPage_, explorerPage_};
     showFocus();
 
@@ -147,12 +151,19 @@ WizardWindow::WizardWindow(QString folder, UserDialogs* dialogs, QString convert
     connect(calculatoractions::addSend(summaryPage_), &QAction::triggered, this,
             &WizardWindow::sendToCalculator);
 
+    menuBar_ = new WizardMenuBar(this, *undoStack_, *dialogs_);
+    connect(menuBar_, &WizardMenuBar::createAsRequested, this, &WizardWindow::createDatabaseFileAs);
+    folderLine_ = new WorkingFolderLine(this, folder_, *dialogs_);
+
     startUp();
     startPage_->focusFirstControl();
     connect(qApp, &QCoreApplication::aboutToQuit, this, &WizardWindow::shutDown);
 }
 
 WizardWindow::~WizardWindow() {
+    // The menu bar watches the pages and the undo stack, and goes before either.
+    delete menuBar_;
+    menuBar_ = nullptr;
     // The pages and their lists read the database, which goes before Qt deletes the children.
     for (WizardPage*& p : pages_) {
         delete p;
@@ -219,12 +230,22 @@ void WizardWindow::closeEvent(QCloseEvent* event) {
 }
 
 void WizardWindow::fitTo(const WizardPage* p) {
-    const QSize wanted = p->size() + QSize(2 * kPageOffset, 2 * kPageOffset);
-    if (wanted == size() && minimumSize() == maximumSize()) {
-        return;
-    }
+    // The explorer's smallest size, whatever it grew to last time.
+    const QSize pageSize = p == explorerPage_ ? QSize(twips(ExplorerPage::kWidthTwips),
+                                                      twips(ExplorerPage::kHeightTwips))
+                                              : p->size();
+    const QSize wanted = pageSize + QSize(2 * kPageOffset, 2 * kPageOffset) +
+                         QSize(0, menuBar_->sizeHint().height() + folderLine_->sizeHint().height());
     const bool grows = wanted.width() > width() || wanted.height() > height();
-    setFixedSize(wanted);
+    if (p == explorerPage_) {
+        // Its grid takes whatever room the window is given.
+        setMinimumSize(wanted);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        resize(wanted);
+    } else {
+        setFixedSize(wanted);
+    }
+    layOutParts();
     const QScreen* shownOn = screen();
     if (!grows || !isVisible() || shownOn == nullptr) {
         return;
@@ -236,6 +257,25 @@ void WizardWindow::fitTo(const WizardPage* p) {
     const int dy = std::min(0, area.bottom() - frame.bottom());
     if (dx != 0 || dy != 0) {
         move(std::max(area.left(), frame.left() + dx), std::max(area.top(), frame.top() + dy));
+    }
+}
+
+void WizardWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    layOutParts();
+}
+
+void WizardWindow::layOutParts() {
+    if (menuBar_ == nullptr) {
+        return; // going away
+    }
+    const int barHeight = menuBar_->sizeHint().height();
+    const int lineHeight = folderLine_->sizeHint().height();
+    menuBar_->setGeometry(0, 0, width(), barHeight);
+    pageArea_->setGeometry(0, barHeight, width(), height() - barHeight - lineHeight);
+    folderLine_->setGeometry(0, height() - lineHeight, width(), lineHeight);
+    if (!explorerPage_->isHidden()) {
+        explorerPage_->resize(pageArea_->size() - QSize(2 * kPageOffset, 2 * kPageOffset));
     }
 }
 
@@ -331,6 +371,9 @@ void WizardWindow::readDatabaseFile(const QString& path) {
     if (outcome.kind != Kind::Appended) {
         return;
     }
+    if (!merging) {
+        actions_->setOpenedFrom(outcome.path);
+    }
     explorerPage_->appendEntries(outcome.firstNew);
     showDatabaseSummary();
     showPage(Page::Summary, Page::Start);
@@ -345,6 +388,14 @@ void WizardWindow::readDatabaseFile(const QString& path) {
 
 void WizardWindow::createDatabaseFile() {
     if (actions_->createDatabaseFile(editorPage_->canvas()) ==
+        DatabaseFileActions::CreateOutcome::Created) {
+        undoStack_->setClean();
+    }
+    editorPage_->refreshCanvas();
+}
+
+void WizardWindow::createDatabaseFileAs() {
+    if (actions_->createDatabaseFileAs(editorPage_->canvas()) ==
         DatabaseFileActions::CreateOutcome::Created) {
         undoStack_->setClean();
     }

@@ -3,6 +3,7 @@
 #include <QString>
 
 class QAction;
+class QObject;
 class QWidget;
 
 // "Receive from calculator…" and "Send to calculator…" on a page: the pages' fixed layouts
@@ -12,5 +13,12 @@ namespace calculatoractions {
 
 QAction* addReceive(QWidget* page);
 QAction* addSend(QWidget* page);
+
+// The same actions, owned by parent and added to no page: a menu shows them, disabled, while
+// the page shown has none.
+QAction* makeReceive(QObject* parent);
+QAction* makeSend(QObject* parent);
+// "Cable and port…": the cable, its port and the calculator that Send and Receive start with.
+QAction* makeCableChoice(QWidget* parent);
 
 } // namespace calculatoractions
