@@ -8,6 +8,7 @@
 #include "EntryListModel.h"
 #include "IconCanvasWidget.h"
 #include "IconDatabase.h"
+#include "IconFilterModel.h"
 #include "IconGridModel.h"
 #include "IconGridView.h"
 #include "IconMagnifier.h"
@@ -63,6 +64,13 @@ constexpr int kGridLeft = 120;
 constexpr int kGridTop = 2715;
 constexpr int kGridWidth = 5175;
 constexpr int kGridHeight = ExplorerPage::kHeightTwips - kGridTop - 120;
+constexpr int kGridMargin = 120; // right of and below the grid
+// The filter box, on the grid label's line, right of its caption.
+constexpr int kGridLabelWidth = 1695;
+constexpr int kFilterLeft = 2040;
+constexpr int kFilterTop = 2385;
+constexpr int kFilterWidth = 3255;
+constexpr int kFilterHeight = 285;
 
 } // namespace
 
@@ -89,7 +97,13 @@ ExplorerPage::ExplorerPage(QWidget* parent, const IconDatabase& db, const Pictur
     previewBox_->setObjectName(QStringLiteral("Picture4_0"));
     previewBox_->move(8, 8);
     doneButton_ = button(this, "Command5_0", tr("D&one"), 120, 1680, 5175, 615);
-    gridLabel_ = label(this, "iconGridLabel", tr("&All icons:"), 240, kGridLabelTop, 5055, 255);
+    gridLabel_ =
+        label(this, "iconGridLabel", tr("&All icons:"), 240, kGridLabelTop, kGridLabelWidth, 255);
+    filterField_ =
+        field(this, "iconFilter", false, kFilterLeft, kFilterTop, kFilterWidth, kFilterHeight);
+    filterField_->setPlaceholderText(tr("Filter: name or comment contains"));
+    filterField_->setAccessibleName(tr("Filter the icons"));
+    filterField_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     grid_ = new IconGridView(this);
     grid_->setObjectName(QStringLiteral("iconGrid"));
     grid_->setGeometry(twipsRect(kGridLeft, kGridTop, kGridWidth, kGridHeight));
@@ -138,14 +152,11 @@ ExplorerPage::ExplorerPage(QWidget* parent, const IconDatabase& db, const Pictur
     numberList_ = new DropDownList(numberBox_);
     nameList_ = new DropDownList(nameBox_);
     gridModel_ = new IconGridModel(db_, drawer_, this);
+    filterModel_ = new IconFilterModel(db_, this);
+    filterModel_->setSourceModel(gridModel_);
     grid_->setModel(gridModel_);
-    // A pick in the grid is a pick of the entry's number in the index list.
-    connect(grid_->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex& current) {
-                if (!gridQuiet_ && current.isValid()) {
-                    numberList_->select(current.row());
-                }
-            });
+    followGridSelection();
+    connect(filterField_, &QLineEdit::textChanged, this, &ExplorerPage::filterGrid);
     connect(gridModel_, &IconGridModel::moveRequested, this, &ExplorerPage::moveRequested);
     connect(numberList_, &DropDownList::selectionChanged, this, [this] { showEntryByNumber(); });
     connect(nameList_, &DropDownList::selectionChanged, this, [this] { showEntryByName(); });
@@ -161,6 +172,50 @@ ExplorerPage::ExplorerPage(QWidget* parent, const IconDatabase& db, const Pictur
             emit modifyRequested(k);
         }
     });
+}
+
+void ExplorerPage::followGridSelection() {
+    // A pick in the grid is a pick of the entry's number in the index list.
+    connect(grid_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) {
+                if (gridQuiet_ || !current.isValid()) {
+                    return;
+                }
+                const QModelIndex entry =
+                    current.model() == filterModel_ ? filterModel_->mapToSource(current) : current;
+                numberList_->select(entry.row());
+            });
+}
+
+void ExplorerPage::filterGrid(const QString& text) {
+    if (filterField_->text() != text) {
+        filterField_->setText(text); // comes back here through textChanged
+        return;
+    }
+    filterModel_->setText(text);
+    // Without a filter the grid reads its model directly: 32,767 icons pay for no mapping.
+    QAbstractItemModel* wanted =
+        text.isEmpty() ? static_cast<QAbstractItemModel*>(gridModel_) : filterModel_;
+    if (grid_->model() != wanted) {
+        QItemSelectionModel* old = grid_->selectionModel();
+        changeGrid([&] { grid_->setModel(wanted); });
+        delete old;
+        followGridSelection();
+    }
+    // Among some of the icons, a place between two of them says nothing of the others.
+    grid_->setDragEnabled(text.isEmpty());
+    grid_->setAcceptDrops(text.isEmpty());
+    if (const int k = currentEntry(); isEntry(k)) {
+        showInGrid(k);
+    }
+}
+
+void ExplorerPage::resizeEvent(QResizeEvent* event) {
+    WizardPage::resizeEvent(event);
+    const QRect smallest = twipsRect(kGridLeft, kGridTop, kGridWidth, kGridHeight);
+    grid_->setGeometry(smallest.left(), smallest.top(),
+                       std::max(smallest.width(), width() - smallest.left() - twips(kGridMargin)),
+                       std::max(smallest.height(), height() - smallest.top() - twips(kGridMargin)));
 }
 
 bool ExplorerPage::isEntry(int k) const {
@@ -228,7 +283,13 @@ void ExplorerPage::showEntry(int k) {
 }
 
 void ExplorerPage::showInGrid(int k) {
-    const QModelIndex at = gridModel_->index(k - 1);
+    QModelIndex at = gridModel_->index(k - 1);
+    if (grid_->model() == filterModel_) {
+        at = filterModel_->mapFromSource(at);
+        if (!at.isValid()) {
+            return; // filtered out: the grid keeps what it shows
+        }
+    }
     if (grid_->currentIndex() != at) {
         changeGrid([&] { grid_->setCurrentIndex(at); });
     }

@@ -8,6 +8,7 @@ class DropDownList;
 class EntryListModel;
 class IconCanvasWidget;
 class IconDatabase;
+class IconFilterModel;
 class IconGridModel;
 class IconGridView;
 class IconMagnifier;
@@ -26,7 +27,8 @@ class QPushButton;
 // Below these controls, a grid shows every icon with its name (IconGridView over
 // IconGridModel): picking an icon there is picking its number in the index list, the grid
 // follows whatever entry the lists show, and an icon dragged to another place asks the window
-// to move it.
+// to move it. The page can grow, and the grid with it; a filter box narrows the grid to the
+// icons whose name or comment holds its text (no icon is dragged while it does).
 class ExplorerPage : public WizardPage {
     Q_OBJECT
 public:
@@ -59,6 +61,8 @@ public:
     // After the entry that was entry from became entry to: it is current.
     void entryMoved(int from, int to);
     void setCommentCaption(const QString& caption);
+    // Narrows the grid to the icons whose name or comment contains text; empty shows them all.
+    void filterGrid(const QString& text);
 
 signals:
     void doneRequested();
@@ -68,7 +72,13 @@ signals:
     // An icon dragged in the grid from the place of entry from to that of entry to.
     void moveRequested(int from, int to);
 
+protected:
+    // The controls keep their places; the grid takes whatever room the page is given.
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    // The grid's current icon picks its entry, through the filter when one is on.
+    void followGridSelection();
     void showEntryByName();
     void showEntry(int k);
     bool isEntry(int k) const;
@@ -101,6 +111,8 @@ private:
     QLabel* gridLabel_;
     IconGridView* grid_;
     IconGridModel* gridModel_;
+    IconFilterModel* filterModel_;
+    QLineEdit* filterField_;
     int shownEntry_ = 0;     // the entry last shown
     bool gridQuiet_ = false; // set while code moves the grid's current icon
 };
