@@ -2,6 +2,7 @@
 #include "IconFileReader.h"
 #include "LocalFileSystem.h"
 #include "TestFiles.h"
+#include "Translations.h"
 #include "UserSettings.h"
 #include "WizardDriver.h"
 #include "WizardMenuBar.h"
@@ -183,20 +184,30 @@ TEST_F(WizardMenuTest, EveryItemAndMenuHasAnAccessibleName) {
 }
 
 TEST_F(WizardMenuTest, TheMenusAltKeysClashWithNoPageButton) {
-    start();
-    std::set<QKeySequence> menuKeys;
-    for (QAction* a : widget<QMenuBar>("menuBar")->actions()) {
-        menuKeys.insert(QKeySequence::mnemonic(a->text()));
+    // A menu whose every letter some page takes has no Alt key in that language.
+    for (const char* locale : {"C", "fr_FR", "de_DE"}) {
+        translations::install(QLocale(QString::fromLatin1(locale)));
+        start();
+        std::set<QKeySequence> menuKeys;
+        for (QAction* a : widget<QMenuBar>("menuBar")->actions()) {
+            if (const QKeySequence key = QKeySequence::mnemonic(a->text()); !key.isEmpty()) {
+                EXPECT_TRUE(menuKeys.insert(key).second) << locale;
+            }
+        }
+        if (std::string(locale) == "C") {
+            EXPECT_EQ(menuKeys.size(), 4U);
+        }
+        for (QAbstractButton* b : form->findChildren<QAbstractButton*>()) {
+            EXPECT_EQ(menuKeys.count(QKeySequence::mnemonic(b->text())), 0U)
+                << locale << " " << b->objectName().toStdString();
+        }
+        for (QLabel* l : form->findChildren<QLabel*>()) {
+            EXPECT_EQ(menuKeys.count(QKeySequence::mnemonic(l->text())), 0U)
+                << locale << " " << l->objectName().toStdString();
+        }
+        form.reset();
     }
-    EXPECT_EQ(menuKeys.size(), 4U);
-    for (QAbstractButton* b : form->findChildren<QAbstractButton*>()) {
-        EXPECT_EQ(menuKeys.count(QKeySequence::mnemonic(b->text())), 0U)
-            << b->objectName().toStdString();
-    }
-    for (QLabel* l : form->findChildren<QLabel*>()) {
-        EXPECT_EQ(menuKeys.count(QKeySequence::mnemonic(l->text())), 0U)
-            << l->objectName().toStdString();
-    }
+    translations::uninstall();
 }
 
 TEST_F(WizardMenuTest, TheBarAndTheFolderLineLeaveThePagesTheirRectangles) {
@@ -356,4 +367,24 @@ TEST_F(WizardMenuTest, DoneOffersNoWriteOverForAFileOfTheWorkingFolderOrAnotherM
     click("Command3_0");
     ASSERT_FALSE(dialogs.choiceButtons.empty());
     EXPECT_EQ(dialogs.choiceButtons.back().size(), 2) << "a TI-89 file for a TI-92 Plus database";
+}
+
+TEST_F(WizardMenuTest, ANewIconsDefaultsSpeakTheWindowsLanguage) {
+    struct Case {
+        const char* locale;
+        const char* name;
+        const char* comment;
+    };
+    for (const Case& c : std::vector<Case>{{"C", "new", "(none)"},
+                                           {"fr_FR", "nouveau", "(aucun)"},
+                                           {"de_DE", "neu", "(keiner)"}}) {
+        translations::install(QLocale(QString::fromLatin1(c.locale)));
+        start();
+        newDatabase("games", false);
+        click("Command3_2");
+        EXPECT_EQ(text("Text3_1"), c.name) << c.locale;
+        EXPECT_EQ(text("Text3_2"), c.comment) << c.locale;
+        form.reset();
+    }
+    translations::uninstall();
 }
