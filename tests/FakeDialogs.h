@@ -62,8 +62,11 @@ public:
     // For saveFile: an empty queue cancels. Each suggested path is kept.
     std::deque<QString> savePaths;
     QStringList suggestedPaths;
-    QString saveFile(const FileChoice& choice, const QString& suggested) override {
+    QStringList saveTitles;
+    QString saveFile(const FileChoice& choice, const QString& suggested,
+                     const QString& title) override {
         choices.push_back(choice);
+        saveTitles << title;
         suggestedPaths << suggested;
         if (savePaths.empty()) {
             return {};

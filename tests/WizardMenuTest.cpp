@@ -154,6 +154,13 @@ TEST_F(WizardMenuTest, ItemsPressTheirPagesButtonsAndShowTheirKeys) {
     EXPECT_EQ(form->database().entryCount(), 3);
     EXPECT_EQ(readable(action("undoAction")->text()), "Undo Merge");
 
+    // The spot further calculator dialogs take: above "Cable and port…".
+    auto* programs = new QAction(QStringLiteral("Programs"), form.get());
+    widget<WizardMenuBar>("menuBar")->addCalculatorAction(programs);
+    const QList<QAction*> calculator = menu("calculatorMenu")->actions();
+    EXPECT_LT(calculator.indexOf(programs), calculator.indexOf(action("cableAction")));
+    EXPECT_GT(calculator.indexOf(programs), calculator.indexOf(action("sendAction")));
+
     action("aboutAction")->trigger();
     ASSERT_FALSE(dialogs.shown.empty());
     EXPECT_TRUE(dialogs.shown.back().text.contains("Kestrane Icon Wizard"));
@@ -269,6 +276,7 @@ TEST_F(WizardMenuTest, CreateAsWritesWhereTheUserChoseWithTheModelsExtension) {
         action("createAsAction")->trigger();
         EXPECT_TRUE(QFileInfo::exists(c.written)) << c.label;
         EXPECT_EQ(dialogs.suggestedPaths.last(), at("games.89y")) << c.label;
+        EXPECT_EQ(dialogs.saveTitles.last(), "Create as") << c.label;
         const Result<IconFile> back = IconFileReader::read(c.written);
         ASSERT_TRUE(back) << c.label;
         EXPECT_EQ(back->records.size(), 1U) << c.label;

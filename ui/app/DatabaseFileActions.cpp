@@ -38,7 +38,7 @@ DatabaseFileActions::CreateOutcome DatabaseFileActions::createDatabaseFileAs(Ico
     const QString extension = toQString(traitsOf(db_.targetModel).extension);
     choice.filter = Messages::calculatorFileFilter(extension);
     choice.folderKey = QStringLiteral("created");
-    QString path = dialogs_.saveFile(choice, creator_.targetPath(db_));
+    QString path = dialogs_.saveFile(choice, creator_.targetPath(db_), Messages::createAs());
     if (path.isEmpty()) {
         return CreateOutcome::Declined;
     }

@@ -162,6 +162,10 @@ QString Messages::notWrittenOver(const QString& path) {
     return tr("%1 was not written over; it is as it was.").arg(path);
 }
 
+QString Messages::createAs() {
+    return tr("Create as");
+}
+
 QString Messages::calculatorFileFilter(const QString& extension) {
     return tr("Calculator file (*%1)").arg(extension) + QStringLiteral("|*") + extension +
            QLatin1Char('|');

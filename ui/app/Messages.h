@@ -55,6 +55,7 @@ public:
     static QString openedFrom(const QString& path);
     static QString writeOverOpened(const QString& fileName);
     static QString notWrittenOver(const QString& path);
+    static QString createAs();
     // "Create as…": calculator files of the model's extension (".89y").
     static QString calculatorFileFilter(const QString& extension);
 

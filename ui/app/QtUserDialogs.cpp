@@ -180,12 +180,14 @@ QString QtUserDialogs::chooseFile(const FileChoice& choice) {
     return chosen;
 }
 
-QString QtUserDialogs::saveFile(const FileChoice& choice, const QString& suggested) {
+QString QtUserDialogs::saveFile(const FileChoice& choice, const QString& suggested,
+                                const QString& title) {
     QFileDialog dialog(parent_);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setWindowTitle(title);
     dialog.setNameFilters(nameFilters(choice.filter));
     const QString remembered = rememberedFolder(choice.folderKey);
     dialog.setDirectory(remembered.isEmpty() ? QFileInfo(suggested).absolutePath() : remembered);

@@ -24,7 +24,8 @@ public:
     bool askYesNo(const QString& text, Icon icon) override;
     QString openFile(const QString& filter, int preselected) override;
     QString chooseFile(const FileChoice& choice) override;
-    QString saveFile(const FileChoice& choice, const QString& suggested) override;
+    QString saveFile(const FileChoice& choice, const QString& suggested,
+                     const QString& title) override;
     // Through the desktop (QDesktopServices), which opens the folder in its file manager.
     void showFolder(const QString& folder) override;
     IconMaking makeIcon(const QString& path, const QImage& picture) override;

@@ -62,11 +62,13 @@ public:
         return openFile(choice.filter, choice.preselected);
     }
 
-    // A file-save dialog opened on suggested (a full path); the chosen path, empty when
-    // cancelled. The dialog asks before the user picks a file that exists.
-    virtual QString saveFile(const FileChoice& choice, const QString& suggested) {
+    // A file-save dialog titled title, opened on suggested (a full path); the chosen path,
+    // empty when cancelled. The dialog asks before the user picks a file that exists.
+    virtual QString saveFile(const FileChoice& choice, const QString& suggested,
+                             const QString& title) {
         (void)choice;
         (void)suggested;
+        (void)title;
         return {};
     }
     // Shows folder in the desktop's file manager.

@@ -628,6 +628,10 @@ Trotzdem schließen und sie verlieren?</translation>
         <source>Calculator file (*%1)</source>
         <translation>Rechnerdatei (*%1)</translation>
     </message>
+    <message>
+        <source>Create as</source>
+        <translation>Erstellen als</translation>
+    </message>
 </context>
 <context>
     <name>PageWidgets</name>

@@ -628,6 +628,10 @@ Fermer quand même et les perdre ?</translation>
         <source>Calculator file (*%1)</source>
         <translation>Fichier de calculatrice (*%1)</translation>
     </message>
+    <message>
+        <source>Create as</source>
+        <translation>Créer sous</translation>
+    </message>
 </context>
 <context>
     <name>PageWidgets</name>
