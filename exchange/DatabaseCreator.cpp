@@ -16,6 +16,7 @@ struct DatabaseCreator::Names {
     QString target;
     QString parked;
     bool targetIsOutput;
+    bool targetElsewhere; // outside the folder: copied there, not renamed
 };
 
 DatabaseCreator::DatabaseCreator(QString folder, QString converter, FileSystem& files,
@@ -131,9 +132,29 @@ Status DatabaseCreator::convert(const IconDatabase& db, const Names& names) {
     return failure(toStdString(QStringLiteral("ttbin2oth failed.\n") + reason));
 }
 
+Status DatabaseCreator::copyFile(const QString& from, const QString& to) {
+    // A calculator file holds one variable of at most 64 KiB; anything far larger is no such file.
+    constexpr std::size_t kMaxCalculatorFile = std::size_t{1} << 20;
+    const Result<std::vector<std::uint8_t>> bytes = files_.readFile(from, kMaxCalculatorFile);
+    if (!bytes) {
+        return failure(toStdString(QDir::toNativeSeparators(from)) + ' ' + bytes.error());
+    }
+    if (const Status written = files_.writeFile(to, *bytes); !written) {
+        return failure(
+            toStdString(QStringLiteral("Cannot write %1: ").arg(QDir::toNativeSeparators(to))) +
+            written.error());
+    }
+    return {};
+}
+
 Status DatabaseCreator::install(const Names& names) {
     if (names.targetIsOutput) {
         return {};
+    }
+    if (names.targetElsewhere) {
+        const Status copied = copyFile(names.output, names.target);
+        files_.remove(names.output);
+        return copied;
     }
     if (const Status moved = files_.rename(names.output, names.target); !moved) {
         files_.remove(names.output);
@@ -161,15 +182,22 @@ std::optional<QString> DatabaseCreator::restore(const Names& names) {
 }
 
 Result<DatabaseCreator::Created> DatabaseCreator::convertAndInstall(const IconDatabase& db) {
+    return convertAndInstall(db, targetPath(db));
+}
+
+Result<DatabaseCreator::Created> DatabaseCreator::convertAndInstall(const IconDatabase& db,
+                                                                    const QString& target) {
     const QString extension = toQString(traitsOf(db.targetModel).extension);
     Names names;
     names.outputName = toQString(calcfile::kVariableName) + extension;
     names.output = scratchPath(names.outputName);
-    names.targetName = targetName(db);
-    names.target = path(names.targetName);
+    const QFileInfo targetFile(target);
+    names.targetName = targetFile.fileName();
+    names.target = target;
+    names.targetElsewhere = QDir(targetFile.absolutePath()) != QDir(folder_);
     names.parked = scratchPath(QLatin1String(ScratchFiles::kParked));
     const bool apart = QDir(scratch_) != QDir(folder_);
-    names.targetIsOutput = !apart && names.targetName == names.outputName;
+    names.targetIsOutput = !apart && !names.targetElsewhere && names.targetName == names.outputName;
 
     bool parked = false;
     if (apart) {

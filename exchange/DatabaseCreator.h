@@ -57,6 +57,12 @@ public:
     Status writePayload(std::span<const std::uint8_t> payloadBytes);
     // Park, convert, install, restore.
     Result<Created> convertAndInstall(const IconDatabase& db);
+    // The same into target, a full path chosen by the user: a target outside the working folder
+    // is written whole under a temporary name and renamed there (it may lie on another file
+    // system), never half.
+    Result<Created> convertAndInstall(const IconDatabase& db, const QString& target);
+    // Writes the calculator file at from over to, whole or not at all.
+    Status copyFile(const QString& from, const QString& to);
 
 private:
     struct Names; // the files of one run

@@ -3,10 +3,14 @@
 #include "CableChooser.h"
 #include "ReceiveDialog.h"
 #include "TestFiles.h"
+#include "Translations.h"
 #include "UserSettings.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QLabel>
+#include <QMap>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -127,4 +131,31 @@ TEST(ReceiveDialog, ReceivesUnderAFreeName) {
     EXPECT_EQ(ReceiveDialog::freePath(dir.path(), "ksicons", ".89y"),
               dir.filePath("ksicons-3.89y"));
     EXPECT_EQ(ReceiveDialog::freePath(dir.path(), "ksicons", ".9xy"), dir.filePath("ksicons.9xy"));
+}
+
+TEST_F(CableChooserTest, EveryAltKeyOfTheReceiveDialogBelongsToOneControl) {
+    QTemporaryDir folder;
+    for (const char* locale : {"C", "fr_FR", "de_DE"}) {
+        translations::install(QLocale(QString::fromLatin1(locale)));
+        ReceiveDialog dialog(folder.path(), nullptr);
+        QMap<QKeySequence, QString> owners;
+        QStringList texts;
+        for (QAbstractButton* b : dialog.findChildren<QAbstractButton*>()) {
+            texts << b->text();
+        }
+        for (QLabel* l : dialog.findChildren<QLabel*>()) {
+            texts << l->text();
+        }
+        for (const QString& text : texts) {
+            const QKeySequence key = QKeySequence::mnemonic(text);
+            if (key.isEmpty()) {
+                continue;
+            }
+            EXPECT_FALSE(owners.contains(key))
+                << locale << ": " << key.toString().toStdString() << " for "
+                << owners.value(key).toStdString() << " and " << text.toStdString();
+            owners.insert(key, text);
+        }
+    }
+    translations::uninstall();
 }

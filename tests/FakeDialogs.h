@@ -40,6 +40,44 @@ public:
         offersTaken.pop_front();
         return taken;
     }
+    // For messageChoosing: the index of the button pressed, -1 for OK; an empty queue answers
+    // from offersTaken, as a box with one offer would.
+    std::deque<int> chosenButtons;
+    int messageChoosing(const QString& text, Icon icon, const QStringList& buttons) override {
+        shown.push_back({text, icon, false});
+        offeredButtons << buttons;
+        choiceButtons.push_back(buttons);
+        if (!chosenButtons.empty()) {
+            const int chosen = chosenButtons.front();
+            chosenButtons.pop_front();
+            return chosen;
+        }
+        if (buttons.isEmpty() || offersTaken.empty()) {
+            return -1;
+        }
+        const bool taken = offersTaken.front();
+        offersTaken.pop_front();
+        return taken ? 0 : -1;
+    }
+    std::vector<QStringList> choiceButtons; // the buttons of each messageChoosing box
+    // For saveFile: an empty queue cancels. Each suggested path is kept.
+    std::deque<QString> savePaths;
+    QStringList suggestedPaths;
+    QStringList saveTitles;
+    QString saveFile(const FileChoice& choice, const QString& suggested,
+                     const QString& title) override {
+        choices.push_back(choice);
+        saveTitles << title;
+        suggestedPaths << suggested;
+        if (savePaths.empty()) {
+            return {};
+        }
+        QString path = savePaths.front();
+        savePaths.pop_front();
+        return path;
+    }
+    QStringList foldersShown; // what showFolder was given
+    void showFolder(const QString& folder) override { foldersShown << folder; }
     void sendToCalculator(const QString& filePath) override { sent << filePath; }
     QString receiveFromCalculator(const QString& folder) override {
         receivedInto << folder;

@@ -337,7 +337,8 @@ TEST(ProgramIconsAdd, RefusesAChoiceThatDoesNotFitWhole) {
         PicturesUnwritable full;
         FileSystem& files = c.unwritable ? static_cast<FileSystem&>(full) : disk;
         QImageIconCanvas canvas(&files);
-        EXPECT_TRUE(ProgramIcons::choose(db, dialogs, files, folder.path(), canvas, nullptr).empty());
+        EXPECT_TRUE(
+            ProgramIcons::choose(db, dialogs, files, folder.path(), canvas, nullptr).empty());
         EXPECT_EQ(db.entryCount(), before);
         ASSERT_EQ(dialogs.shown.size(), 1u);
         if (!c.unwritable) {

@@ -24,6 +24,15 @@ public:
         box.exec();
         return false;
     }
+    // The "Done!" box with its offers (send, show the folder) stays up the same way.
+    int messageChoosing(const QString& text, Icon icon, const QStringList& buttons) override {
+        FakeDialogs::messageChoosing(text, icon, buttons);
+        std::puts("done");
+        std::fflush(stdout);
+        QEventLoop box;
+        box.exec();
+        return -1;
+    }
 };
 
 class Child : public WizardDriver {

@@ -150,7 +150,9 @@ TEST_F(WizardEditing, ANewUserBuildsEditsAndCreatesADatabase) {
               (QStringList{"alpha", "zeta", QString(QChar(0x03B1)) + "mega", "b"}));
     dialogs.answers.push_back(true);
     click("Command3_0");
-    EXPECT_EQ(dialogs.texts().last(), "Done!\nDatabase created in " + at("games.89y"));
+    // Opened from the user's folder: "Done!" says so, and offers to write over it too.
+    EXPECT_TRUE(dialogs.texts().last().startsWith("Done!\nDatabase created in " + at("games.89y") +
+                                                  "\nThe database was opened from "));
     const auto merged = payloadOf(at("games.89y"));
     ASSERT_EQ(merged.records.size(), 4u);
     EXPECT_EQ(merged.records[2].name, "\x80mega");

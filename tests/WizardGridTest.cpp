@@ -427,11 +427,14 @@ TEST_F(WizardGrid, TheGridAndItsIconsAreNamedForScreenReaders) {
 TEST_F(WizardGrid, TheGridSitsBelowTheControlsAndTheWindowGrowsForItAlone) {
     exploreIcons({"a"});
     QWidget* page = widget("Frame1_4");
-    EXPECT_EQ(form->size(), page->size() + QSize(2, 2));
+    // Around the page: the menu bar above and the working folder's line below.
+    const QSize around(2, 2 + widget("menuBar")->height() + widget("workingFolderLine")->height());
+    EXPECT_EQ(form->size(), page->size() + around);
     const QRect gridArea = grid()->geometry().united(widget("iconGridLabel")->geometry());
     EXPECT_TRUE(page->rect().contains(gridArea));
     for (QWidget* control : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (control == grid() || control->objectName() == "iconGridLabel" || control->isWindow()) {
+        if (control == grid() || control->objectName() == "iconGridLabel" ||
+            control->objectName() == "iconFilter" || control->isWindow()) {
             continue;
         }
         EXPECT_FALSE(control->geometry().intersects(gridArea))
@@ -440,7 +443,61 @@ TEST_F(WizardGrid, TheGridSitsBelowTheControlsAndTheWindowGrowsForItAlone) {
             << control->objectName().toStdString() << " stays where it was";
     }
     click("Command5_0");
-    EXPECT_EQ(form->size(), QSize(363, 163)) << "the summary at its own size";
+    EXPECT_EQ(form->size(), QSize(363, 163) + around - QSize(2, 2))
+        << "the summary at its own size";
     click("Command3_3");
-    EXPECT_EQ(form->size(), page->size() + QSize(2, 2));
+    EXPECT_EQ(form->size(), page->size() + around);
+}
+
+TEST_F(WizardGrid, TheWindowGrowsOnTheExplorerAndTheGridTakesTheRoom) {
+    exploreIcons({"a", "b"});
+    QWidget* page = widget("Frame1_4");
+    std::map<QString, QRect> fixed;
+    for (QWidget* control : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (control != grid() && !control->isWindow()) {
+            fixed[control->objectName()] = control->geometry();
+        }
+    }
+    const QSize smallest = form->size();
+    const QRect gridBefore = grid()->geometry();
+    EXPECT_EQ(form->minimumSize(), smallest);
+    EXPECT_GT(form->maximumSize().width(), smallest.width());
+    form->resize(smallest + QSize(200, 150));
+    EXPECT_EQ(grid()->geometry(), gridBefore.adjusted(0, 0, 200, 150));
+    for (QWidget* control : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (control != grid() && !control->isWindow()) {
+            EXPECT_EQ(control->geometry(), fixed[control->objectName()])
+                << control->objectName().toStdString() << " keeps its rectangle";
+        }
+    }
+    click("Command5_0");
+    EXPECT_EQ(form->minimumSize(), form->maximumSize()) << "the summary does not grow";
+    click("Command3_3");
+    EXPECT_EQ(form->size(), smallest) << "the explorer opens at its smallest again";
+    EXPECT_EQ(grid()->geometry(), gridBefore);
+}
+
+TEST_F(WizardGrid, TheFilterNarrowsTheGridByNameOrComment) {
+    exploreIcons({"apple", "berry", "grape"}); // comments c0, c1, c2
+    struct Case {
+        const char* filter;
+        QStringList shown;
+    };
+    for (const Case& c : std::vector<Case>{{"AP", {"apple", "grape"}},
+                                           {"c1", {"berry"}},
+                                           {"zzz", {}},
+                                           {"", {"apple", "berry", "grape"}}}) {
+        type("iconFilter", QString::fromLatin1(c.filter));
+        EXPECT_EQ(gridNames(), c.shown) << c.filter;
+        EXPECT_EQ(grid()->dragEnabled(), QString::fromLatin1(c.filter).isEmpty()) << c.filter;
+    }
+    // A pick among the filtered icons picks that entry in the lists.
+    type("iconFilter", "grape");
+    grid()->setCurrentIndex(grid()->model()->index(0, 0));
+    EXPECT_EQ(selected("list0"), 2);
+    EXPECT_EQ(text("Text4_0"), "c2");
+    // A change of the entries reaches the filtered grid.
+    type("iconFilter", "r");
+    click("Command5_1"); // deletes grape
+    EXPECT_EQ(gridNames(), (QStringList{"berry"}));
 }

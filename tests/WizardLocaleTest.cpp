@@ -652,7 +652,9 @@ TEST_P(WizardFonts, NothingIsClippedAtTheDesktopsFont) {
         EXPECT_GT(form->height(), own.height());
     }
     EXPECT_NEAR(form->width() / twipsScale(), own.width(), 3.0);
-    EXPECT_NEAR(form->height() / twipsScale(), 367, 3.0) << "the explorer's, grid below";
+    // The menu bar and the working folder's line follow the font by their own measure.
+    const int around = widget("menuBar")->height() + widget("workingFolderLine")->height();
+    EXPECT_NEAR((form->height() - around) / twipsScale(), 367, 3.0) << "the explorer's, grid below";
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, WizardFonts, testing::ValuesIn(desktopFonts()),

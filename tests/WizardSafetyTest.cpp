@@ -296,7 +296,8 @@ TEST_F(WizardSafety, ScratchFilesNoLongerLandAmongTheUsersDocuments) {
     ASSERT_EQ(visiblePage(), 2) << dialogs.texts().join('\n').toStdString();
     addIcon(picture("a.png", {{0, 0}}), "a", "");
     click("Command3_0");
-    ASSERT_EQ(dialogs.texts().last(), "Done!\nDatabase created in " + at("three.89y"));
+    ASSERT_TRUE(
+        dialogs.texts().last().startsWith("Done!\nDatabase created in " + at("three.89y") + '\n'));
     ASSERT_TRUE(testfiles::readCalcFile(at("three.89y")));
 
     QStringList expected = usersFiles;

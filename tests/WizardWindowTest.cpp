@@ -35,7 +35,9 @@ TEST_F(WizardWindowTest, StartsOnTheStartPageAfterCleaningUpScratchFiles) {
     EXPECT_FALSE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(form->windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_EQ(form->minimumSize(), form->maximumSize());
-    EXPECT_EQ(form->size(), QSize(363, 163));
+    // Taller by the menu bar above the pages and the working folder's line below them.
+    EXPECT_EQ(form->size(), QSize(363, 163 + widget("menuBar")->height() +
+                                           widget("workingFolderLine")->height()));
     for (int i = 0; i < 4; ++i) {
         QWidget* page = widget(QStringLiteral("Frame1_%1").arg(i).toLatin1().constData());
         EXPECT_EQ(page->geometry(), QRect(1, 1, 361, 161)) << i;
@@ -231,7 +233,8 @@ TEST_F(WizardWindowTest, TheDoneMessageOffersToSendTheNewFile) {
     newDatabase("games", true);
     addIcon(picture("a.png", {{0, 0}}), "a", "x");
     click("Command3_0");
-    EXPECT_EQ(dialogs.offeredButtons, QStringList{QStringLiteral("Send to calculator\u2026")});
+    EXPECT_EQ(dialogs.offeredButtons,
+              (QStringList{QStringLiteral("Send to calculator\u2026"), "Show in &folder"}));
     EXPECT_TRUE(dialogs.sent.isEmpty()) << "OK is the default and sends nothing";
 
     dialogs.answers.push_back(true); // overwrite

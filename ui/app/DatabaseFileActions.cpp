@@ -4,6 +4,7 @@
 #include "Messages.h"
 #include "QtStrings.h"
 #include "ScratchFiles.h"
+#include "TargetModel.h"
 #include "UserSettings.h"
 
 #include <QDir>
@@ -18,7 +19,8 @@ constexpr char kLineFeed = '\n';
 DatabaseFileActions::DatabaseFileActions(const IconDatabase& db, UserDialogs& dialogs,
                                          FileSystem& files, ConverterRunner& runner, QString folder,
                                          QString converter, QString scratch)
-    : db_(db), dialogs_(dialogs), files_(files), scratch_(scratch.isEmpty() ? folder : scratch),
+    : db_(db), dialogs_(dialogs), files_(files), folder_(folder),
+      scratch_(scratch.isEmpty() ? folder : scratch),
       creator_(std::move(folder), std::move(converter), files, runner, std::move(scratch)) {}
 
 DatabaseFileActions::CreateOutcome DatabaseFileActions::fail(const std::string& firstLines) {
@@ -28,6 +30,31 @@ DatabaseFileActions::CreateOutcome DatabaseFileActions::fail(const std::string& 
 
 DatabaseFileActions::CreateOutcome DatabaseFileActions::createDatabaseFile(IconCanvas& canvas,
                                                                            AfterCreating after) {
+    return create(canvas, after, creator_.targetPath(db_), true);
+}
+
+DatabaseFileActions::CreateOutcome DatabaseFileActions::createDatabaseFileAs(IconCanvas& canvas) {
+    UserDialogs::FileChoice choice;
+    const QString extension = toQString(traitsOf(db_.targetModel).extension);
+    choice.filter = Messages::calculatorFileFilter(extension);
+    choice.folderKey = QStringLiteral("created");
+    QString path = dialogs_.saveFile(choice, creator_.targetPath(db_), Messages::createAs());
+    if (path.isEmpty()) {
+        return CreateOutcome::Declined;
+    }
+    // The calculator tells its files by their extension: another one would not be sent.
+    const QFileInfo chosen(path);
+    if (chosen.suffix().compare(extension.mid(1), Qt::CaseInsensitive) != 0) {
+        path += extension;
+    }
+    // A name that had the wrong extension is a new file, which the dialog did not ask about.
+    return create(canvas, AfterCreating::OfferSending, path, path != chosen.filePath());
+}
+
+DatabaseFileActions::CreateOutcome DatabaseFileActions::create(IconCanvas& canvas,
+                                                               AfterCreating after,
+                                                               const QString& target,
+                                                               bool askOverwrite) {
     if (db_.entryCount() == 0) {
         dialogs_.message(Messages::emptyDatabase(), UserDialogs::Icon::Information);
         return CreateOutcome::Refused;
@@ -43,12 +70,12 @@ DatabaseFileActions::CreateOutcome DatabaseFileActions::createDatabaseFile(IconC
     if (const Status written = creator_.writePayload(*payloadBytes); !written) {
         return fail(written.error());
     }
-    if (QFileInfo::exists(creator_.targetPath(db_)) &&
-        !dialogs_.askYesNo(Messages::overwrite(creator_.targetName(db_)),
+    if (askOverwrite && QFileInfo::exists(target) &&
+        !dialogs_.askYesNo(Messages::overwrite(QFileInfo(target).fileName()),
                            UserDialogs::Icon::Question)) {
         return CreateOutcome::Declined;
     }
-    const Result<DatabaseCreator::Created> created = creator_.convertAndInstall(db_);
+    const Result<DatabaseCreator::Created> created = creator_.convertAndInstall(db_, target);
     if (!created) {
         return fail(created.error());
     }
@@ -65,11 +92,48 @@ DatabaseFileActions::CreateOutcome DatabaseFileActions::createDatabaseFile(IconC
     if (after == AfterCreating::Nothing) {
         return CreateOutcome::Created;
     }
-    if (dialogs_.messageOffering(Messages::done(created->target), UserDialogs::Icon::Information,
-                                 Messages::sendToCalculator())) {
-        dialogs_.sendToCalculator(created->target);
-    }
+    offerAfterDone(created->target);
     return CreateOutcome::Created;
+}
+
+void DatabaseFileActions::offerAfterDone(const QString& target) {
+    QStringList buttons{Messages::sendToCalculator(), Messages::showInFolder()};
+    const QFileInfo opened(openedFrom_);
+    const QString extension = toQString(traitsOf(db_.targetModel).extension);
+    // Only for a file from another folder ("Create!" writes over one in the working folder by
+    // itself), and only over a file of the same model: the other calculator would not read it.
+    const bool offerWriteBack = !openedFrom_.isEmpty() &&
+                                QDir(opened.absolutePath()) != QDir(folder_) &&
+                                opened.absoluteFilePath() != QFileInfo(target).absoluteFilePath() &&
+                                opened.fileName().endsWith(extension, Qt::CaseInsensitive);
+    if (offerWriteBack) {
+        buttons << Messages::writeOverOpened(opened.fileName());
+    }
+    const QString text =
+        Messages::done(QDir::toNativeSeparators(target)) +
+        (offerWriteBack
+             ? kLineFeed + Messages::openedFrom(QDir::toNativeSeparators(opened.absoluteFilePath()))
+             : QString());
+    switch (dialogs_.messageChoosing(text, UserDialogs::Icon::Information, buttons)) {
+    case 0:
+        dialogs_.sendToCalculator(target);
+        break;
+    case 1:
+        dialogs_.showFolder(QFileInfo(target).absolutePath());
+        break;
+    case 2:
+        if (const Status copied = creator_.copyFile(target, opened.absoluteFilePath()); !copied) {
+            dialogs_.message(
+                Messages::notWrittenOver(QDir::toNativeSeparators(opened.absoluteFilePath())) +
+                    kLineFeed + toQString(copied.error()),
+                UserDialogs::Icon::Critical);
+        } else {
+            usersettings::rememberDatabase(opened.absoluteFilePath());
+        }
+        break;
+    default:
+        break;
+    }
 }
 
 DatabaseFileActions::ReadOutcome DatabaseFileActions::readDatabaseFile(IconCanvas& canvas) {

@@ -51,6 +51,15 @@ public:
     enum class AfterCreating { OfferSending, Nothing };
     CreateOutcome createDatabaseFile(IconCanvas& canvas,
                                      AfterCreating after = AfterCreating::OfferSending);
+    // "Create as…": the same, into a folder and under a name the user chooses; the extension
+    // is always the model's.
+    CreateOutcome createDatabaseFileAs(IconCanvas& canvas);
+    // The file the database was opened from, which "Done!" offers to write over as well when it
+    // is not the file just made; empty for a new or received database.
+    void setOpenedFrom(const QString& path) { openedFrom_ = path; }
+    const QString& openedFrom() const { return openedFrom_; }
+    // Where "Create!" writes.
+    const QString& folder() const { return folder_; }
     // The file "Create!" writes for the database as it is named now.
     QString targetPath() const { return creator_.targetPath(db_); }
 
@@ -62,11 +71,19 @@ public:
 
 private:
     CreateOutcome fail(const std::string& firstLines);
+    // Validates, encodes and writes the database to target; asks before replacing a file only
+    // with askOverwrite (a save dialog has asked already).
+    CreateOutcome create(IconCanvas& canvas, AfterCreating after, const QString& target,
+                         bool askOverwrite);
+    // "Done!" with what can follow: sending, the folder, writing over the opened file.
+    void offerAfterDone(const QString& target);
 
     const IconDatabase& db_;
     UserDialogs& dialogs_;
     FileSystem& files_;
+    QString folder_;
     QString scratch_;
+    QString openedFrom_;
     DatabaseCreator creator_;
     std::function<void()> onCreated_;
 };

@@ -20,7 +20,8 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent), browser_(new QTextBro
     browser_->setAccessibleName(tr("Help"));
     browser_->setOpenExternalLinks(true);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    QPushButton* about = buttons->addButton(tr("&About ksicons"), QDialogButtonBox::ActionRole);
+    QPushButton* about = buttons->addButton(tr("&About %1").arg(Messages::productName()),
+                                            QDialogButtonBox::ActionRole);
     about->setObjectName(QStringLiteral("aboutButton"));
     connect(about, &QPushButton::clicked, this, &HelpWindow::showAbout);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
@@ -54,15 +55,16 @@ QString HelpWindow::pageUrl() {
 }
 
 QString HelpWindow::aboutText() {
-    return tr("<h3>ksicons %1</h3>"
+    return tr("<h3>%3 %1</h3>"
               "<p>Builds icon databases for Kestrane on the TI-89, TI-92 Plus and Voyage 200.</p>"
               "<p>Free software under the GNU General Public License, version 3 or later "
               "(GPL-3.0-or-later), without any warranty.</p>"
               "<p>Made with Qt %2 and TiLP's libraries libtifiles2, libticalcs2, libticables2 and "
               "libticonv.</p>")
-        .arg(QStringLiteral(KSICONS_VERSION), QString::fromLatin1(qVersion()));
+        .arg(QStringLiteral(KSICONS_VERSION), QString::fromLatin1(qVersion()),
+             Messages::productName());
 }
 
 void HelpWindow::showAbout() {
-    QMessageBox::about(this, tr("About ksicons"), aboutText());
+    QMessageBox::about(this, tr("About %1").arg(Messages::productName()), aboutText());
 }

@@ -14,6 +14,11 @@ QString Messages::windowTitle() {
     return tr("Database Wizard for Kestrane");
 }
 
+QString Messages::productName() {
+    // A name, the same in every language, as the desktop's menu entry shows it.
+    return QStringLiteral("Kestrane Icon Wizard");
+}
+
 QString Messages::anotherWizard(qint64 pid) {
     return pid > 0 ? tr("Another Database Wizard (process %1)").arg(pid)
                    : tr("Another Database Wizard");
@@ -183,6 +188,31 @@ QString Messages::done(const QString& target) {
 
 QString Messages::sendToCalculator() {
     return tr("Send to calculator\u2026");
+}
+
+QString Messages::showInFolder() {
+    return tr("Show in &folder");
+}
+
+QString Messages::openedFrom(const QString& path) {
+    return tr("The database was opened from %1.").arg(path);
+}
+
+QString Messages::writeOverOpened(const QString& fileName) {
+    return tr("&Write over %1 too").arg(fileName);
+}
+
+QString Messages::notWrittenOver(const QString& path) {
+    return tr("%1 was not written over; it is as it was.").arg(path);
+}
+
+QString Messages::createAs() {
+    return tr("Create as");
+}
+
+QString Messages::calculatorFileFilter(const QString& extension) {
+    return tr("Calculator file (*%1)").arg(extension) + QStringLiteral("|*") + extension +
+           QLatin1Char('|');
 }
 
 QString Messages::tooManyIcons(std::size_t count, int maxEntries) {

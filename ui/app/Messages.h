@@ -14,6 +14,8 @@ class Messages {
     Q_DECLARE_TR_FUNCTIONS(Messages)
 public:
     static QString windowTitle();
+    // The one name of the product: the boxes' title, the desktop's menu entry, About.
+    static QString productName();
 
     // The folder's lock.
     static QString anotherWizard(qint64 pid);
@@ -57,6 +59,14 @@ public:
     static QString createdIn(const QString& target);
     static QString done(const QString& target);
     static QString sendToCalculator();
+    static QString showInFolder();
+    // "Done!" for a database opened from another file: the offer to write over it as well.
+    static QString openedFrom(const QString& path);
+    static QString writeOverOpened(const QString& fileName);
+    static QString notWrittenOver(const QString& path);
+    static QString createAs();
+    // "Create as…": calculator files of the model's extension (".89y").
+    static QString calculatorFileFilter(const QString& extension);
 
     // "Open Database" and "Merge".
     static QString tooManyIcons(std::size_t count, int maxEntries);

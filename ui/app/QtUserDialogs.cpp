@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -17,6 +18,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
+#include <QUrl>
 
 namespace {
 
@@ -35,8 +37,8 @@ QMessageBox::Icon toQt(UserDialogs::Icon icon) {
 }
 
 void prepare(QMessageBox& box, const QString& text, UserDialogs::Icon icon) {
-    // The application's name, as every box of the program shows it.
-    box.setWindowTitle(QGuiApplication::applicationDisplayName());
+    // The product's name, as every box of the program, its menu entry and About show it.
+    box.setWindowTitle(Messages::productName());
     box.setText(text);
     box.setTextFormat(Qt::PlainText);
     box.setIcon(toQt(icon));
@@ -60,6 +62,24 @@ bool QtUserDialogs::messageOffering(const QString& text, Icon icon, const QStrin
     box.setEscapeButton(ok);
     box.exec();
     return box.clickedButton() == other;
+}
+
+int QtUserDialogs::messageChoosing(const QString& text, Icon icon, const QStringList& buttons) {
+    QMessageBox box(parent_);
+    prepare(box, text, icon);
+    QPushButton* ok = box.addButton(QMessageBox::Ok);
+    QList<QPushButton*> others;
+    for (const QString& caption : buttons) {
+        others << box.addButton(caption, QMessageBox::ActionRole);
+    }
+    box.setDefaultButton(ok);
+    box.setEscapeButton(ok);
+    box.exec();
+    return static_cast<int>(others.indexOf(box.clickedButton()));
+}
+
+void QtUserDialogs::about(const QString& title, const QString& richText) {
+    QMessageBox::about(parent_, title, richText);
 }
 
 void QtUserDialogs::sendToCalculator(const QString& filePath) {
@@ -167,6 +187,30 @@ QStringList QtUserDialogs::choose(const FileChoice& choice, int fileMode) {
     const QStringList chosen = dialog.selectedFiles();
     rememberFolder(choice.folderKey, QFileInfo(chosen.constFirst()).absolutePath());
     return chosen;
+}
+
+QString QtUserDialogs::saveFile(const FileChoice& choice, const QString& suggested,
+                                const QString& title) {
+    QFileDialog dialog(parent_);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setWindowTitle(title);
+    dialog.setNameFilters(nameFilters(choice.filter));
+    const QString remembered = rememberedFolder(choice.folderKey);
+    dialog.setDirectory(remembered.isEmpty() ? QFileInfo(suggested).absolutePath() : remembered);
+    dialog.selectFile(QFileInfo(suggested).fileName());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return {};
+    }
+    const QString chosen = dialog.selectedFiles().constFirst();
+    rememberFolder(choice.folderKey, QFileInfo(chosen).absolutePath());
+    return chosen;
+}
+
+void QtUserDialogs::showFolder(const QString& folder) {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
 }
 
 QtUserDialogs::IconMaking QtUserDialogs::makeIcon(const QString& path, const QImage& picture) {

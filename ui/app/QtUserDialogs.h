@@ -17,12 +17,18 @@ public:
 
     void message(const QString& text, Icon icon) override;
     bool messageOffering(const QString& text, Icon icon, const QString& otherButton) override;
+    int messageChoosing(const QString& text, Icon icon, const QStringList& buttons) override;
+    void about(const QString& title, const QString& richText) override;
     void sendToCalculator(const QString& filePath) override;
     QString receiveFromCalculator(const QString& folder) override;
     bool askYesNo(const QString& text, Icon icon) override;
     QString openFile(const QString& filter, int preselected) override;
     QString chooseFile(const FileChoice& choice) override;
     QStringList chooseFiles(const FileChoice& choice) override;
+    QString saveFile(const FileChoice& choice, const QString& suggested,
+                     const QString& title) override;
+    // Through the desktop (QDesktopServices), which opens the folder in its file manager.
+    void showFolder(const QString& folder) override;
     IconMaking makeIcon(const QString& path, const QImage& picture) override;
     std::optional<QImage> drawIcon(const QImage& start) override;
     // Over the window that asks (the pixel editor): Use the drawing (the default), Discard, or

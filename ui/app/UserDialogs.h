@@ -31,6 +31,20 @@ public:
     virtual void message(const QString& text, Icon icon) = 0;
     // A box with OK, the default, and one more button; true when the other button was pressed.
     virtual bool messageOffering(const QString& text, Icon icon, const QString& otherButton) = 0;
+    // A box with OK, the default, and more buttons; the index in buttons of the one pressed, or
+    // -1 for OK. A seam that knows only one offer answers through messageOffering.
+    virtual int messageChoosing(const QString& text, Icon icon, const QStringList& buttons) {
+        if (buttons.isEmpty()) {
+            message(text, icon);
+            return -1;
+        }
+        return messageOffering(text, icon, buttons.constFirst()) ? 0 : -1;
+    }
+    // The About box: title, and text in Qt's rich text. As a plain box by default.
+    virtual void about(const QString& title, const QString& richText) {
+        (void)title;
+        message(richText, Icon::Information);
+    }
     // Sends a calculator file to a calculator, asking the user for the cable.
     virtual void sendToCalculator(const QString& filePath) = 0;
     // Receives a database from a calculator into folder, asking the user for the cable and the
@@ -63,6 +77,18 @@ public:
     virtual QString chooseFile(const FileChoice& choice) {
         return openFile(choice.filter, choice.preselected);
     }
+
+    // A file-save dialog titled title, opened on suggested (a full path); the chosen path,
+    // empty when cancelled. The dialog asks before the user picks a file that exists.
+    virtual QString saveFile(const FileChoice& choice, const QString& suggested,
+                             const QString& title) {
+        (void)choice;
+        (void)suggested;
+        (void)title;
+        return {};
+    }
+    // Shows folder in the desktop's file manager.
+    virtual void showFolder(const QString& folder) { (void)folder; }
 
     // What the user made of a picture that is no icon yet.
     struct IconMaking {

@@ -30,6 +30,8 @@
 #include "StartPage.h"
 #include "SummaryPage.h"
 #include "Twips.h"
+#include "WizardMenuBar.h"
+#include "WorkingFolderLine.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -88,6 +90,10 @@ WizardWindow::WizardWindow(QString folder, UserDialogs* dialogs, QString convert
     connectPages();
     programIconsAction_ = calculatoractions::addProgramIcons(summaryPage_);
     connect(programIconsAction_, &QAction::triggered, this, &WizardWindow::addProgramIcons);
+    menuBar_ = new WizardMenuBar(this, undoStack(), *dialogs_);
+    connect(menuBar_, &WizardMenuBar::createAsRequested, this, &WizardWindow::createDatabaseFileAs);
+    menuBar_->addCalculatorAction(programIconsAction_);
+    folderLine_ = new WorkingFolderLine(this, folder_, *dialogs_);
 
     startUp();
     startPage_->focusFirstControl();
@@ -98,13 +104,15 @@ WizardWindow::WizardWindow(QString folder, UserDialogs* dialogs, QString convert
 }
 
 void WizardWindow::buildPages() {
-    startPage_ = new StartPage(this);
-    setupPage_ = new SetupPage(this);
-    summaryPage_ = new SummaryPage(this);
-    editorPage_ = new EditorPage(this, db(), *dialogs_, *drawer_);
+    pageArea_ = new QWidget(this);
+    pageArea_->setObjectName(QStringLiteral("pageArea"));
+    startPage_ = new StartPage(pageArea_);
+    setupPage_ = new SetupPage(pageArea_);
+    summaryPage_ = new SummaryPage(pageArea_);
+    editorPage_ = new EditorPage(pageArea_, db(), *dialogs_, *drawer_);
     // Pictures read back from a database are saved through the same seam as everything else.
     editorPage_->canvas().setFileSystem(files_);
-    explorerPage_ = new ExplorerPage(this, *document_, *drawer_);
+    explorerPage_ = new ExplorerPage(pageArea_, *document_, *drawer_);
     pages_ = {startPage_, setupPage_, summaryPage_, editorPage_, explorerPage_};
     showFocus();
     for (int i = 0; i < kPageCount; ++i) {
@@ -175,6 +183,9 @@ void WizardWindow::connectPages() {
 }
 
 WizardWindow::~WizardWindow() {
+    // The menu bar watches the pages and the undo stack, and goes before either.
+    delete menuBar_;
+    menuBar_ = nullptr;
     // The undo stack goes with the children, after this window's members; it says nothing more.
     undoStack().disconnect(this);
     // The pages and their lists read the database, which goes before Qt deletes the children.
@@ -336,12 +347,22 @@ void WizardWindow::closeEvent(QCloseEvent* event) {
 }
 
 void WizardWindow::fitTo(const WizardPage* p) {
-    const QSize wanted = p->size() + QSize(2 * kPageOffset, 2 * kPageOffset);
-    if (wanted == size() && minimumSize() == maximumSize()) {
-        return;
-    }
+    // The explorer's smallest size, whatever it grew to last time.
+    const QSize pageSize = p == explorerPage_ ? QSize(twips(ExplorerPage::kWidthTwips),
+                                                      twips(ExplorerPage::kHeightTwips))
+                                              : p->size();
+    const QSize wanted = pageSize + QSize(2 * kPageOffset, 2 * kPageOffset) +
+                         QSize(0, menuBar_->sizeHint().height() + folderLine_->sizeHint().height());
     const bool grows = wanted.width() > width() || wanted.height() > height();
-    setFixedSize(wanted);
+    if (p == explorerPage_) {
+        // Its grid takes whatever room the window is given.
+        setMinimumSize(wanted);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        resize(wanted);
+    } else {
+        setFixedSize(wanted);
+    }
+    layOutParts();
     const QScreen* shownOn = screen();
     if (!grows || !isVisible() || shownOn == nullptr) {
         return;
@@ -353,6 +374,25 @@ void WizardWindow::fitTo(const WizardPage* p) {
     const int dy = std::min(0, area.bottom() - frame.bottom());
     if (dx != 0 || dy != 0) {
         move(std::max(area.left(), frame.left() + dx), std::max(area.top(), frame.top() + dy));
+    }
+}
+
+void WizardWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    layOutParts();
+}
+
+void WizardWindow::layOutParts() {
+    if (menuBar_ == nullptr) {
+        return; // going away
+    }
+    const int barHeight = menuBar_->sizeHint().height();
+    const int lineHeight = folderLine_->sizeHint().height();
+    menuBar_->setGeometry(0, 0, width(), barHeight);
+    pageArea_->setGeometry(0, barHeight, width(), height() - barHeight - lineHeight);
+    folderLine_->setGeometry(0, height() - lineHeight, width(), lineHeight);
+    if (!explorerPage_->isHidden()) {
+        explorerPage_->resize(pageArea_->size() - QSize(2 * kPageOffset, 2 * kPageOffset));
     }
 }
 
@@ -447,6 +487,9 @@ void WizardWindow::readDatabaseFile(const QString& path) {
     const bool switched = merging && outcome.model.has_value();
     push(new AppendEntriesCommand(tr("Merge"), *document_, std::move(outcome.entries),
                                   std::move(outcome.name), outcome.model));
+    if (!merging) {
+        actions_->setOpenedFrom(outcome.path);
+    }
     showPage(Page::Summary, Page::Start);
     if (!merging) {
         undoStack().clear(); // what was opened is written already
@@ -485,6 +528,17 @@ void WizardWindow::createDatabaseFile() {
         return;
     }
     if (actions_->createDatabaseFile(editorPage_->canvas()) ==
+        DatabaseFileActions::CreateOutcome::Created) {
+        undoStack().setClean();
+    }
+    editorPage_->refreshCanvas();
+}
+
+void WizardWindow::createDatabaseFileAs() {
+    if (!commentsFit()) {
+        return;
+    }
+    if (actions_->createDatabaseFileAs(editorPage_->canvas()) ==
         DatabaseFileActions::CreateOutcome::Created) {
         undoStack().setClean();
     }

@@ -27,11 +27,14 @@ class SetupPage;
 class StartPage;
 class SummaryPage;
 class UserDialogs;
+class WizardMenuBar;
 class WizardPage;
+class WorkingFolderLine;
 
 // The wizard's one window. It owns the database of the run from start-up to close, and five
 // pages stacked at one spot, one of them visible at a time and the window at its size (the
-// explorer is taller than the others by its grid of all icons). The pages never touch each
+// explorer is taller than the others by its grid of all icons, and can grow), with the menu
+// bar above the pages and the working folder's line below them. The pages never touch each
 // other: they show what the window hands them and signal what the user asks for.
 //
 // The database lives in an IconDocument. Every change of the entries (add, modify, delete, sort,
@@ -85,6 +88,7 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
@@ -110,6 +114,9 @@ private:
     void nextFromSetup();
     void readDatabaseFile(const QString& path);
     void createDatabaseFile();
+    void createDatabaseFileAs();
+    // The menu bar above the pages, the pages' area, the folder's line below, at the window's size.
+    void layOutParts();
     void addIcon();
     void explore();
     void confirmEdit(const EditorPage::EditedIcon& icon);
@@ -161,6 +168,9 @@ private:
     EditorPage* editorPage_;
     ExplorerPage* explorerPage_;
     std::array<WizardPage*, kPageCount> pages_;
+    QWidget* pageArea_; // the pages' parent, between the menu bar and the folder's line
+    WizardMenuBar* menuBar_;
+    WorkingFolderLine* folderLine_;
     QAction* undoAction_;
     QAction* redoAction_;
     QAction* programIconsAction_;

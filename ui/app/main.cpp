@@ -185,7 +185,7 @@ int main(int argc, char** argv) {
     if (const Status ready = folder.makeReady(); !ready) {
         const QString problem = toQString(ready.error());
         std::fprintf(stderr, "ksicons-wizard: %s\n", problem.toLocal8Bit().constData());
-        QMessageBox::critical(nullptr, Messages::windowTitle(), problem);
+        QMessageBox::critical(nullptr, Messages::productName(), problem);
         return 1;
     }
     if (QuitSignals::requested()) {

@@ -154,8 +154,8 @@ void EditorPage::setFieldText(QLineEdit* field, const QString& text) {
 
 void EditorPage::openForNewIcon() {
     pathField_->setText(QString());
-    setFieldText(nameField_, QStringLiteral("new"));
-    setFieldText(commentField_, QStringLiteral("(none)"));
+    setFieldText(nameField_, tr("new", "the name of a new icon, 8 calculator characters at most"));
+    setFieldText(commentField_, tr("(none)", "the comment of a new icon"));
     nameFollowsPicture_ = true;
     pictureBox_->canvas().clear();
     pictureBox_->refresh();

@@ -8,6 +8,7 @@
 #include "EntryNumberModel.h"
 #include "IconCanvasWidget.h"
 #include "IconDocument.h"
+#include "IconFilterModel.h"
 #include "IconGridModel.h"
 #include "IconGridView.h"
 #include "IconMagnifier.h"
@@ -65,7 +66,7 @@ struct TwipsRect {
 constexpr int kGridTop = 2715;
 constexpr struct {
     TwipsRect heading, numberLabel, nameLabel, commentLabel, numberBox, sortButton, deleteButton,
-        modifyButton, nameBox, commentField, pictureFrame, doneButton, gridLabel, grid;
+        modifyButton, nameBox, commentField, pictureFrame, doneButton, gridLabel, filter, grid;
 } kPlaces = {
     .heading = {120, 240, 2415, 375},
     .numberLabel = {240, 600, 1095, 255},
@@ -79,13 +80,15 @@ constexpr struct {
     .commentField = {1440, 1320, 2895, 285},
     .pictureFrame = {4560, 960, 0, 0}, // its size follows from the icon's
     .doneButton = {120, 1680, 5175, 615},
-    .gridLabel = {240, 2415, 5055, 255},
+    .gridLabel = {240, 2415, 1695, 255},
+    .filter = {2040, 2385, 3255, 285}, // on the grid label's line, right of its caption
     .grid = {120, kGridTop, 5175, ExplorerPage::kHeightTwips - kGridTop - 120},
 };
 
 QRect placed(const TwipsRect& r) {
     return twipsRect(r.left, r.top, r.width, r.height);
 }
+constexpr int kGridMargin = 120; // right of and below the grid when the page grows
 
 } // namespace
 
@@ -127,6 +130,11 @@ void ExplorerPage::buildWidgets() {
     previewBox_->move(8, 8);
     doneButton_ = buttonAt("Command5_0", tr("D&one"), p.doneButton);
     gridLabel_ = labelAt("iconGridLabel", tr("&All icons:"), p.gridLabel);
+    filterField_ = field(this, "iconFilter", false, p.filter.left, p.filter.top, p.filter.width,
+                         p.filter.height);
+    filterField_->setPlaceholderText(tr("Filter: name or comment contains"));
+    filterField_->setAccessibleName(tr("Filter the icons"));
+    filterField_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     grid_ = new IconGridView(this);
     grid_->setObjectName(QStringLiteral("iconGrid"));
     grid_->setGeometry(placed(p.grid));
@@ -174,6 +182,8 @@ void ExplorerPage::buildWidgets() {
     numberList_ = new DropDownList(numberBox_);
     nameList_ = new DropDownList(nameBox_);
     gridModel_ = new IconGridModel(&document_.entries(), db_, drawer_, this);
+    filterModel_ = new IconFilterModel(db_, this);
+    filterModel_->setSourceModel(gridModel_);
     grid_->setModel(gridModel_);
 }
 
@@ -181,13 +191,8 @@ void ExplorerPage::connectWidgets() {
     connect(previewBox_, &IconCanvasWidget::magnifyRequested, this, &ExplorerPage::magnify);
     connect(&document_, &IconDocument::aboutToChange, this, &ExplorerPage::holdSelection);
     connect(&document_, &IconDocument::changed, this, &ExplorerPage::releaseSelection);
-    // A pick in the grid is a pick of the entry's number in the index list.
-    connect(grid_->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex& current) {
-                if (!gridQuiet_ && !holding_ && current.isValid()) {
-                    numberList_->select(current.row());
-                }
-            });
+    followGridSelection();
+    connect(filterField_, &QLineEdit::textChanged, this, &ExplorerPage::filterGrid);
     connect(gridModel_, &IconGridModel::moveRequested, this, &ExplorerPage::moveRequested);
     connect(numberList_, &DropDownList::selectionChanged, this, [this] { showEntryByNumber(); });
     connect(nameList_, &DropDownList::selectionChanged, this, [this] { showEntryByName(); });
@@ -203,6 +208,50 @@ void ExplorerPage::connectWidgets() {
             emit modifyRequested(k);
         }
     });
+}
+
+void ExplorerPage::followGridSelection() {
+    // A pick in the grid is a pick of the entry's number in the index list.
+    connect(grid_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) {
+                if (gridQuiet_ || holding_ || !current.isValid()) {
+                    return;
+                }
+                const QModelIndex entry =
+                    current.model() == filterModel_ ? filterModel_->mapToSource(current) : current;
+                numberList_->select(entry.row());
+            });
+}
+
+void ExplorerPage::filterGrid(const QString& text) {
+    if (filterField_->text() != text) {
+        filterField_->setText(text); // comes back here through textChanged
+        return;
+    }
+    filterModel_->setText(text);
+    // Without a filter the grid reads its model directly: 32,767 icons pay for no mapping.
+    QAbstractItemModel* wanted =
+        text.isEmpty() ? static_cast<QAbstractItemModel*>(gridModel_) : filterModel_;
+    if (grid_->model() != wanted) {
+        QItemSelectionModel* old = grid_->selectionModel();
+        changeGrid([&] { grid_->setModel(wanted); });
+        delete old;
+        followGridSelection();
+    }
+    // Among some of the icons, a place between two of them says nothing of the others.
+    grid_->setDragEnabled(text.isEmpty());
+    grid_->setAcceptDrops(text.isEmpty());
+    if (const int k = currentEntry(); isEntry(k)) {
+        showInGrid(k);
+    }
+}
+
+void ExplorerPage::resizeEvent(QResizeEvent* event) {
+    WizardPage::resizeEvent(event);
+    const QRect smallest = placed(kPlaces.grid);
+    grid_->setGeometry(smallest.left(), smallest.top(),
+                       std::max(smallest.width(), width() - smallest.left() - twips(kGridMargin)),
+                       std::max(smallest.height(), height() - smallest.top() - twips(kGridMargin)));
 }
 
 bool ExplorerPage::isEntry(int k) const {
@@ -259,7 +308,13 @@ void ExplorerPage::showEntry(int k) {
 }
 
 void ExplorerPage::showInGrid(int k) {
-    const QModelIndex at = gridModel_->index(k - 1, 0);
+    QModelIndex at = gridModel_->index(k - 1, 0);
+    if (grid_->model() == filterModel_) {
+        at = filterModel_->mapFromSource(at);
+        if (!at.isValid()) {
+            return; // filtered out: the grid keeps what it shows
+        }
+    }
     if (grid_->currentIndex() != at) {
         changeGrid([&] { grid_->setCurrentIndex(at); });
     }

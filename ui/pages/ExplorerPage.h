@@ -9,6 +9,7 @@ class EntryNumberModel;
 class IconCanvasWidget;
 class IconDatabase;
 class IconDocument;
+class IconFilterModel;
 class IconGridModel;
 class IconGridView;
 class IconMagnifier;
@@ -28,7 +29,8 @@ class QPushButton;
 // Below these controls, a grid shows every icon with its name (IconGridView over
 // IconGridModel): picking an icon there is picking its number in the index list, the grid
 // follows whatever entry the lists show, and an icon dragged to another place asks the window
-// to move it.
+// to move it. The page can grow, and the grid with it; a filter box narrows the grid to the
+// icons whose name or comment holds its text (no icon is dragged while it does).
 class ExplorerPage : public WizardPage {
     Q_OBJECT
 public:
@@ -50,6 +52,8 @@ public:
     // (the last when there are fewer), or "Done" is pressed when none is left.
     void showAfterChange(int k);
     void setCommentCaption(const QString& caption);
+    // Narrows the grid to the icons whose name or comment contains text; empty shows them all.
+    void filterGrid(const QString& text);
 
 signals:
     void doneRequested();
@@ -59,6 +63,10 @@ signals:
     // An icon dragged in the grid from the place of entry from to that of entry to.
     void moveRequested(int from, int to);
 
+protected:
+    // The controls keep their places; the grid takes whatever room the page is given.
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void buildWidgets();
     void connectWidgets();
@@ -67,6 +75,8 @@ private:
     // when it is still there, none otherwise.
     void holdSelection();
     void releaseSelection();
+    // The grid's current icon picks its entry, through the filter when one is on.
+    void followGridSelection();
     void showEntryByName();
     void showEntry(int k);
     bool isEntry(int k) const;
@@ -99,6 +109,8 @@ private:
     QLabel* gridLabel_;
     IconGridView* grid_;
     IconGridModel* gridModel_;
+    IconFilterModel* filterModel_;
+    QLineEdit* filterField_;
     int shownEntry_ = 0;     // the entry last shown
     bool gridQuiet_ = false; // set while code moves the grid's current icon
     bool holding_ = false;   // set while the document changes

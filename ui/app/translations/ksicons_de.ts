@@ -58,6 +58,14 @@
         <source>&amp;Icons for the calculator's programs…</source>
         <translation>&amp;Icons für die Programme des Rechners…</translation>
     </message>
+<message>
+        <source>&amp;Cable and port…</source>
+        <translation>&amp;Kabel und Port…</translation>
+    </message>
+    <message>
+        <source>Cable and port</source>
+        <translation>Kabel und Port</translation>
+    </message>
 </context>
 <context>
     <name>DatabaseFileActions</name>
@@ -132,6 +140,16 @@
         <source>Choose a picture of 22 x 22 pixels with Browse (any other is made into one) or draw it with Draw; only its pure black pixels reach the calculator. Click or press Space to magnify.</source>
         <translation>Wählen Sie mit Wählen ein Bild mit 22 x 22 Pixeln (jedes andere wird umgewandelt) oder zeichnen Sie es mit Zeichnen; nur seine rein schwarzen Pixel erreichen den Rechner. Klicken oder Leertaste drücken zum Vergrößern.</translation>
     </message>
+<message>
+        <source>new</source>
+        <comment>the name of a new icon, 8 calculator characters at most</comment>
+        <translation>neu</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <comment>the comment of a new icon</comment>
+        <translation>(keiner)</translation>
+    </message>
 </context>
 <context>
     <name>ExplorerPage</name>
@@ -179,6 +197,14 @@
         <source>&amp;All icons:</source>
         <translation>&amp;Alle Icons:</translation>
     </message>
+<message>
+        <source>Filter: name or comment contains</source>
+        <translation>Filter: Name oder Kommentar enthält</translation>
+    </message>
+    <message>
+        <source>Filter the icons</source>
+        <translation>Icons filtern</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -201,6 +227,18 @@
     <message>
         <source>About ksicons</source>
         <translation>Über ksicons</translation>
+    </message>
+<message>
+        <source>&amp;About %1</source>
+        <translation>Ü&amp;ber %1</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;%3 %1&lt;/h3&gt;&lt;p&gt;Builds icon databases for Kestrane on the TI-89, TI-92 Plus and Voyage 200.&lt;/p&gt;&lt;p&gt;Free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later), without any warranty.&lt;/p&gt;&lt;p&gt;Made with Qt %2 and TiLP's libraries libtifiles2, libticalcs2, libticables2 and libticonv.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;%3 %1&lt;/h3&gt;&lt;p&gt;Erstellt Icon-Datenbanken für Kestrane auf TI-89, TI-92 Plus und Voyage 200.&lt;/p&gt;&lt;p&gt;Freie Software unter der GNU General Public License, Version 3 oder später (GPL-3.0-or-later), ohne jede Gewährleistung.&lt;/p&gt;&lt;p&gt;Erstellt mit Qt %2 und den TiLP-Bibliotheken libtifiles2, libticalcs2, libticables2 und libticonv.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>Über %1</translation>
     </message>
 </context>
 <context>
@@ -774,6 +812,30 @@ Ein Absturz würde sie jetzt verlieren; schaffen Sie dort Platz.</translation>
     <message>
         <source>Shorten them to %1 characters? (No goes back.)</source>
         <translation>Auf %1 Zeichen kürzen? (Nein geht zurück.)</translation>
+    </message>
+<message>
+        <source>Show in &amp;folder</source>
+        <translation>Im &amp;Ordner zeigen</translation>
+    </message>
+    <message>
+        <source>The database was opened from %1.</source>
+        <translation>Die Datenbank wurde aus %1 geöffnet.</translation>
+    </message>
+    <message>
+        <source>&amp;Write over %1 too</source>
+        <translation>Auch %1 &amp;überschreiben</translation>
+    </message>
+    <message>
+        <source>%1 was not written over; it is as it was.</source>
+        <translation>%1 wurde nicht überschrieben; die Datei ist unverändert.</translation>
+    </message>
+    <message>
+        <source>Calculator file (*%1)</source>
+        <translation>Rechnerdatei (*%1)</translation>
+    </message>
+    <message>
+        <source>Create as</source>
+        <translation>Erstellen als</translation>
     </message>
 </context>
 <context>
@@ -1683,6 +1745,120 @@ Ein Absturz würde sie jetzt verlieren; schaffen Sie dort Platz.</translation>
     <message>
         <source>Icon %1</source>
         <translation>Icon %1</translation>
+    </message>
+</context>
+<context>
+    <name>WizardMenuBar</name>
+    <message>
+        <source>Menu bar</source>
+        <translation>Menüleiste</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;New Database</source>
+        <translation>&amp;Neue Datenbank</translation>
+    </message>
+    <message>
+        <source>&amp;Open Database…</source>
+        <translation>Datenbank ö&amp;ffnen…</translation>
+    </message>
+    <message>
+        <source>&amp;Recent databases</source>
+        <translation>&amp;Zuletzt geöffnet</translation>
+    </message>
+    <message>
+        <source>&amp;Merge…</source>
+        <translation>&amp;Mischen…</translation>
+    </message>
+    <message>
+        <source>&amp;Create!</source>
+        <translation>&amp;Erstellen!</translation>
+    </message>
+    <message>
+        <source>Create &amp;as…</source>
+        <translation>Erstellen &amp;als…</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Edi&amp;t</source>
+        <translation>Bearbei&amp;ten</translation>
+    </message>
+    <message>
+        <source>&amp;Add…</source>
+        <translation>&amp;Hinzufügen…</translation>
+    </message>
+    <message>
+        <source>&amp;Modify…</source>
+        <translation>&amp;Bearbeiten…</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Sort</source>
+        <translation>&amp;Sortieren</translation>
+    </message>
+    <message>
+        <source>Ca&amp;lculator</source>
+        <translation>Re&amp;chner</translation>
+    </message>
+    <message>
+        <source>Hel&amp;p</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;About %1</source>
+        <translation>Ü&amp;ber %1</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>Über %1</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>Rückgä&amp;ngig: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>Rückgä&amp;ngig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Wiederholen: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+</context>
+<context>
+    <name>WorkingFolderLine</name>
+    <message>
+        <source>Files go to:</source>
+        <translation>Dateien kommen nach:</translation>
+    </message>
+    <message>
+        <source>Working folder</source>
+        <translation>Arbeitsordner</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>Open the working folder</source>
+        <translation>Arbeitsordner öffnen</translation>
     </message>
 </context>
 </TS>

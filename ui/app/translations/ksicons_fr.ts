@@ -58,6 +58,14 @@
         <source>&amp;Icons for the calculator's programs…</source>
         <translation>&amp;Icônes pour les programmes de la calculatrice…</translation>
     </message>
+<message>
+        <source>&amp;Cable and port…</source>
+        <translation>&amp;Câble et port…</translation>
+    </message>
+    <message>
+        <source>Cable and port</source>
+        <translation>Câble et port</translation>
+    </message>
 </context>
 <context>
     <name>DatabaseFileActions</name>
@@ -132,6 +140,16 @@
         <source>Choose a picture of 22 x 22 pixels with Browse (any other is made into one) or draw it with Draw; only its pure black pixels reach the calculator. Click or press Space to magnify.</source>
         <translation>Choisissez une image de 22 x 22 pixels avec Parcourir (toute autre est convertie) ou dessinez-la avec Dessiner ; seuls ses pixels noirs purs arrivent sur la calculatrice. Cliquez ou appuyez sur Espace pour agrandir.</translation>
     </message>
+<message>
+        <source>new</source>
+        <comment>the name of a new icon, 8 calculator characters at most</comment>
+        <translation>nouveau</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <comment>the comment of a new icon</comment>
+        <translation>(aucun)</translation>
+    </message>
 </context>
 <context>
     <name>ExplorerPage</name>
@@ -179,6 +197,14 @@
         <source>&amp;All icons:</source>
         <translation>T&amp;outes les icônes :</translation>
     </message>
+<message>
+        <source>Filter: name or comment contains</source>
+        <translation>Filtre : le nom ou le commentaire contient</translation>
+    </message>
+    <message>
+        <source>Filter the icons</source>
+        <translation>Filtrer les icônes</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -201,6 +227,18 @@
     <message>
         <source>About ksicons</source>
         <translation>À propos de ksicons</translation>
+    </message>
+<message>
+        <source>&amp;About %1</source>
+        <translation>À &amp;propos de %1</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;%3 %1&lt;/h3&gt;&lt;p&gt;Builds icon databases for Kestrane on the TI-89, TI-92 Plus and Voyage 200.&lt;/p&gt;&lt;p&gt;Free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later), without any warranty.&lt;/p&gt;&lt;p&gt;Made with Qt %2 and TiLP's libraries libtifiles2, libticalcs2, libticables2 and libticonv.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;%3 %1&lt;/h3&gt;&lt;p&gt;Construit des bases de données d'icônes pour Kestrane sur TI-89, TI-92 Plus et Voyage 200.&lt;/p&gt;&lt;p&gt;Logiciel libre sous la licence publique générale GNU, version 3 ou ultérieure (GPL-3.0-or-later), sans aucune garantie.&lt;/p&gt;&lt;p&gt;Réalisé avec Qt %2 et les bibliothèques de TiLP libtifiles2, libticalcs2, libticables2 et libticonv.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>À propos de %1</translation>
     </message>
 </context>
 <context>
@@ -774,6 +812,30 @@ Un plantage maintenant les perdrait ; libérez de la place à cet endroit.</tran
     <message>
         <source>Shorten them to %1 characters? (No goes back.)</source>
         <translation>Les raccourcir à %1 caractères ? (Non revient en arrière.)</translation>
+    </message>
+<message>
+        <source>Show in &amp;folder</source>
+        <translation>Afficher dans le &amp;dossier</translation>
+    </message>
+    <message>
+        <source>The database was opened from %1.</source>
+        <translation>La base de données a été ouverte depuis %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Write over %1 too</source>
+        <translation>É&amp;craser aussi %1</translation>
+    </message>
+    <message>
+        <source>%1 was not written over; it is as it was.</source>
+        <translation>%1 n'a pas été écrasé ; il est resté tel quel.</translation>
+    </message>
+    <message>
+        <source>Calculator file (*%1)</source>
+        <translation>Fichier de calculatrice (*%1)</translation>
+    </message>
+    <message>
+        <source>Create as</source>
+        <translation>Créer sous</translation>
     </message>
 </context>
 <context>
@@ -1683,6 +1745,120 @@ Un plantage maintenant les perdrait ; libérez de la place à cet endroit.</tran
     <message>
         <source>Icon %1</source>
         <translation>Icône %1</translation>
+    </message>
+</context>
+<context>
+    <name>WizardMenuBar</name>
+    <message>
+        <source>Menu bar</source>
+        <translation>Barre de menus</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;New Database</source>
+        <translation>&amp;Nouvelle base de données</translation>
+    </message>
+    <message>
+        <source>&amp;Open Database…</source>
+        <translation>&amp;Ouvrir une base de données…</translation>
+    </message>
+    <message>
+        <source>&amp;Recent databases</source>
+        <translation>Bases &amp;récentes</translation>
+    </message>
+    <message>
+        <source>&amp;Merge…</source>
+        <translation>&amp;Fusionner…</translation>
+    </message>
+    <message>
+        <source>&amp;Create!</source>
+        <translation>&amp;Créer !</translation>
+    </message>
+    <message>
+        <source>Create &amp;as…</source>
+        <translation>Créer &amp;sous…</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Edi&amp;t</source>
+        <translation>Édition</translation>
+    </message>
+    <message>
+        <source>&amp;Add…</source>
+        <translation>&amp;Ajouter…</translation>
+    </message>
+    <message>
+        <source>&amp;Modify…</source>
+        <translation>&amp;Modifier…</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>&amp;Sort</source>
+        <translation>&amp;Trier</translation>
+    </message>
+    <message>
+        <source>Ca&amp;lculator</source>
+        <translation>Ca&amp;lculatrice</translation>
+    </message>
+    <message>
+        <source>Hel&amp;p</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;About %1</source>
+        <translation>À &amp;propos de %1</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>À propos de %1</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Défaire : %1</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Défaire</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Refaire : %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Refaire</translation>
+    </message>
+</context>
+<context>
+    <name>WorkingFolderLine</name>
+    <message>
+        <source>Files go to:</source>
+        <translation>Les fichiers vont dans :</translation>
+    </message>
+    <message>
+        <source>Working folder</source>
+        <translation>Dossier de travail</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Ouvrir le dossier</translation>
+    </message>
+    <message>
+        <source>Open the working folder</source>
+        <translation>Ouvrir le dossier de travail</translation>
     </message>
 </context>
 </TS>

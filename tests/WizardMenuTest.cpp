@@ -1,0 +1,400 @@
+// The menu bar, the working folder's line, "Create as…" and what "Done!" offers.
+#include "IconFileReader.h"
+#include "LocalFileSystem.h"
+#include "TestFiles.h"
+#include "Translations.h"
+#include "UserSettings.h"
+#include "WizardDriver.h"
+#include "WizardMenuBar.h"
+#include "WorkingFolderLine.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QMenu>
+#include <QUndoStack>
+
+#include <map>
+#include <set>
+
+namespace {
+
+class WizardMenuTest : public WizardDriver {
+public:
+    QAction* action(const char* name) const {
+        auto* a = form->findChild<QAction*>(QString::fromLatin1(name));
+        EXPECT_NE(a, nullptr) << name;
+        return a;
+    }
+    QMenu* menu(const char* name) const { return widget<QMenu>(name); }
+
+    // Every item of every menu, by its object name (the calculator's by the action's), with
+    // whether it is enabled now.
+    std::map<QString, bool> items() const {
+        std::map<QString, bool> all;
+        for (const char* m : {"fileMenu", "editMenu", "calculatorMenu", "helpMenu"}) {
+            for (QAction* a : menu(m)->actions()) {
+                if (!a->isSeparator()) {
+                    all[a->objectName()] = a->isEnabled();
+                }
+            }
+        }
+        return all;
+    }
+    // The calculator menu's items as the user reads them.
+    QStringList calculatorTexts() const {
+        QStringList texts;
+        for (QAction* a : menu("calculatorMenu")->actions()) {
+            if (!a->isSeparator()) {
+                texts << readable(a->text());
+            }
+        }
+        return texts;
+    }
+    std::set<QString> enabledItems() const {
+        std::set<QString> on;
+        for (const auto& [name, isOn] : items()) {
+            if (isOn) {
+                on.insert(name);
+            }
+        }
+        return on;
+    }
+};
+
+// What every page leaves enabled, as its own buttons and keys would work.
+const std::set<QString> kAlways = {"exitAction", "cableAction", "helpAction", "aboutAction"};
+
+std::set<QString> with(std::set<QString> more) {
+    more.insert(kAlways.begin(), kAlways.end());
+    return more;
+}
+
+} // namespace
+
+TEST_F(WizardMenuTest, EachPageEnablesExactlyTheItemsItsButtonsAndKeysAllow) {
+    // A remembered database gives the start page its recent list.
+    const QString kept = calcFileOf("kept.9xy", 1, TargetModel::Ti92PlusV200);
+    usersettings::rememberDatabase(kept);
+    start();
+    // As opening the File menu reads the list again.
+    widget<WizardMenuBar>("menuBar")->refresh();
+    EXPECT_EQ(enabledItems(),
+              with({"newMenuAction", "openMenuAction", "recentMenuAction", "receiveAction"}))
+        << "start";
+    EXPECT_EQ(calculatorTexts().first(), "Send to calculator…");
+
+    click("Command1_0");
+    EXPECT_EQ(enabledItems(), with({})) << "setup: its typing keeps Ctrl+Z";
+    click("Command2");
+    EXPECT_EQ(enabledItems(),
+              with({"mergeMenuAction", "createMenuAction", "createAsAction", "addMenuAction",
+                    "sendAction", "receiveAction", "programIconsAction"}))
+        << "summary of an empty database";
+
+    addIcon(picture("a.png", {{0, 0}}), "a", "x");
+    addIcon(picture("b.png", {{1, 1}}), "b", "y");
+    EXPECT_EQ(enabledItems(),
+              with({"mergeMenuAction", "createMenuAction", "createAsAction", "addMenuAction",
+                    "sendAction", "receiveAction", "undoAction", "programIconsAction"}))
+        << "summary with two icons";
+    EXPECT_EQ(readable(action("undoAction")->text()), "Undo Add");
+
+    click("Command3_3");
+    EXPECT_EQ(enabledItems(),
+              with({"modifyMenuAction", "deleteMenuAction", "sortMenuAction", "undoAction"}))
+        << "explorer";
+    action("deleteMenuAction")->trigger();
+    EXPECT_EQ(form->database().entryCount(), 1);
+    EXPECT_EQ(readable(action("undoAction")->text()), "Undo Delete");
+    action("undoAction")->trigger();
+    EXPECT_EQ(form->database().entryCount(), 2);
+    EXPECT_TRUE(action("redoAction")->isEnabled());
+    EXPECT_EQ(readable(action("redoAction")->text()), "Redo Delete");
+
+    action("modifyMenuAction")->trigger();
+    EXPECT_EQ(visiblePage(), 3);
+    EXPECT_EQ(enabledItems(), with({})) << "editor";
+    click("Command4_2");
+    EXPECT_EQ(visiblePage(), 4);
+}
+
+TEST_F(WizardMenuTest, ItemsPressTheirPagesButtonsAndShowTheirKeys) {
+    start();
+    const QString kept = calcFileOf("kept.9xy", 2, TargetModel::Ti92PlusV200);
+    dialogs.files.push_back(kept);
+    EXPECT_EQ(action("openMenuAction")->shortcut(), QKeySequence(QStringLiteral("Alt+O")));
+    action("openMenuAction")->trigger();
+    EXPECT_EQ(visiblePage(), 2);
+    EXPECT_EQ(form->database().entryCount(), 2);
+    // A disabled item presses nothing, whatever calls it.
+    action("newMenuAction")->trigger();
+    EXPECT_EQ(visiblePage(), 2);
+
+    struct Key {
+        const char* item;
+        const char* key;
+    };
+    for (const Key& k : std::vector<Key>{{"newMenuAction", "Alt+N"},
+                                         {"mergeMenuAction", "Alt+M"},
+                                         {"createMenuAction", "Alt+C"},
+                                         {"createAsAction", "Ctrl+Shift+S"},
+                                         {"exitAction", "Ctrl+Q"},
+                                         {"addMenuAction", "Alt+A"},
+                                         {"deleteMenuAction", "Alt+D"},
+                                         {"sortMenuAction", "Alt+S"},
+                                         {"helpAction", "F1"},
+                                         {"sendAction", "Ctrl+T"},
+                                         {"receiveAction", "Ctrl+R"}}) {
+        EXPECT_EQ(action(k.item)->shortcut(), QKeySequence(QString::fromLatin1(k.key))) << k.item;
+    }
+    // The Calculator menu holds the page's own actions, not copies of them.
+    EXPECT_EQ(menu("calculatorMenu")->actions().first(),
+              widget("Frame1_2")->findChild<QAction*>("sendAction"));
+
+    dialogs.files.push_back(calcFileOf("more.9xy", 1, TargetModel::Ti92PlusV200));
+    action("mergeMenuAction")->trigger();
+    EXPECT_EQ(form->database().entryCount(), 3);
+    EXPECT_EQ(readable(action("undoAction")->text()), "Undo Merge");
+
+    // The spot further calculator dialogs take: above "Cable and port…".
+    auto* programs = new QAction(QStringLiteral("Programs"), form.get());
+    widget<WizardMenuBar>("menuBar")->addCalculatorAction(programs);
+    const QList<QAction*> calculator = menu("calculatorMenu")->actions();
+    EXPECT_LT(calculator.indexOf(programs), calculator.indexOf(action("cableAction")));
+    EXPECT_GT(calculator.indexOf(programs), calculator.indexOf(action("sendAction")));
+
+    action("aboutAction")->trigger();
+    ASSERT_FALSE(dialogs.shown.empty());
+    EXPECT_TRUE(dialogs.shown.back().text.contains("Kestrane Icon Wizard"));
+}
+
+TEST_F(WizardMenuTest, EveryItemAndMenuHasAnAccessibleName) {
+    start();
+    QWidget* bar = widget("menuBar");
+    QAccessibleInterface* barFace = QAccessible::queryAccessibleInterface(bar);
+    ASSERT_NE(barFace, nullptr);
+    EXPECT_EQ(barFace->childCount(), 4);
+    for (int i = 0; i < barFace->childCount(); ++i) {
+        EXPECT_FALSE(barFace->child(i)->text(QAccessible::Name).isEmpty()) << i;
+    }
+    for (const char* m : {"fileMenu", "editMenu", "calculatorMenu", "helpMenu"}) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(menu(m));
+        ASSERT_NE(face, nullptr) << m;
+        for (int i = 0; i < face->childCount(); ++i) {
+            QAccessibleInterface* item = face->child(i);
+            if (item->role() == QAccessible::Separator) {
+                continue;
+            }
+            const QString name = item->text(QAccessible::Name);
+            EXPECT_FALSE(name.isEmpty()) << m << " " << i;
+            EXPECT_FALSE(name.contains('&')) << name.toStdString();
+        }
+    }
+}
+
+TEST_F(WizardMenuTest, TheMenusAltKeysClashWithNoPageButton) {
+    // A menu whose every letter some page takes has no Alt key in that language.
+    for (const char* locale : {"C", "fr_FR", "de_DE"}) {
+        translations::install(QLocale(QString::fromLatin1(locale)));
+        start();
+        std::set<QKeySequence> menuKeys;
+        for (QAction* a : widget<QMenuBar>("menuBar")->actions()) {
+            if (const QKeySequence key = QKeySequence::mnemonic(a->text()); !key.isEmpty()) {
+                EXPECT_TRUE(menuKeys.insert(key).second) << locale;
+            }
+        }
+        if (std::string(locale) == "C") {
+            EXPECT_EQ(menuKeys.size(), 4U);
+        }
+        for (QAbstractButton* b : form->findChildren<QAbstractButton*>()) {
+            EXPECT_EQ(menuKeys.count(QKeySequence::mnemonic(b->text())), 0U)
+                << locale << " " << b->objectName().toStdString();
+        }
+        for (QLabel* l : form->findChildren<QLabel*>()) {
+            EXPECT_EQ(menuKeys.count(QKeySequence::mnemonic(l->text())), 0U)
+                << locale << " " << l->objectName().toStdString();
+        }
+        form.reset();
+    }
+    translations::uninstall();
+}
+
+TEST_F(WizardMenuTest, TheBarAndTheFolderLineLeaveThePagesTheirRectangles) {
+    start();
+    const int bar = widget("menuBar")->height();
+    const int line = widget("workingFolderLine")->height();
+    EXPECT_GT(bar, 0);
+    EXPECT_EQ(form->size(), QSize(363, 163 + bar + line));
+    EXPECT_EQ(widget("pageArea")->geometry().top(), bar);
+    EXPECT_EQ(widget("Frame1_0")->geometry(), QRect(1, 1, 361, 161));
+    EXPECT_EQ(widget("workingFolderLine")->geometry().bottom(), form->height() - 1);
+}
+
+TEST_F(WizardMenuTest, TheFolderLineNamesTheWorkingFolderAndOpensIt) {
+    start();
+    auto* line = form->findChild<WorkingFolderLine*>();
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(widget("workingFolderPath")->toolTip(), QDir::toNativeSeparators(programDir.path()));
+    form->show();
+    // Cut in its middle when it is longer than the line, never at its end.
+    const QString shown = line->shownPath();
+    EXPECT_TRUE(shown == programDir.path() || shown.contains(QChar(0x2026))) << shown.toStdString();
+    click("openFolderButton");
+    EXPECT_EQ(dialogs.foldersShown, QStringList{programDir.path()});
+    form->hide();
+}
+
+TEST_F(WizardMenuTest, DoneNamesTheFullPathAndShowsItsFolder) {
+    start();
+    newDatabase("games", true);
+    addIcon(picture("a.png", {{0, 0}}), "a", "x");
+    dialogs.chosenButtons.push_back(1);
+    click("Command3_0");
+    ASSERT_FALSE(dialogs.choiceButtons.empty());
+    EXPECT_EQ(dialogs.choiceButtons.back(),
+              (QStringList{"Send to calculator\u2026", "Show in &folder"}));
+    EXPECT_TRUE(dialogs.texts().last().contains(at("games.89y")));
+    EXPECT_EQ(dialogs.foldersShown, QStringList{programDir.path()});
+}
+
+TEST_F(WizardMenuTest, CreateAsWritesWhereTheUserChoseWithTheModelsExtension) {
+    QTemporaryDir elsewhere;
+    struct Case {
+        const char* label;
+        QString typed;
+        QString written;
+    };
+    const std::vector<Case> cases = {
+        {"extension added", elsewhere.filePath("mine"), elsewhere.filePath("mine.89y")},
+        {"extension kept", elsewhere.filePath("kept.89y"), elsewhere.filePath("kept.89y")},
+        {"other model's extension", elsewhere.filePath("odd.9xy"),
+         elsewhere.filePath("odd.9xy.89y")},
+    };
+    start();
+    newDatabase("games", true);
+    addIcon(picture("a.png", {{0, 0}}), "a", "x");
+    for (const Case& c : cases) {
+        dialogs.savePaths.push_back(c.typed);
+        action("createAsAction")->trigger();
+        EXPECT_TRUE(QFileInfo::exists(c.written)) << c.label;
+        EXPECT_EQ(dialogs.suggestedPaths.last(), at("games.89y")) << c.label;
+        EXPECT_EQ(dialogs.saveTitles.last(), "Create as") << c.label;
+        const Result<IconFile> back = IconFileReader::read(c.written);
+        ASSERT_TRUE(back) << c.label;
+        EXPECT_EQ(back->records.size(), 1U) << c.label;
+    }
+    EXPECT_FALSE(QFileInfo::exists(at("games.89y"))) << "nothing in the working folder";
+    EXPECT_FALSE(form->hasUnsavedChanges());
+    // Cancelled: nothing written, nothing asked.
+    const std::size_t shownBefore = dialogs.shown.size();
+    action("createAsAction")->trigger();
+    EXPECT_EQ(dialogs.shown.size(), shownBefore);
+}
+
+TEST_F(WizardMenuTest, CreateAsLeavesTheOldFileWhenTheWriteFails) {
+    // The real disk, except that the chosen file cannot be written.
+    class RefusingWrites : public LocalFileSystem {
+    public:
+        QString refused;
+        Status writeFile(const QString& path, std::span<const std::uint8_t> bytes) override {
+            if (path == refused) {
+                return failure("No space left on device");
+            }
+            return LocalFileSystem::writeFile(path, bytes);
+        }
+    };
+    QTemporaryDir elsewhere;
+    RefusingWrites files;
+    files.refused = elsewhere.filePath("mine.89y");
+    testfiles::write(files.refused, "old");
+    form =
+        std::make_unique<WizardWindow>(programDir.path(), &dialogs, QString(), QString(), &files);
+    newDatabase("games", true);
+    addIcon(picture("a.png", {{0, 0}}), "a", "x");
+    dialogs.savePaths.push_back(files.refused);
+    action("createAsAction")->trigger();
+    EXPECT_EQ(testfiles::read(files.refused), "old");
+    ASSERT_FALSE(dialogs.shown.empty());
+    EXPECT_EQ(dialogs.shown.back().icon, UserDialogs::Icon::Critical);
+    EXPECT_TRUE(dialogs.shown.back().text.contains("No space left on device"));
+    EXPECT_TRUE(form->hasUnsavedChanges());
+    EXPECT_FALSE(QFileInfo::exists(at("ksicons.89y"))) << "no converter output left behind";
+}
+
+TEST_F(WizardMenuTest, DoneOffersToWriteOverTheFileOpenedElsewhereOnlyWhenAsked) {
+    struct Case {
+        const char* label;
+        int button; // -1 for OK
+        bool writtenOver;
+    };
+    for (const Case& c : std::vector<Case>{{"OK", -1, false}, {"write over", 2, true}}) {
+        dialogs = FakeDialogs{};
+        const QString opened = calcFileOf("theirs.89y", 1, TargetModel::Ti89);
+        const QByteArray before = testfiles::read(opened);
+        start();
+        dialogs.files.push_back(opened);
+        click("Command1_1");
+        addIcon(picture("a.png", {{0, 0}}), "a", "x");
+        dialogs.chosenButtons.push_back(c.button);
+        click("Command3_0");
+        ASSERT_FALSE(dialogs.choiceButtons.empty()) << c.label;
+        EXPECT_EQ(dialogs.choiceButtons.back().size(), 3) << c.label;
+        EXPECT_EQ(dialogs.choiceButtons.back().last(), "&Write over theirs.89y too") << c.label;
+        EXPECT_TRUE(dialogs.texts().last().contains(opened)) << c.label;
+        const Result<IconFile> back = IconFileReader::read(opened);
+        ASSERT_TRUE(back) << c.label;
+        EXPECT_EQ(back->records.size(), c.writtenOver ? 2U : 1U) << c.label;
+        if (c.writtenOver) {
+            EXPECT_EQ(testfiles::read(opened), testfiles::read(at("theirs.89y"))) << c.label;
+        } else {
+            EXPECT_EQ(testfiles::read(opened), before) << c.label;
+        }
+        form.reset();
+        QFile::remove(opened);
+        QFile::remove(at("theirs.89y"));
+    }
+}
+
+TEST_F(WizardMenuTest, DoneOffersNoWriteOverForAFileOfTheWorkingFolderOrAnotherModel) {
+    QFile::copy(calcFileOf("here.89y", 1, TargetModel::Ti89), at("here.89y"));
+    start();
+    dialogs.files.push_back(at("here.89y"));
+    click("Command1_1");
+    addIcon(picture("a.png", {{0, 0}}), "a", "x");
+    dialogs.answers.push_back(true); // overwrite here.89y
+    click("Command3_0");
+    ASSERT_FALSE(dialogs.choiceButtons.empty());
+    EXPECT_EQ(dialogs.choiceButtons.back().size(), 2) << "the working folder's own file";
+    form.reset();
+
+    start();
+    // Opened from another folder, but the database became a TI-92 Plus one.
+    dialogs.files.push_back(calcFileOf("theirs.89y", 1, TargetModel::Ti89));
+    click("Command1_1");
+    click("Command3_1");
+    widget<QRadioButton>("Option1_0")->setChecked(true);
+    click("Command2");
+    click("Command3_0");
+    ASSERT_FALSE(dialogs.choiceButtons.empty());
+    EXPECT_EQ(dialogs.choiceButtons.back().size(), 2) << "a TI-89 file for a TI-92 Plus database";
+}
+
+TEST_F(WizardMenuTest, ANewIconsDefaultsSpeakTheWindowsLanguage) {
+    struct Case {
+        const char* locale;
+        const char* name;
+        const char* comment;
+    };
+    for (const Case& c : std::vector<Case>{{"C", "new", "(none)"},
+                                           {"fr_FR", "nouveau", "(aucun)"},
+                                           {"de_DE", "neu", "(keiner)"}}) {
+        translations::install(QLocale(QString::fromLatin1(c.locale)));
+        start();
+        newDatabase("games", false);
+        click("Command3_2");
+        EXPECT_EQ(text("Text3_1"), c.name) << c.locale;
+        EXPECT_EQ(text("Text3_2"), c.comment) << c.locale;
+        form.reset();
+    }
+    translations::uninstall();
+}
