@@ -55,10 +55,10 @@
         <translation>An den Rechner &amp;senden…</translation>
     </message>
     <message>
-        <source>&amp;Icons for the calculator's programs…</source>
+        <source>&amp;Icons for the calculator&apos;s programs…</source>
         <translation>&amp;Icons für die Programme des Rechners…</translation>
     </message>
-<message>
+    <message>
         <source>&amp;Cable and port…</source>
         <translation>&amp;Kabel und Port…</translation>
     </message>
@@ -140,7 +140,7 @@
         <source>Choose a picture of 22 x 22 pixels with Browse (any other is made into one) or draw it with Draw; only its pure black pixels reach the calculator. Click or press Space to magnify.</source>
         <translation>Wählen Sie mit Wählen ein Bild mit 22 x 22 Pixeln (jedes andere wird umgewandelt) oder zeichnen Sie es mit Zeichnen; nur seine rein schwarzen Pixel erreichen den Rechner. Klicken oder Leertaste drücken zum Vergrößern.</translation>
     </message>
-<message>
+    <message>
         <source>new</source>
         <comment>the name of a new icon, 8 calculator characters at most</comment>
         <translation>neu</translation>
@@ -149,6 +149,13 @@
         <source>(none)</source>
         <comment>the comment of a new icon</comment>
         <translation>(keiner)</translation>
+    </message>
+</context>
+<context>
+    <name>EntryModel</name>
+    <message>
+        <source>Icon %1</source>
+        <translation>Icon %1</translation>
     </message>
 </context>
 <context>
@@ -197,7 +204,7 @@
         <source>&amp;All icons:</source>
         <translation>&amp;Alle Icons:</translation>
     </message>
-<message>
+    <message>
         <source>Filter: name or comment contains</source>
         <translation>Filter: Name oder Kommentar enthält</translation>
     </message>
@@ -217,23 +224,11 @@
         <translation>Hilfe</translation>
     </message>
     <message>
-        <source>&amp;About ksicons</source>
-        <translation>Ü&amp;ber ksicons</translation>
-    </message>
-    <message>
-        <source>&lt;h3&gt;ksicons %1&lt;/h3&gt;&lt;p&gt;Builds icon databases for Kestrane on the TI-89, TI-92 Plus and Voyage 200.&lt;/p&gt;&lt;p&gt;Free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later), without any warranty.&lt;/p&gt;&lt;p&gt;Made with Qt %2 and TiLP's libraries libtifiles2, libticalcs2, libticables2 and libticonv.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;ksicons %1&lt;/h3&gt;&lt;p&gt;Erstellt Icon-Datenbanken für Kestrane auf TI-89, TI-92 Plus und Voyage 200.&lt;/p&gt;&lt;p&gt;Freie Software unter der GNU General Public License, Version 3 oder später (GPL-3.0-or-later), ohne jede Gewährleistung.&lt;/p&gt;&lt;p&gt;Erstellt mit Qt %2 und den TiLP-Bibliotheken libtifiles2, libticalcs2, libticables2 und libticonv.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>About ksicons</source>
-        <translation>Über ksicons</translation>
-    </message>
-<message>
         <source>&amp;About %1</source>
         <translation>Ü&amp;ber %1</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;%3 %1&lt;/h3&gt;&lt;p&gt;Builds icon databases for Kestrane on the TI-89, TI-92 Plus and Voyage 200.&lt;/p&gt;&lt;p&gt;Free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later), without any warranty.&lt;/p&gt;&lt;p&gt;Made with Qt %2 and TiLP's libraries libtifiles2, libticalcs2, libticables2 and libticonv.&lt;/p&gt;</source>
+        <source>&lt;h3&gt;%3 %1&lt;/h3&gt;&lt;p&gt;Builds icon databases for Kestrane on the TI-89, TI-92 Plus and Voyage 200.&lt;/p&gt;&lt;p&gt;Free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later), without any warranty.&lt;/p&gt;&lt;p&gt;Made with Qt %2 and TiLP&apos;s libraries libtifiles2, libticalcs2, libticables2 and libticonv.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;%3 %1&lt;/h3&gt;&lt;p&gt;Erstellt Icon-Datenbanken für Kestrane auf TI-89, TI-92 Plus und Voyage 200.&lt;/p&gt;&lt;p&gt;Freie Software unter der GNU General Public License, Version 3 oder später (GPL-3.0-or-later), ohne jede Gewährleistung.&lt;/p&gt;&lt;p&gt;Erstellt mit Qt %2 und den TiLP-Bibliotheken libtifiles2, libticalcs2, libticables2 und libticonv.&lt;/p&gt;</translation>
     </message>
     <message>
@@ -254,13 +249,6 @@
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
-    </message>
-</context>
-<context>
-    <name>IconGridModel</name>
-    <message>
-        <source>Icon %1</source>
-        <translation>Icon %1</translation>
     </message>
 </context>
 <context>
@@ -470,7 +458,7 @@
         <translation>Automatischer Ton</translation>
     </message>
     <message>
-        <source>Error diffusion keeps the picture's grey whatever a threshold: this moves the grey instead. 128 leaves the picture as it is, right darkens, left lightens.</source>
+        <source>Error diffusion keeps the picture&apos;s grey whatever a threshold: this moves the grey instead. 128 leaves the picture as it is, right darkens, left lightens.</source>
         <translation>Die Fehlerdiffusion behält das Grau des Bildes bei jeder Schwelle: dieser Regler verschiebt das Grau selbst. 128 lässt das Bild, wie es ist, rechts dunkler, links heller.</translation>
     </message>
     <message>
@@ -497,11 +485,7 @@
         <source>Line art draws each line pixel by pixel: no dithering applies.</source>
         <translation>Die Strichzeichnung zieht jede Linie Pixel für Pixel: keine Rasterung greift.</translation>
     </message>
-<message>
-        <source>As is: the top-left 22 x 22</source>
-        <translation>Unverändert: die 22 x 22 oben links</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>IconStudio</name>
     <message>
@@ -603,14 +587,8 @@
         <translation>Schaffen Sie dort Platz oder arbeiten Sie in einem anderen Ordner.</translation>
     </message>
     <message>
-        <source>The database has changes that "Create!" has not written yet.
-Close anyway and lose them?</source>
-        <translation>Die Datenbank hat Änderungen, die „Erstellen!“ noch nicht geschrieben hat.
-Trotzdem schließen und sie verlieren?</translation>
-    </message>
-    <message>
         <source>The icons now take %1 bytes; one calculator file holds at most %2.
-"Create!" will refuse the database until some icons are deleted.</source>
+&quot;Create!&quot; will refuse the database until some icons are deleted.</source>
         <translation>Die Icons belegen jetzt %1 Bytes; eine Rechnerdatei fasst höchstens %2.
 „Erstellen!“ verweigert die Datenbank, bis einige Icons gelöscht sind.</translation>
     </message>
@@ -685,7 +663,7 @@ Trotzdem schließen und sie verlieren?</translation>
         <translation>Zeigt die Version.</translation>
     </message>
     <message>
-        <source>Writes the databases in &lt;dir&gt;, created when missing, and keeps the scratch files in &lt;dir&gt;/%2. Without it: beside the program in its build folder, else "%1" in the documents folder.</source>
+        <source>Writes the databases in &lt;dir&gt;, created when missing, and keeps the scratch files in &lt;dir&gt;/%2. Without it: beside the program in its build folder, else &quot;%1&quot; in the documents folder.</source>
         <translation>Schreibt die Datenbanken in &lt;dir&gt;, das bei Bedarf angelegt wird, und legt die Hilfsdateien in &lt;dir&gt;/%2 ab. Ohne diese Option: neben das Programm in seinem Build-Ordner, sonst „%1“ im Dokumente-Ordner.</translation>
     </message>
     <message>
@@ -752,8 +730,8 @@ Trotzdem schließen und sie verlieren?</translation>
         <source>No icon was added.</source>
         <translation>Es wurde kein Icon hinzugefügt.</translation>
     </message>
-<message>
-        <source>The database has changes that "Create!" has not written yet.</source>
+    <message>
+        <source>The database has changes that &quot;Create!&quot; has not written yet.</source>
         <translation>Die Datenbank hat Änderungen, die „Erstellen!“ noch nicht geschrieben hat.</translation>
     </message>
     <message>
@@ -769,11 +747,11 @@ Trotzdem schließen und sie verlieren?</translation>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <source>The last run in this folder ended before "Create!" wrote its changes to the database "%1" (one icon).</source>
+        <source>The last run in this folder ended before &quot;Create!&quot; wrote its changes to the database &quot;%1&quot; (one icon).</source>
         <translation>Die letzte Sitzung in diesem Ordner endete, bevor „Erstellen!“ ihre Änderungen an der Datenbank „%1“ (ein Icon) geschrieben hat.</translation>
     </message>
     <message>
-        <source>The last run in this folder ended before "Create!" wrote its changes to the database "%1" (%2 icons).</source>
+        <source>The last run in this folder ended before &quot;Create!&quot; wrote its changes to the database &quot;%1&quot; (%2 icons).</source>
         <translation>Die letzte Sitzung in diesem Ordner endete, bevor „Erstellen!“ ihre Änderungen an der Datenbank „%1“ (%2 Icons) geschrieben hat.</translation>
     </message>
     <message>
@@ -789,20 +767,20 @@ Trotzdem schließen und sie verlieren?</translation>
         <translation>Die Kopie der Datenbank, die die letzte Sitzung hinterließ, %1, kann nicht gelesen werden: %2. Sie wurde entfernt.</translation>
     </message>
     <message>
-        <source>The copy that keeps the changes safe until "Create!" cannot be written to %1: %2.
+        <source>The copy that keeps the changes safe until &quot;Create!&quot; cannot be written to %1: %2.
 A crash now would lose them; free some space there.</source>
         <translation>Die Kopie, die die Änderungen bis „Erstellen!“ sichert, kann nicht nach %1 geschrieben werden: %2.
 Ein Absturz würde sie jetzt verlieren; schaffen Sie dort Platz.</translation>
     </message>
-<message>
+    <message>
         <source>%1 is a TI-89 file: the database is a TI-89 one now.</source>
         <translation>%1 ist eine TI-89-Datei: die Datenbank ist jetzt eine TI-89-Datenbank.</translation>
     </message>
     <message numerus="yes">
-        <source>%1. %2: "%3" (%n characters)</source>
+        <source>%1. %2: &quot;%3&quot; (%n characters)</source>
         <translation>
-            <numerusform>%1. %2: "%3" (%n Zeichen)</numerusform>
-            <numerusform>%1. %2: "%3" (%n Zeichen)</numerusform>
+            <numerusform>%1. %2: &quot;%3&quot; (%n Zeichen)</numerusform>
+            <numerusform>%1. %2: &quot;%3&quot; (%n Zeichen)</numerusform>
         </translation>
     </message>
     <message>
@@ -813,7 +791,7 @@ Ein Absturz würde sie jetzt verlieren; schaffen Sie dort Platz.</translation>
         <source>Shorten them to %1 characters? (No goes back.)</source>
         <translation>Auf %1 Zeichen kürzen? (Nein geht zurück.)</translation>
     </message>
-<message>
+    <message>
         <source>Show in &amp;folder</source>
         <translation>Im &amp;Ordner zeigen</translation>
     </message>
@@ -892,7 +870,7 @@ Ein Absturz würde sie jetzt verlieren; schaffen Sie dort Platz.</translation>
         <translation>&amp;Rechteck</translation>
     </message>
     <message>
-        <source>A rectangle's outline</source>
+        <source>A rectangle&apos;s outline</source>
         <translation>Der Umriss eines Rechtecks</translation>
     </message>
     <message>
@@ -1156,7 +1134,7 @@ Ein Absturz würde sie jetzt verlieren; schaffen Sie dort Platz.</translation>
         <translation>Elli&amp;pse</translation>
     </message>
     <message>
-        <source>An ellipse's outline</source>
+        <source>An ellipse&apos;s outline</source>
         <translation>Der Umriss einer Ellipse</translation>
     </message>
     <message>
@@ -1262,7 +1240,7 @@ Ein Absturz würde sie jetzt verlieren; schaffen Sie dort Platz.</translation>
         <translation>%1 ist beschädigt oder keine Datei für TI-89, TI-92 Plus oder Voyage 200.</translation>
     </message>
     <message>
-        <source>&amp;List the calculator's programs</source>
+        <source>&amp;List the calculator&apos;s programs</source>
         <translation>Programme des Rechners &amp;auflisten</translation>
     </message>
     <message>
@@ -1278,7 +1256,7 @@ Ein Absturz würde sie jetzt verlieren; schaffen Sie dort Platz.</translation>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <source>Icons for the calculator's programs</source>
+        <source>Icons for the calculator&apos;s programs</source>
         <translation>Icons für die Programme des Rechners</translation>
     </message>
     <message>
@@ -1298,7 +1276,7 @@ Ein Absturz würde sie jetzt verlieren; schaffen Sie dort Platz.</translation>
         <translation>Nicht aufgelistete Dateien</translation>
     </message>
     <message>
-        <source>List the calculator's programs</source>
+        <source>List the calculator&apos;s programs</source>
         <translation>Programme des Rechners auflisten</translation>
     </message>
     <message>
@@ -1468,7 +1446,7 @@ Ein Absturz würde sie jetzt verlieren; schaffen Sie dort Platz.</translation>
         <translation>Nicht aufgelistet: %1</translation>
     </message>
     <message>
-        <source>The calculator holds no variable of type "other".</source>
+        <source>The calculator holds no variable of type &quot;other&quot;.</source>
         <translation>Der Rechner hat keine Variable vom Typ „other“.</translation>
     </message>
     <message>
@@ -1694,60 +1672,6 @@ Ein Absturz würde sie jetzt verlieren; schaffen Sie dort Platz.</translation>
     </message>
 </context>
 <context>
-    <name>WizardWindow</name>
-    <message>
-        <source>Undo</source>
-        <translation>Rückgängig</translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation>Wiederholen</translation>
-    </message>
-    <message>
-        <source>Merge</source>
-        <translation>Mischen</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Hinzufügen</translation>
-    </message>
-    <message>
-        <source>Modify</source>
-        <translation>Bearbeiten</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Löschen</translation>
-    </message>
-    <message>
-        <source>Sort</source>
-        <translation>Sortieren</translation>
-    </message>
-    <message>
-        <source>Move</source>
-        <translation>Verschieben</translation>
-    </message>
-    <message>
-        <source>Icons for programs</source>
-        <translation>Icons für Programme</translation>
-    </message>
-<message>
-        <source>Restore</source>
-        <translation>Wiederherstellen</translation>
-    </message>
-<message>
-        <source>Shorten comments</source>
-        <translation>Kommentare kürzen</translation>
-    </message>
-</context>
-<context>
-    <name>EntryModel</name>
-    <message>
-        <source>Icon %1</source>
-        <translation>Icon %1</translation>
-    </message>
-</context>
-<context>
     <name>WizardMenuBar</name>
     <message>
         <source>Menu bar</source>
@@ -1840,6 +1764,53 @@ Ein Absturz würde sie jetzt verlieren; schaffen Sie dort Platz.</translation>
     <message>
         <source>&amp;Redo</source>
         <translation>&amp;Wiederholen</translation>
+    </message>
+</context>
+<context>
+    <name>WizardWindow</name>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Merge</source>
+        <translation>Mischen</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Sortieren</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Verschieben</translation>
+    </message>
+    <message>
+        <source>Icons for programs</source>
+        <translation>Icons für Programme</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Shorten comments</source>
+        <translation>Kommentare kürzen</translation>
     </message>
 </context>
 <context>

@@ -55,10 +55,10 @@
         <translation>&amp;Envoyer à la calculatrice…</translation>
     </message>
     <message>
-        <source>&amp;Icons for the calculator's programs…</source>
+        <source>&amp;Icons for the calculator&apos;s programs…</source>
         <translation>&amp;Icônes pour les programmes de la calculatrice…</translation>
     </message>
-<message>
+    <message>
         <source>&amp;Cable and port…</source>
         <translation>&amp;Câble et port…</translation>
     </message>
@@ -114,11 +114,11 @@
     </message>
     <message>
         <source>Draw the icon pixel by pixel</source>
-        <translation>Dessiner l'icône pixel par pixel</translation>
+        <translation>Dessiner l&apos;icône pixel par pixel</translation>
     </message>
     <message>
         <source>Note on the picture</source>
-        <translation>Remarque sur l'image</translation>
+        <translation>Remarque sur l&apos;image</translation>
     </message>
     <message>
         <source>&amp;Modify</source>
@@ -130,7 +130,7 @@
     </message>
     <message>
         <source>Icon editor</source>
-        <translation>Éditeur d'icône</translation>
+        <translation>Éditeur d&apos;icône</translation>
     </message>
     <message>
         <source>Icon</source>
@@ -140,7 +140,7 @@
         <source>Choose a picture of 22 x 22 pixels with Browse (any other is made into one) or draw it with Draw; only its pure black pixels reach the calculator. Click or press Space to magnify.</source>
         <translation>Choisissez une image de 22 x 22 pixels avec Parcourir (toute autre est convertie) ou dessinez-la avec Dessiner ; seuls ses pixels noirs purs arrivent sur la calculatrice. Cliquez ou appuyez sur Espace pour agrandir.</translation>
     </message>
-<message>
+    <message>
         <source>new</source>
         <comment>the name of a new icon, 8 calculator characters at most</comment>
         <translation>nouveau</translation>
@@ -152,10 +152,17 @@
     </message>
 </context>
 <context>
+    <name>EntryModel</name>
+    <message>
+        <source>Icon %1</source>
+        <translation>Icône %1</translation>
+    </message>
+</context>
+<context>
     <name>ExplorerPage</name>
     <message>
         <source>Icon  Explorer:</source>
-        <translation>Explorateur d'icônes :</translation>
+        <translation>Explorateur d&apos;icônes :</translation>
     </message>
     <message>
         <source>&amp;Index:</source>
@@ -191,13 +198,13 @@
     </message>
     <message>
         <source>Icon explorer</source>
-        <translation>Explorateur d'icônes</translation>
+        <translation>Explorateur d&apos;icônes</translation>
     </message>
     <message>
         <source>&amp;All icons:</source>
         <translation>T&amp;outes les icônes :</translation>
     </message>
-<message>
+    <message>
         <source>Filter: name or comment contains</source>
         <translation>Filtre : le nom ou le commentaire contient</translation>
     </message>
@@ -217,24 +224,12 @@
         <translation>Aide</translation>
     </message>
     <message>
-        <source>&amp;About ksicons</source>
-        <translation>À &amp;propos de ksicons</translation>
-    </message>
-    <message>
-        <source>&lt;h3&gt;ksicons %1&lt;/h3&gt;&lt;p&gt;Builds icon databases for Kestrane on the TI-89, TI-92 Plus and Voyage 200.&lt;/p&gt;&lt;p&gt;Free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later), without any warranty.&lt;/p&gt;&lt;p&gt;Made with Qt %2 and TiLP's libraries libtifiles2, libticalcs2, libticables2 and libticonv.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;ksicons %1&lt;/h3&gt;&lt;p&gt;Construit des bases de données d'icônes pour Kestrane sur TI-89, TI-92 Plus et Voyage 200.&lt;/p&gt;&lt;p&gt;Logiciel libre sous la licence publique générale GNU, version 3 ou ultérieure (GPL-3.0-or-later), sans aucune garantie.&lt;/p&gt;&lt;p&gt;Réalisé avec Qt %2 et les bibliothèques de TiLP libtifiles2, libticalcs2, libticables2 et libticonv.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>About ksicons</source>
-        <translation>À propos de ksicons</translation>
-    </message>
-<message>
         <source>&amp;About %1</source>
         <translation>À &amp;propos de %1</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;%3 %1&lt;/h3&gt;&lt;p&gt;Builds icon databases for Kestrane on the TI-89, TI-92 Plus and Voyage 200.&lt;/p&gt;&lt;p&gt;Free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later), without any warranty.&lt;/p&gt;&lt;p&gt;Made with Qt %2 and TiLP's libraries libtifiles2, libticalcs2, libticables2 and libticonv.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;%3 %1&lt;/h3&gt;&lt;p&gt;Construit des bases de données d'icônes pour Kestrane sur TI-89, TI-92 Plus et Voyage 200.&lt;/p&gt;&lt;p&gt;Logiciel libre sous la licence publique générale GNU, version 3 ou ultérieure (GPL-3.0-or-later), sans aucune garantie.&lt;/p&gt;&lt;p&gt;Réalisé avec Qt %2 et les bibliothèques de TiLP libtifiles2, libticalcs2, libticables2 et libticonv.&lt;/p&gt;</translation>
+        <source>&lt;h3&gt;%3 %1&lt;/h3&gt;&lt;p&gt;Builds icon databases for Kestrane on the TI-89, TI-92 Plus and Voyage 200.&lt;/p&gt;&lt;p&gt;Free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later), without any warranty.&lt;/p&gt;&lt;p&gt;Made with Qt %2 and TiLP&apos;s libraries libtifiles2, libticalcs2, libticables2 and libticonv.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;%3 %1&lt;/h3&gt;&lt;p&gt;Construit des bases de données d&apos;icônes pour Kestrane sur TI-89, TI-92 Plus et Voyage 200.&lt;/p&gt;&lt;p&gt;Logiciel libre sous la licence publique générale GNU, version 3 ou ultérieure (GPL-3.0-or-later), sans aucune garantie.&lt;/p&gt;&lt;p&gt;Réalisé avec Qt %2 et les bibliothèques de TiLP libtifiles2, libticalcs2, libticables2 et libticonv.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>About %1</source>
@@ -249,7 +244,7 @@
     </message>
     <message>
         <source>Icon picture, 22 x 22</source>
-        <translation>Image de l'icône, 22 x 22</translation>
+        <translation>Image de l&apos;icône, 22 x 22</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -257,17 +252,10 @@
     </message>
 </context>
 <context>
-    <name>IconGridModel</name>
-    <message>
-        <source>Icon %1</source>
-        <translation>Icône %1</translation>
-    </message>
-</context>
-<context>
     <name>IconMakerDialog</name>
     <message>
         <source>Make an icon of a picture</source>
-        <translation>Faire une icône d'une image</translation>
+        <translation>Faire une icône d&apos;une image</translation>
     </message>
     <message>
         <source>Picture</source>
@@ -275,7 +263,7 @@
     </message>
     <message>
         <source>Icon as the calculator shows it</source>
-        <translation>L'icône telle que l'affiche la calculatrice</translation>
+        <translation>L&apos;icône telle que l&apos;affiche la calculatrice</translation>
     </message>
     <message>
         <source>Framing</source>
@@ -283,7 +271,7 @@
     </message>
     <message>
         <source>Fit: the whole picture</source>
-        <translation>Ajuster : l'image entière</translation>
+        <translation>Ajuster : l&apos;image entière</translation>
     </message>
     <message>
         <source>Fill: cover, crop the overflow</source>
@@ -347,7 +335,7 @@
     </message>
     <message>
         <source>Use the picture as it is</source>
-        <translation>Garder l'image telle quelle</translation>
+        <translation>Garder l&apos;image telle quelle</translation>
     </message>
     <message>
         <source>Only the pure black pixels of the top-left 22 x 22 reach the calculator.</source>
@@ -371,7 +359,7 @@
     </message>
     <message>
         <source>Icon, as the calculator shows it</source>
-        <translation>L'icône, telle que l'affiche la calculatrice</translation>
+        <translation>L&apos;icône, telle que l&apos;affiche la calculatrice</translation>
     </message>
     <message>
         <source>Loading…</source>
@@ -419,7 +407,7 @@
     </message>
     <message>
         <source>Drag the frame on the picture to move it, turn the wheel to zoom.</source>
-        <translation>Faites glisser le cadre sur l'image pour le déplacer, tournez la molette pour zoomer.</translation>
+        <translation>Faites glisser le cadre sur l&apos;image pour le déplacer, tournez la molette pour zoomer.</translation>
     </message>
     <message>
         <source>As is: which 22 x 22</source>
@@ -451,7 +439,7 @@
     </message>
     <message>
         <source>Start from a reading (keys 1 to %1):</source>
-        <translation>Partir d'une lecture (touches 1 à %1) :</translation>
+        <translation>Partir d&apos;une lecture (touches 1 à %1) :</translation>
     </message>
     <message>
         <source>T&amp;one:</source>
@@ -470,8 +458,8 @@
         <translation>Ton automatique</translation>
     </message>
     <message>
-        <source>Error diffusion keeps the picture's grey whatever a threshold: this moves the grey instead. 128 leaves the picture as it is, right darkens, left lightens.</source>
-        <translation>La diffusion d'erreur garde le gris de l'image quel que soit le seuil : ce réglage déplace le gris lui-même. 128 laisse l'image telle quelle, à droite elle fonce, à gauche elle s'éclaircit.</translation>
+        <source>Error diffusion keeps the picture&apos;s grey whatever a threshold: this moves the grey instead. 128 leaves the picture as it is, right darkens, left lightens.</source>
+        <translation>La diffusion d&apos;erreur garde le gris de l&apos;image quel que soit le seuil : ce réglage déplace le gris lui-même. 128 laisse l&apos;image telle quelle, à droite elle fonce, à gauche elle s&apos;éclaircit.</translation>
     </message>
     <message>
         <source>Line &amp;weight:</source>
@@ -483,7 +471,7 @@
     </message>
     <message>
         <source>Line weight value</source>
-        <translation>Valeur de l'épaisseur des traits</translation>
+        <translation>Valeur de l&apos;épaisseur des traits</translation>
     </message>
     <message>
         <source>Automatic line weight</source>
@@ -495,13 +483,9 @@
     </message>
     <message>
         <source>Line art draws each line pixel by pixel: no dithering applies.</source>
-        <translation>Le dessin au trait trace chaque trait pixel par pixel : aucun tramage ne s'applique.</translation>
+        <translation>Le dessin au trait trace chaque trait pixel par pixel : aucun tramage ne s&apos;applique.</translation>
     </message>
-<message>
-        <source>As is: the top-left 22 x 22</source>
-        <translation>Tel quel : les 22 x 22 en haut à gauche</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>IconStudio</name>
     <message>
@@ -592,27 +576,21 @@
     </message>
     <message>
         <source>Close it first, or work in another folder.</source>
-        <translation>Fermez-le d'abord, ou travaillez dans un autre dossier.</translation>
+        <translation>Fermez-le d&apos;abord, ou travaillez dans un autre dossier.</translation>
     </message>
     <message>
         <source>The folder %1 cannot be written: %2 (its lock %3 cannot be made).</source>
-        <translation>Impossible d'écrire dans le dossier %1 : %2 (son verrou %3 ne peut pas être créé).</translation>
+        <translation>Impossible d&apos;écrire dans le dossier %1 : %2 (son verrou %3 ne peut pas être créé).</translation>
     </message>
     <message>
         <source>Free some space there, or work in another folder.</source>
         <translation>Libérez de la place, ou travaillez dans un autre dossier.</translation>
     </message>
     <message>
-        <source>The database has changes that "Create!" has not written yet.
-Close anyway and lose them?</source>
-        <translation>La base a des modifications que « Créer ! » n'a pas encore écrites.
-Fermer quand même et les perdre ?</translation>
-    </message>
-    <message>
         <source>The icons now take %1 bytes; one calculator file holds at most %2.
-"Create!" will refuse the database until some icons are deleted.</source>
+&quot;Create!&quot; will refuse the database until some icons are deleted.</source>
         <translation>Les icônes occupent maintenant %1 octets ; un fichier de calculatrice en contient au plus %2.
-« Créer ! » refusera la base tant que des icônes n'auront pas été supprimées.</translation>
+« Créer ! » refusera la base tant que des icônes n&apos;auront pas été supprimées.</translation>
     </message>
     <message>
         <source>The database holds %1 icons, as many as it can.</source>
@@ -621,12 +599,12 @@ Fermer quand même et les perdre ?</translation>
     <message>
         <source>These files are no pictures that can be read, and were not added:
 </source>
-        <translation>Ces fichiers ne sont pas des images lisibles et n'ont pas été ajoutés :
+        <translation>Ces fichiers ne sont pas des images lisibles et n&apos;ont pas été ajoutés :
 </translation>
     </message>
     <message>
         <source>is not a picture that can be read.</source>
-        <translation>n'est pas une image lisible.</translation>
+        <translation>n&apos;est pas une image lisible.</translation>
     </message>
     <message>
         <source>Please choose an icon</source>
@@ -666,7 +644,7 @@ Fermer quand même et les perdre ?</translation>
     </message>
     <message>
         <source>No icon of %1 was added.</source>
-        <translation>Aucune icône de %1 n'a été ajoutée.</translation>
+        <translation>Aucune icône de %1 n&apos;a été ajoutée.</translation>
     </message>
     <message>
         <source>It was taken off the list of recent databases.</source>
@@ -674,7 +652,7 @@ Fermer quand même et les perdre ?</translation>
     </message>
     <message>
         <source>Builds and edits icon databases for Kestrane, the desktop shell of the TI-89, TI-92 Plus and Voyage 200.</source>
-        <translation>Construit et modifie des bases de données d'icônes pour Kestrane, le bureau des TI-89, TI-92 Plus et Voyage 200.</translation>
+        <translation>Construit et modifie des bases de données d&apos;icônes pour Kestrane, le bureau des TI-89, TI-92 Plus et Voyage 200.</translation>
     </message>
     <message>
         <source>Shows this help.</source>
@@ -685,8 +663,8 @@ Fermer quand même et les perdre ?</translation>
         <translation>Affiche la version.</translation>
     </message>
     <message>
-        <source>Writes the databases in &lt;dir&gt;, created when missing, and keeps the scratch files in &lt;dir&gt;/%2. Without it: beside the program in its build folder, else "%1" in the documents folder.</source>
-        <translation>Écrit les bases dans &lt;dir&gt;, créé s'il manque, et garde les fichiers temporaires dans &lt;dir&gt;/%2. Sans cette option : à côté du programme dans son dossier de compilation, sinon « %1 » dans le dossier de documents.</translation>
+        <source>Writes the databases in &lt;dir&gt;, created when missing, and keeps the scratch files in &lt;dir&gt;/%2. Without it: beside the program in its build folder, else &quot;%1&quot; in the documents folder.</source>
+        <translation>Écrit les bases dans &lt;dir&gt;, créé s&apos;il manque, et garde les fichiers temporaires dans &lt;dir&gt;/%2. Sans cette option : à côté du programme dans son dossier de compilation, sinon « %1 » dans le dossier de documents.</translation>
     </message>
     <message>
         <source>A database (.89y, .9xy or .v2y) to open.</source>
@@ -698,11 +676,11 @@ Fermer quand même et les perdre ?</translation>
     </message>
     <message>
         <source>the --folder name is not valid UTF-8; rename the folder or choose another one</source>
-        <translation>le nom donné à --folder n'est pas de l'UTF-8 valide ; renommez le dossier ou choisissez-en un autre</translation>
+        <translation>le nom donné à --folder n&apos;est pas de l&apos;UTF-8 valide ; renommez le dossier ou choisissez-en un autre</translation>
     </message>
     <message>
         <source>The drawing has changes. Use it for the icon, or discard them?</source>
-        <translation>Le dessin a des modifications. L'utiliser pour l'icône, ou les abandonner ?</translation>
+        <translation>Le dessin a des modifications. L&apos;utiliser pour l&apos;icône, ou les abandonner ?</translation>
     </message>
     <message>
         <source>&amp;Use the drawing</source>
@@ -722,7 +700,7 @@ Fermer quand même et les perdre ?</translation>
     </message>
     <message>
         <source>is not a regular file.</source>
-        <translation>n'est pas un fichier ordinaire.</translation>
+        <translation>n&apos;est pas un fichier ordinaire.</translation>
     </message>
     <message>
         <source>is too large for a picture.</source>
@@ -734,27 +712,27 @@ Fermer quand même et les perdre ?</translation>
     </message>
     <message>
         <source>The icon could not be written in %1: every name for it is taken.</source>
-        <translation>L'icône n'a pas pu être écrite dans %1 : tous les noms possibles sont pris.</translation>
+        <translation>L&apos;icône n&apos;a pas pu être écrite dans %1 : tous les noms possibles sont pris.</translation>
     </message>
     <message>
         <source>The icon could not be written in %1.</source>
-        <translation>L'icône n'a pas pu être écrite dans %1.</translation>
+        <translation>L&apos;icône n&apos;a pas pu être écrite dans %1.</translation>
     </message>
     <message>
         <source>With %1 more icons the database would have more than %2; no icon was added.</source>
-        <translation>Avec %1 icônes de plus, la base en aurait plus de %2 ; aucune icône n'a été ajoutée.</translation>
+        <translation>Avec %1 icônes de plus, la base en aurait plus de %2 ; aucune icône n&apos;a été ajoutée.</translation>
     </message>
     <message>
         <source>With %1 more icons the icons would take %2 bytes; one calculator file holds at most %3. No icon was added.</source>
-        <translation>Avec %1 icônes de plus, les icônes occuperaient %2 octets ; un fichier de calculatrice en contient au plus %3. Aucune icône n'a été ajoutée.</translation>
+        <translation>Avec %1 icônes de plus, les icônes occuperaient %2 octets ; un fichier de calculatrice en contient au plus %3. Aucune icône n&apos;a été ajoutée.</translation>
     </message>
     <message>
         <source>No icon was added.</source>
-        <translation>Aucune icône n'a été ajoutée.</translation>
+        <translation>Aucune icône n&apos;a été ajoutée.</translation>
     </message>
-<message>
-        <source>The database has changes that "Create!" has not written yet.</source>
-        <translation>La base a des modifications que « Créer ! » n'a pas encore écrites.</translation>
+    <message>
+        <source>The database has changes that &quot;Create!&quot; has not written yet.</source>
+        <translation>La base a des modifications que « Créer ! » n&apos;a pas encore écrites.</translation>
     </message>
     <message>
         <source>&amp;Create! and close</source>
@@ -769,16 +747,16 @@ Fermer quand même et les perdre ?</translation>
         <translation>Annuler</translation>
     </message>
     <message>
-        <source>The last run in this folder ended before "Create!" wrote its changes to the database "%1" (one icon).</source>
-        <translation>La dernière session dans ce dossier s'est terminée avant que « Créer ! » n'écrive ses modifications de la base « %1 » (une icône).</translation>
+        <source>The last run in this folder ended before &quot;Create!&quot; wrote its changes to the database &quot;%1&quot; (one icon).</source>
+        <translation>La dernière session dans ce dossier s&apos;est terminée avant que « Créer ! » n&apos;écrive ses modifications de la base « %1 » (une icône).</translation>
     </message>
     <message>
-        <source>The last run in this folder ended before "Create!" wrote its changes to the database "%1" (%2 icons).</source>
-        <translation>La dernière session dans ce dossier s'est terminée avant que « Créer ! » n'écrive ses modifications de la base « %1 » (%2 icônes).</translation>
+        <source>The last run in this folder ended before &quot;Create!&quot; wrote its changes to the database &quot;%1&quot; (%2 icons).</source>
+        <translation>La dernière session dans ce dossier s&apos;est terminée avant que « Créer ! » n&apos;écrive ses modifications de la base « %1 » (%2 icônes).</translation>
     </message>
     <message>
         <source>Restore that database as it was, or discard the changes?</source>
-        <translation>Restaurer cette base telle qu'elle était, ou abandonner les modifications ?</translation>
+        <translation>Restaurer cette base telle qu&apos;elle était, ou abandonner les modifications ?</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
@@ -789,17 +767,17 @@ Fermer quand même et les perdre ?</translation>
         <translation>La copie de la base laissée par la dernière session, %1, ne peut pas être lue : %2. Elle a été supprimée.</translation>
     </message>
     <message>
-        <source>The copy that keeps the changes safe until "Create!" cannot be written to %1: %2.
+        <source>The copy that keeps the changes safe until &quot;Create!&quot; cannot be written to %1: %2.
 A crash now would lose them; free some space there.</source>
-        <translation>La copie qui garde les modifications jusqu'à « Créer ! » ne peut pas être écrite dans %1 : %2.
+        <translation>La copie qui garde les modifications jusqu&apos;à « Créer ! » ne peut pas être écrite dans %1 : %2.
 Un plantage maintenant les perdrait ; libérez de la place à cet endroit.</translation>
     </message>
-<message>
+    <message>
         <source>%1 is a TI-89 file: the database is a TI-89 one now.</source>
         <translation>%1 est un fichier TI-89 : la base est désormais une base TI-89.</translation>
     </message>
     <message numerus="yes">
-        <source>%1. %2: "%3" (%n characters)</source>
+        <source>%1. %2: &quot;%3&quot; (%n characters)</source>
         <translation>
             <numerusform>%1. %2 : « %3 » (%n caractère)</numerusform>
             <numerusform>%1. %2 : « %3 » (%n caractères)</numerusform>
@@ -813,7 +791,7 @@ Un plantage maintenant les perdrait ; libérez de la place à cet endroit.</tran
         <source>Shorten them to %1 characters? (No goes back.)</source>
         <translation>Les raccourcir à %1 caractères ? (Non revient en arrière.)</translation>
     </message>
-<message>
+    <message>
         <source>Show in &amp;folder</source>
         <translation>Afficher dans le &amp;dossier</translation>
     </message>
@@ -827,7 +805,7 @@ Un plantage maintenant les perdrait ; libérez de la place à cet endroit.</tran
     </message>
     <message>
         <source>%1 was not written over; it is as it was.</source>
-        <translation>%1 n'a pas été écrasé ; il est resté tel quel.</translation>
+        <translation>%1 n&apos;a pas été écrasé ; il est resté tel quel.</translation>
     </message>
     <message>
         <source>Calculator file (*%1)</source>
@@ -853,7 +831,7 @@ Un plantage maintenant les perdrait ; libérez de la place à cet endroit.</tran
     <name>PixelEditor</name>
     <message>
         <source>Icon pixels</source>
-        <translation>Pixels de l'icône</translation>
+        <translation>Pixels de l&apos;icône</translation>
     </message>
     <message>
         <source>Draw an icon</source>
@@ -892,8 +870,8 @@ Un plantage maintenant les perdrait ; libérez de la place à cet endroit.</tran
         <translation>&amp;Rectangle</translation>
     </message>
     <message>
-        <source>A rectangle's outline</source>
-        <translation>Le contour d'un rectangle</translation>
+        <source>A rectangle&apos;s outline</source>
+        <translation>Le contour d&apos;un rectangle</translation>
     </message>
     <message>
         <source>Filled rec&amp;tangle</source>
@@ -909,7 +887,7 @@ Un plantage maintenant les perdrait ; libérez de la place à cet endroit.</tran
     </message>
     <message>
         <source>Fills an area of one colour</source>
-        <translation>Remplit une zone d'une seule couleur</translation>
+        <translation>Remplit une zone d&apos;une seule couleur</translation>
     </message>
     <message>
         <source>Picture</source>
@@ -1017,7 +995,7 @@ Un plantage maintenant les perdrait ; libérez de la place à cet endroit.</tran
     </message>
     <message>
         <source>Move to the other end and press %1 again</source>
-        <translation>Allez à l'autre bout et appuyez encore sur %1</translation>
+        <translation>Allez à l&apos;autre bout et appuyez encore sur %1</translation>
     </message>
     <message>
         <source>Space</source>
@@ -1053,7 +1031,7 @@ Un plantage maintenant les perdrait ; libérez de la place à cet endroit.</tran
     </message>
     <message>
         <source>The clipboard holds no picture.</source>
-        <translation>Le presse-papiers ne contient pas d'image.</translation>
+        <translation>Le presse-papiers ne contient pas d&apos;image.</translation>
     </message>
     <message>
         <source>Paste</source>
@@ -1069,7 +1047,7 @@ Un plantage maintenant les perdrait ; libérez de la place à cet endroit.</tran
     </message>
     <message>
         <source>Screen pixels for each pixel of the icon (also the wheel, Ctrl++ and Ctrl+-)</source>
-        <translation>Pixels d'écran pour chaque pixel de l'icône (aussi la molette, Ctrl++ et Ctrl+-)</translation>
+        <translation>Pixels d&apos;écran pour chaque pixel de l&apos;icône (aussi la molette, Ctrl++ et Ctrl+-)</translation>
     </message>
     <message>
         <source>×</source>
@@ -1089,7 +1067,7 @@ Un plantage maintenant les perdrait ; libérez de la place à cet endroit.</tran
     </message>
     <message>
         <source>The largest zoom that shows the whole icon (Ctrl+0)</source>
-        <translation>Le plus grand zoom qui montre toute l'icône (Ctrl+0)</translation>
+        <translation>Le plus grand zoom qui montre toute l&apos;icône (Ctrl+0)</translation>
     </message>
     <message>
         <source>Show &amp;grid</source>
@@ -1105,7 +1083,7 @@ Un plantage maintenant les perdrait ; libérez de la place à cet endroit.</tran
     </message>
     <message>
         <source>The icon at its own size, as the calculator shows it</source>
-        <translation>L'icône à sa taille réelle, telle que l'affiche la calculatrice</translation>
+        <translation>L&apos;icône à sa taille réelle, telle que l&apos;affiche la calculatrice</translation>
     </message>
     <message>
         <source>Actual size</source>
@@ -1133,7 +1111,7 @@ Un plantage maintenant les perdrait ; libérez de la place à cet endroit.</tran
     </message>
     <message>
         <source>Drag from one corner to the other; left button: black, right button: white</source>
-        <translation>Faites glisser d'un coin à l'autre ; bouton gauche : noir, bouton droit : blanc</translation>
+        <translation>Faites glisser d&apos;un coin à l&apos;autre ; bouton gauche : noir, bouton droit : blanc</translation>
     </message>
     <message>
         <source>Era&amp;ser</source>
@@ -1141,7 +1119,7 @@ Un plantage maintenant les perdrait ; libérez de la place à cet endroit.</tran
     </message>
     <message>
         <source>Draws white with either button</source>
-        <translation>Dessine en blanc avec l'un ou l'autre bouton</translation>
+        <translation>Dessine en blanc avec l&apos;un ou l&apos;autre bouton</translation>
     </message>
     <message>
         <source>Either button: white</source>
@@ -1156,8 +1134,8 @@ Un plantage maintenant les perdrait ; libérez de la place à cet endroit.</tran
         <translation>Ellip&amp;se</translation>
     </message>
     <message>
-        <source>An ellipse's outline</source>
-        <translation>Le contour d'une ellipse</translation>
+        <source>An ellipse&apos;s outline</source>
+        <translation>Le contour d&apos;une ellipse</translation>
     </message>
     <message>
         <source>Ellipse</source>
@@ -1209,7 +1187,7 @@ Un plantage maintenant les perdrait ; libérez de la place à cet endroit.</tran
     </message>
     <message>
         <source>The selection, or else the picture, to the clipboard (Ctrl+C)</source>
-        <translation>La sélection, sinon l'image, dans le presse-papiers (Ctrl+C)</translation>
+        <translation>La sélection, sinon l&apos;image, dans le presse-papiers (Ctrl+C)</translation>
     </message>
     <message>
         <source>Cut</source>
@@ -1247,7 +1225,7 @@ Un plantage maintenant les perdrait ; libérez de la place à cet endroit.</tran
     </message>
     <message>
         <source>%1 is not a regular file.</source>
-        <translation>%1 n'est pas un fichier ordinaire.</translation>
+        <translation>%1 n&apos;est pas un fichier ordinaire.</translation>
     </message>
     <message>
         <source>%1 cannot be read.</source>
@@ -1259,10 +1237,10 @@ Un plantage maintenant les perdrait ; libérez de la place à cet endroit.</tran
     </message>
     <message>
         <source>%1 is damaged, or is no TI-89, TI-92 Plus or Voyage 200 file.</source>
-        <translation>%1 est endommagé, ou n'est pas un fichier de TI-89, TI-92 Plus ou Voyage 200.</translation>
+        <translation>%1 est endommagé, ou n&apos;est pas un fichier de TI-89, TI-92 Plus ou Voyage 200.</translation>
     </message>
     <message>
-        <source>&amp;List the calculator's programs</source>
+        <source>&amp;List the calculator&apos;s programs</source>
         <translation>&amp;Lister les programmes de la calculatrice</translation>
     </message>
     <message>
@@ -1278,7 +1256,7 @@ Un plantage maintenant les perdrait ; libérez de la place à cet endroit.</tran
         <translation>Annuler</translation>
     </message>
     <message>
-        <source>Icons for the calculator's programs</source>
+        <source>Icons for the calculator&apos;s programs</source>
         <translation>Icônes pour les programmes de la calculatrice</translation>
     </message>
     <message>
@@ -1298,7 +1276,7 @@ Un plantage maintenant les perdrait ; libérez de la place à cet endroit.</tran
         <translation>Fichiers non listés</translation>
     </message>
     <message>
-        <source>List the calculator's programs</source>
+        <source>List the calculator&apos;s programs</source>
         <translation>Lister les programmes de la calculatrice</translation>
     </message>
     <message>
@@ -1327,7 +1305,7 @@ Un plantage maintenant les perdrait ; libérez de la place à cet endroit.</tran
     </message>
     <message>
         <source>List the programs of the calculator (on, at its home screen) or of calculator files.</source>
-        <translation>Listez les programmes de la calculatrice (allumée, sur son écran d'accueil) ou de fichiers de calculatrice.</translation>
+        <translation>Listez les programmes de la calculatrice (allumée, sur son écran d&apos;accueil) ou de fichiers de calculatrice.</translation>
     </message>
     <message>
         <source>no name</source>
@@ -1371,15 +1349,15 @@ Un plantage maintenant les perdrait ; libérez de la place à cet endroit.</tran
     </message>
     <message>
         <source>same name as a program above</source>
-        <translation>même nom qu'un programme plus haut</translation>
+        <translation>même nom qu&apos;un programme plus haut</translation>
     </message>
     <message>
         <source>no icon</source>
-        <translation>pas d'icône</translation>
+        <translation>pas d&apos;icône</translation>
     </message>
     <message>
         <source>No program was found.</source>
-        <translation>Aucun programme n'a été trouvé.</translation>
+        <translation>Aucun programme n&apos;a été trouvé.</translation>
     </message>
     <message>
         <source>Every program listed has an icon, or cannot have one.</source>
@@ -1468,7 +1446,7 @@ Un plantage maintenant les perdrait ; libérez de la place à cet endroit.</tran
         <translation>Liste impossible : %1</translation>
     </message>
     <message>
-        <source>The calculator holds no variable of type "other".</source>
+        <source>The calculator holds no variable of type &quot;other&quot;.</source>
         <translation>La calculatrice n’a aucune variable de type « other ».</translation>
     </message>
     <message>
@@ -1653,7 +1631,7 @@ Un plantage maintenant les perdrait ; libérez de la place à cet endroit.</tran
     </message>
     <message>
         <source>Number of icons:</source>
-        <translation>Nombre d'icônes :</translation>
+        <translation>Nombre d&apos;icônes :</translation>
     </message>
     <message>
         <source>&amp;Explore</source>
@@ -1691,60 +1669,6 @@ Un plantage maintenant les perdrait ; libérez de la place à cet endroit.</tran
         <source>%1 icons, %2 of %3 bytes</source>
         <comment>no icon</comment>
         <translation>%1 icône, %2 octets sur %3</translation>
-    </message>
-</context>
-<context>
-    <name>WizardWindow</name>
-    <message>
-        <source>Undo</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation>Rétablir</translation>
-    </message>
-    <message>
-        <source>Merge</source>
-        <translation>Fusionner</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Ajouter</translation>
-    </message>
-    <message>
-        <source>Modify</source>
-        <translation>Modifier</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Supprimer</translation>
-    </message>
-    <message>
-        <source>Sort</source>
-        <translation>Trier</translation>
-    </message>
-    <message>
-        <source>Move</source>
-        <translation>Déplacer</translation>
-    </message>
-    <message>
-        <source>Icons for programs</source>
-        <translation>Icônes pour programmes</translation>
-    </message>
-<message>
-        <source>Restore</source>
-        <translation>Restauration</translation>
-    </message>
-<message>
-        <source>Shorten comments</source>
-        <translation>Raccourcir les commentaires</translation>
-    </message>
-</context>
-<context>
-    <name>EntryModel</name>
-    <message>
-        <source>Icon %1</source>
-        <translation>Icône %1</translation>
     </message>
 </context>
 <context>
@@ -1840,6 +1764,53 @@ Un plantage maintenant les perdrait ; libérez de la place à cet endroit.</tran
     <message>
         <source>&amp;Redo</source>
         <translation>&amp;Refaire</translation>
+    </message>
+</context>
+<context>
+    <name>WizardWindow</name>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Merge</source>
+        <translation>Fusionner</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Trier</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Déplacer</translation>
+    </message>
+    <message>
+        <source>Icons for programs</source>
+        <translation>Icônes pour programmes</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restauration</translation>
+    </message>
+    <message>
+        <source>Shorten comments</source>
+        <translation>Raccourcir les commentaires</translation>
     </message>
 </context>
 <context>
