@@ -50,7 +50,9 @@ QString writeCalcFile(const QString& path, int count, int salt) {
     for (int i = 0; i < count; ++i) {
         const int n = salt * kIconsPerFile + i;
         // Names in no order, so that "Sort" has work to do.
-        const std::string name = "i" + std::to_string((n * 7919) % 100000);
+        // Appended, not concatenated: GCC 12 misreads "i" + string at -O3 (-Wrestrict).
+        std::string name = "i";
+        name += std::to_string((n * 7919) % 100000);
         (void)db.addEntry(name, "", "");
         IconBitmap b{};
         for (std::size_t k = 0; k < b.size(); ++k) {
