@@ -1,10 +1,12 @@
 // The explorer's grid of all icons: a click picks as the index list does, the keys move through
 // it, it follows the lists and every change of the entries, an icon dragged elsewhere is a change
-// undone and redone like the others, and the grid sits below the page's controls.
+// undone and redone like the others, the grid sits below the page's controls, and the filter
+// narrows the grid and both lists alike.
 #include "IconCanvasWidget.h"
 #include "IconCodec.h"
 #include "IconGridView.h"
 #include "IconMagnifier.h"
+#include "ModelContractWatch.h"
 #include "TestFiles.h"
 #include "WizardDriver.h"
 
@@ -494,10 +496,137 @@ TEST_F(WizardGrid, TheFilterNarrowsTheGridByNameOrComment) {
     // A pick among the filtered icons picks that entry in the lists.
     type("iconFilter", "grape");
     grid()->setCurrentIndex(grid()->model()->index(0, 0));
-    EXPECT_EQ(selected("list0"), 2);
+    EXPECT_EQ(widget<QComboBox>("list0")->currentText(), "3") << "grape's own number";
     EXPECT_EQ(text("Text4_0"), "c2");
     // A change of the entries reaches the filtered grid.
     type("iconFilter", "r");
     click("Command5_1"); // deletes grape
     EXPECT_EQ(gridNames(), (QStringList{"berry"}));
+}
+
+namespace {
+
+struct FilteredListCase {
+    const char* label;
+    std::function<void(WizardGrid&)> before; // without a filter
+    const char* filter;
+    std::function<void(WizardGrid&)> act; // with it
+    QStringList numbers;                  // the index list's items after
+    QStringList names;                    // the name list's
+    const char* shownNumber;              // the index list's pick; nullptr for any
+    bool entryPicked;                     // Delete and Modify can act
+};
+
+} // namespace
+
+// With a filter on, the index list offers the real numbers of the matching icons and the name
+// list their names; a pick in any of the three shows that entry, and the changes act on it.
+TEST_F(WizardGrid, TheFilterNarrowsTheListsAndEveryPickShowsItsEntry) {
+    // Comments c0 to c3; "p" matches plum (1), apple (3) and grape (4).
+    const QStringList icons = {"plum", "berry", "apple", "grape"};
+    const QStringList matches = {"1", "3", "4"};
+    const QStringList matchNames = {"plum", "apple", "grape"};
+    auto none = [](WizardGrid&) {};
+    const std::vector<FilteredListCase> cases = {
+        {"a number picked", none, "p", [](WizardGrid& t) { t.pick("list0", 1); }, matches,
+         matchNames, "3", true},
+        {"a name picked", none, "p", [](WizardGrid& t) { t.pick("Combo1", 2); }, matches,
+         matchNames, "4", true},
+        {"an icon picked", none, "p", [](WizardGrid& t) { t.grid()->setCurrentIndex(t.icon(0)); },
+         matches, matchNames, "1", true},
+        {"the entry shown filtered out", [](WizardGrid& t) { t.pick("list0", 1); }, "p", none,
+         matches, matchNames, "1", true},
+        {"the entry shown kept", [](WizardGrid& t) { t.pick("list0", 3); }, "p", none, matches,
+         matchNames, "4", true},
+        {"the filter cleared",
+         none,
+         "p",
+         [](WizardGrid& t) {
+             t.pick("list0", 2);
+             t.type("iconFilter", "");
+         },
+         {"1", "2", "3", "4"},
+         {"plum", "berry", "apple", "grape"},
+         "4",
+         true},
+        {"nothing matches", none, "zzz", none, {}, {}, "", false},
+        {"a delete",
+         none,
+         "p",
+         [](WizardGrid& t) {
+             t.pick("list0", 1); // apple
+             t.click("Command5_1");
+         },
+         {"1", "3"},
+         {"plum", "grape"},
+         "1", // a delete shows entry 1, as without a filter
+         true},
+        {"a sort",
+         none,
+         "p",
+         [](WizardGrid& t) { t.click("Command5_3"); },
+         matches,
+         {"apple", "grape", "plum"},
+         nullptr,
+         true},
+        {"a modify that no longer matches",
+         none,
+         "p",
+         [](WizardGrid& t) {
+             t.pick("list0", 0); // plum
+             t.click("Command5_2");
+             t.type("Text3_1", "kiwi");
+             t.click("Command4_0");
+         },
+         {"3", "4"},
+         {"apple", "grape"},
+         "3",
+         true},
+        {"a delete of the last match",
+         none,
+         "grape",
+         [](WizardGrid& t) { t.click("Command5_1"); },
+         {},
+         {},
+         "",
+         false},
+    };
+    for (const FilteredListCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        exploreIcons(icons);
+        c.before(*this);
+        type("iconFilter", QString::fromLatin1(c.filter));
+        {
+            const ModelContractWatch contract({widget<QComboBox>("list0")->model(),
+                                               widget<QComboBox>("Combo1")->model(),
+                                               grid()->model()});
+            c.act(*this);
+            EXPECT_EQ(ModelContractWatch::breaches(), QStringList{});
+        }
+        EXPECT_EQ(visiblePage(), 4);
+        EXPECT_EQ(items("list0"), c.numbers);
+        EXPECT_EQ(items("Combo1"), c.names);
+        EXPECT_EQ(gridNames(), items("Combo1")) << "the grid holds what the lists hold";
+        const QString number = widget<QComboBox>("list0")->currentText();
+        if (c.shownNumber != nullptr) {
+            EXPECT_EQ(number, QString::fromLatin1(c.shownNumber));
+        }
+        EXPECT_EQ(selected("Combo1"), selected("list0")) << "the name of the same entry";
+        EXPECT_EQ(gridCurrent(), selected("list0"));
+        EXPECT_EQ(enabled("Command5_1"), c.entryPicked);
+        EXPECT_EQ(enabled("Command5_2"), c.entryPicked);
+        if (c.entryPicked) {
+            const IconEntry& entry = form->database().entry(number.toInt());
+            EXPECT_EQ(widget<QComboBox>("Combo1")->currentText(),
+                      QString::fromStdString(entry.name));
+            EXPECT_EQ(text("Text4_0"), QString::fromStdString(entry.comment));
+            // Delete acts on the entry shown, not on the row's place among all entries.
+            const QString gone = QString::fromStdString(entry.name);
+            const int before = form->database().entryCount();
+            click("Command5_1");
+            EXPECT_FALSE(databaseNames().contains(gone));
+            EXPECT_EQ(form->database().entryCount(), before - 1);
+        }
+        form.reset();
+    }
 }

@@ -4,8 +4,9 @@
 
 class IconDatabase;
 
-// The explorer grid's icons whose name or comment contains a text, in their order. Rows of the
-// source are entries (row 0 is entry 1), read from the database as the filter asks.
+// The explorer's icons whose name or comment contains a text, in their order: for the grid and
+// for the index and name lists alike. Rows of the source are entries (row 0 is entry 1), read
+// from the database as the filter asks.
 class IconFilterModel : public QSortFilterProxyModel {
     Q_OBJECT
 public:
@@ -14,6 +15,9 @@ public:
     // Case-insensitive; an empty text lets every icon through.
     void setText(const QString& text);
     const QString& text() const { return text_; }
+    // Asks every row again: after a change of the entries that the source does not tell as a
+    // change of its own rows (the index list's numbers never change).
+    void refilter() { invalidateRowsFilter(); }
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;

@@ -163,6 +163,8 @@ void ExplorerPage::buildWidgets() {
     magnifier_ = new IconMagnifier(this);
 
     numberModel_ = new EntryNumberModel(&document_.entries(), this);
+    numberFilter_ = new IconFilterModel(db_, this);
+    nameFilter_ = new IconFilterModel(db_, this);
     // Over the style the application uses, whichever it is.
     auto* dropDownStyle = new DropDownStyle(QStyleFactory::create(style()->name()));
     dropDownStyle->setParent(this);
@@ -194,7 +196,10 @@ void ExplorerPage::connectWidgets() {
     followGridSelection();
     connect(filterField_, &QLineEdit::textChanged, this, &ExplorerPage::filterGrid);
     connect(gridModel_, &IconGridModel::moveRequested, this, &ExplorerPage::moveRequested);
-    connect(numberList_, &DropDownList::selectionChanged, this, [this] { showEntryByNumber(); });
+    connect(numberList_, &DropDownList::selectionChanged, this, [this] {
+        showEntryByNumber();
+        updateEntryButtons();
+    });
     connect(nameList_, &DropDownList::selectionChanged, this, [this] { showEntryByName(); });
     connect(doneButton_, &QPushButton::clicked, this, &ExplorerPage::doneRequested);
     connect(sortButton_, &QPushButton::clicked, this, &ExplorerPage::sortRequested);
@@ -219,7 +224,7 @@ void ExplorerPage::followGridSelection() {
                 }
                 const QModelIndex entry =
                     current.model() == filterModel_ ? filterModel_->mapToSource(current) : current;
-                numberList_->select(entry.row());
+                numberList_->select(rowInList(numberBox_, entry.row() + 1));
             });
 }
 
@@ -228,6 +233,8 @@ void ExplorerPage::filterGrid(const QString& text) {
         filterField_->setText(text); // comes back here through textChanged
         return;
     }
+    const int current = currentEntry();
+    const int k = isEntry(current) ? current : shownEntry_;
     filterModel_->setText(text);
     // Without a filter the grid reads its model directly: 32,767 icons pay for no mapping.
     QAbstractItemModel* wanted =
@@ -241,9 +248,70 @@ void ExplorerPage::filterGrid(const QString& text) {
     // Among some of the icons, a place between two of them says nothing of the others.
     grid_->setDragEnabled(text.isEmpty());
     grid_->setAcceptDrops(text.isEmpty());
-    if (const int k = currentEntry(); isEntry(k)) {
+    filterLists(text, k);
+    if (isEntry(k) && rowInList(numberBox_, k) < 0 && numberBox_->count() > 0) {
+        numberList_->select(0); // the entry shown is filtered out: the first match instead
+    } else if (isEntry(k)) {
         showInGrid(k);
     }
+}
+
+void ExplorerPage::filterLists(const QString& text, int k) {
+    const bool on = !text.isEmpty();
+    struct List {
+        QComboBox* box;
+        DropDownList* list;
+        IconFilterModel* filter;
+        QAbstractItemModel* model;
+    };
+    for (const List& l : {List{numberBox_, numberList_, numberFilter_, numberModel_},
+                          List{nameBox_, nameList_, nameFilter_, &document_.entries()}}) {
+        l.list->hold();
+        if (on) {
+            if (l.filter->sourceModel() != l.model) {
+                l.filter->setSourceModel(l.model);
+            }
+            l.filter->setText(text);
+        }
+        // Without a filter the list reads its model directly, as the grid does, and the filter
+        // lets go of it: 32,767 entries pay for no mapping.
+        QAbstractItemModel* wanted = on ? static_cast<QAbstractItemModel*>(l.filter) : l.model;
+        if (l.box->model() != wanted) {
+            l.box->setModel(wanted);
+        }
+        if (!on && l.filter->sourceModel() != nullptr) {
+            l.filter->setSourceModel(nullptr);
+        }
+        l.list->release(rowInList(l.box, k));
+    }
+    updateEntryButtons();
+}
+
+int ExplorerPage::entryInList(const QComboBox* box, int row) const {
+    if (row < 0) {
+        return 0;
+    }
+    if (auto* filter = qobject_cast<const IconFilterModel*>(box->model())) {
+        return filter->mapToSource(filter->index(row, 0)).row() + 1;
+    }
+    return row + 1;
+}
+
+int ExplorerPage::rowInList(const QComboBox* box, int k) const {
+    if (!isEntry(k)) {
+        return -1;
+    }
+    if (auto* filter = qobject_cast<const IconFilterModel*>(box->model())) {
+        return filter->mapFromSource(filter->sourceModel()->index(k - 1, 0)).row();
+    }
+    return k - 1;
+}
+
+void ExplorerPage::updateEntryButtons() {
+    // With a filter on, the lists may hold no entry: then there is none to delete or modify.
+    const bool picked = isEntry(currentEntry());
+    deleteButton_->setEnabled(picked);
+    modifyButton_->setEnabled(picked);
 }
 
 void ExplorerPage::resizeEvent(QResizeEvent* event) {
@@ -278,7 +346,7 @@ void ExplorerPage::showEntryByNumber() {
         return;
     }
     shownEntry_ = 0;
-    nameList_->select(k - 1);
+    nameList_->select(rowInList(nameBox_, k));
     // Selecting the name shows the same entry already; showing it twice would only repeat a
     // message about its picture.
     if (shownEntry_ != k) {
@@ -287,12 +355,12 @@ void ExplorerPage::showEntryByNumber() {
 }
 
 void ExplorerPage::showEntryByName() {
-    const int k = nameList_->selectedIndex() + 1;
+    const int k = entryInList(nameBox_, nameList_->selectedIndex());
     if (!isEntry(k)) {
         return;
     }
     shownEntry_ = 0;
-    numberList_->select(k - 1);
+    numberList_->select(rowInList(numberBox_, k));
     if (shownEntry_ != k) {
         showEntry(k);
     }
@@ -335,11 +403,18 @@ void ExplorerPage::holdSelection() {
 }
 
 void ExplorerPage::releaseSelection() {
-    const int count = db_.entryCount();
-    auto kept = [count](int index) { return index < count ? index : -1; };
-    numberList_->release(kept(numberList_->selectedIndex()));
-    nameList_->release(kept(nameList_->selectedIndex()));
+    if (!filterField_->text().isEmpty()) {
+        // A sort or a modify changes which entries match without changing the index list's
+        // numbers: every filter asks its rows again.
+        for (IconFilterModel* filter : {numberFilter_, nameFilter_, filterModel_}) {
+            filter->refilter();
+        }
+    }
+    auto kept = [](const QComboBox* box, int index) { return index < box->count() ? index : -1; };
+    numberList_->release(kept(numberBox_, numberList_->selectedIndex()));
+    nameList_->release(kept(nameBox_, nameList_->selectedIndex()));
     holding_ = false;
+    updateEntryButtons();
 }
 
 void ExplorerPage::showAfterChange(int k) {
@@ -350,11 +425,27 @@ void ExplorerPage::showAfterChange(int k) {
         doneButton_->click();
         return;
     }
-    const int index = std::clamp(k, 1, db_.entryCount()) - 1;
-    if (numberList_->selectedIndex() == index) {
+    const int wanted = std::clamp(k, 1, db_.entryCount());
+    int row = rowInList(numberBox_, wanted);
+    if (row < 0) {
+        // Filtered out: the next match after it, or the last one before it.
+        row = 0;
+        while (row < numberBox_->count() - 1 && entryInList(numberBox_, row) < wanted) {
+            ++row;
+        }
+        if (row >= numberBox_->count()) {
+            // Nothing matches: the lists hold no entry, the page shows the one asked for.
+            numberList_->select(-1);
+            nameList_->select(-1);
+            showEntry(wanted);
+            updateEntryButtons();
+            return;
+        }
+    }
+    if (numberList_->selectedIndex() == row) {
         showEntryByNumber(); // the number stays; the entry it stands for may be another one
     } else {
-        numberList_->select(index);
+        numberList_->select(row);
     }
 }
 

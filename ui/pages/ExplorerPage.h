@@ -29,8 +29,9 @@ class QPushButton;
 // Below these controls, a grid shows every icon with its name (IconGridView over
 // IconGridModel): picking an icon there is picking its number in the index list, the grid
 // follows whatever entry the lists show, and an icon dragged to another place asks the window
-// to move it. The page can grow, and the grid with it; a filter box narrows the grid to the
-// icons whose name or comment holds its text (no icon is dragged while it does).
+// to move it. The page can grow, and the grid with it; a filter box narrows the grid and both
+// lists to the icons whose name or comment holds its text (no icon is dragged while it does).
+// A row of a list is then no longer entry row + 1: the page maps through the filter.
 class ExplorerPage : public WizardPage {
     Q_OBJECT
 public:
@@ -52,7 +53,8 @@ public:
     // (the last when there are fewer), or "Done" is pressed when none is left.
     void showAfterChange(int k);
     void setCommentCaption(const QString& caption);
-    // Narrows the grid to the icons whose name or comment contains text; empty shows them all.
+    // Narrows the grid and the lists to the icons whose name or comment contains text; empty
+    // shows them all. The entry shown stays when it matches; otherwise the first match is shown.
     void filterGrid(const QString& text);
 
 signals:
@@ -83,6 +85,15 @@ private:
     void magnify();
     // Selects entry k in the grid and scrolls to it, without picking it again.
     void showInGrid(int k);
+    // The entry at row of a list, through its filter when one is on; 0 for no row.
+    int entryInList(const QComboBox* box, int row) const;
+    // The row of a list that holds entry k; -1 when the filter hides it.
+    int rowInList(const QComboBox* box, int k) const;
+    // Puts the lists over their filters while text is not empty, over the models themselves
+    // otherwise, and selects entry k in them where they hold it; raises nothing.
+    void filterLists(const QString& text, int k);
+    // Delete and Modify act on the entry picked in the index list, and only then.
+    void updateEntryButtons();
     // Runs change, which changes the grid's rows, without taking the grid's moves for picks.
     void changeGrid(const std::function<void()>& change);
 
@@ -98,6 +109,8 @@ private:
     DropDownList* numberList_; // the selection semantics over numberBox_
     DropDownList* nameList_;   // and over nameBox_
     EntryNumberModel* numberModel_;
+    IconFilterModel* numberFilter_; // over numberModel_, a source only while the filter is on
+    IconFilterModel* nameFilter_;   // over the entries, the same
     IconMagnifier* magnifier_;
     QLineEdit* commentField_;
     QPushButton* sortButton_;
