@@ -3,6 +3,7 @@
 #include "FileIo.h"
 #include "IconBitmap.h"
 #include "QImageIconCanvas.h"
+#include "ScratchFiles.h"
 
 #include <filesystem>
 #include <regex>
@@ -16,8 +17,7 @@ constexpr int kMaxNumber = 9999;
 
 } // namespace
 
-Result<std::string> writeNewIconPicture(const std::string& folder, const std::string& stem,
-                                        const QImage& icon) {
+QByteArray iconBmpBytes(const QImage& icon) {
     QImageIconCanvas canvas;
     const QImage argb = icon.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < std::min(kIconSide, argb.height()); ++y) {
@@ -27,7 +27,46 @@ Result<std::string> writeNewIconPicture(const std::string& folder, const std::st
             }
         }
     }
-    const QByteArray bytes = canvas.bmpBytes();
+    return canvas.bmpBytes();
+}
+
+Result<std::string> writeScratchIconPicture(const std::string& scratch, const QImage& icon,
+                                            const std::string& replacing) {
+    const QByteArray bytes = iconBmpBytes(icon);
+    const std::span data(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                         static_cast<std::size_t>(bytes.size()));
+    if (!replacing.empty()) {
+        const Status written = fileio::writeFileAtomically(
+            replacing, data, fileio::Existing::Replace, fileio::Durability::Scratch);
+        if (!written) {
+            return failure("Could not write " + replacing + ": " + written.error(),
+                           FailureKind::Unwritable);
+        }
+        return replacing;
+    }
+    const std::filesystem::path dir(scratch);
+    std::string path;
+    for (int n = 1; n <= kMaxNumber; ++n) {
+        path = (dir / ScratchFiles::madePictureName(n)).string();
+        if (fileio::isTaken(path)) {
+            continue;
+        }
+        const Status written = fileio::writeFileAtomically(path, data, fileio::Existing::Keep,
+                                                           fileio::Durability::Scratch);
+        if (written) {
+            return path;
+        }
+        if (!fileio::isTaken(path)) {
+            return failure("Could not write " + path + ": " + written.error(),
+                           FailureKind::Unwritable);
+        }
+    }
+    return failure("Could not write " + path + ": every name is taken.", FailureKind::NoFreeName);
+}
+
+Result<std::string> writeNewIconPicture(const std::string& folder, const std::string& stem,
+                                        const QImage& icon) {
+    const QByteArray bytes = iconBmpBytes(icon);
     const std::span data(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
                          static_cast<std::size_t>(bytes.size()));
     const std::filesystem::path dir(folder);

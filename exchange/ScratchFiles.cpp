@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cctype>
 #include <dirent.h>
 #include <fcntl.h>
@@ -20,7 +21,8 @@ namespace {
 bool isOurs(const QString& name) {
     const auto isScratch = [](const QString& n) {
         return n == QLatin1String(ScratchFiles::kPayload) ||
-               ScratchFiles::isPictureName(n.toStdString());
+               ScratchFiles::isPictureName(n.toStdString()) ||
+               ScratchFiles::isMadePictureName(n.toStdString());
     };
     if (isScratch(name)) {
         return true;
@@ -175,4 +177,20 @@ bool ScratchFiles::isPictureName(const std::string& name) {
         }
     }
     return name.compare(i, std::string::npos, ".bmp") == 0;
+}
+
+std::string ScratchFiles::madePictureName(int n) {
+    return "made" + std::to_string(n) + ".bmp";
+}
+
+bool ScratchFiles::isMadePictureName(const std::string& name) {
+    // made<digits>.bmp
+    constexpr std::size_t kPrefix = 4;
+    constexpr std::size_t kSuffix = 4;
+    if (name.size() <= kPrefix + kSuffix || name.compare(0, kPrefix, "made") != 0 ||
+        name.compare(name.size() - kSuffix, kSuffix, ".bmp") != 0) {
+        return false;
+    }
+    return std::all_of(name.begin() + kPrefix, name.end() - kSuffix,
+                       [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
 }

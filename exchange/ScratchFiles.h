@@ -47,6 +47,11 @@ public:
     // True for every name pictureName can return.
     static bool isPictureName(const std::string& name);
 
+    // Name of the n-th picture made in the icon dialog or the pixel editor: "made" + n + ".bmp".
+    static std::string madePictureName(int n);
+    // True for every name madePictureName can return.
+    static bool isMadePictureName(const std::string& name);
+
     // The names of the scratch pictures in dir that entries of db use as their pictures.
     static std::set<std::string> namesInUse(const IconDatabase& db, const QString& dir);
 

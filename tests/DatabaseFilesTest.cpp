@@ -770,6 +770,18 @@ TEST(ScratchPictureName, RecognisesOnlyTheNamesItMakes) {
     }
 }
 
+TEST(ScratchPictureName, MadePicturesHaveANameTheCleanupKnows) {
+    EXPECT_EQ(ScratchFiles::madePictureName(7), "made7.bmp");
+    for (const char* name : {"made1.bmp", "made12.bmp"}) {
+        EXPECT_TRUE(ScratchFiles::isMadePictureName(name)) << name;
+        EXPECT_FALSE(ScratchFiles::isPictureName(name)) << name;
+    }
+    for (const char* name : {"made.bmp", "made1.png", "made1.bmpx", "Made1.bmp", "mymade1.bmp",
+                             "made1-2.bmp", "madea.bmp", "temp1.bmp", ""}) {
+        EXPECT_FALSE(ScratchFiles::isMadePictureName(name)) << name;
+    }
+}
+
 // Pictures are saved all or none: when a later one cannot be written, those saved before it are
 // removed again, so that no icon is left without its picture or a picture without its icon.
 TEST(ScratchPictures, ALaterFailureTakesBackThePicturesSavedBeforeIt) {

@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QImageReader>
 #include <QPainter>
 #include <QSlider>
 #include <QTest>
@@ -601,6 +602,13 @@ namespace {
 
 class WizardStudio : public WizardDriver {
 public:
+    // The private scratch folder of an installed wizard, apart from the working folder.
+    QString scratch() const { return at(".ksicons"); }
+    QString inScratch(const QString& name) const { return QDir(scratch()).filePath(name); }
+    void start() {
+        ASSERT_TRUE(QDir().mkpath(scratch()));
+        form = std::make_unique<WizardWindow>(programDir.path(), &dialogs, QString(), scratch());
+    }
     void toEditor() {
         start();
         newDatabase("db", true);
@@ -611,32 +619,43 @@ public:
         dialogs.files.push_back(path);
         click("Command4_1");
     }
+    // The pictures in the working folder itself, which only "Create!" writes to.
+    QStringList picturesInTheFolder() const {
+        return QDir(programDir.path()).entryList({"*.bmp", "*.png"}, QDir::Files);
+    }
+    void trigger(const char* name) {
+        auto* action = form->findChild<QAction*>(QString::fromLatin1(name));
+        ASSERT_NE(action, nullptr) << name;
+        action->trigger();
+    }
 };
 
 } // namespace
 
-TEST_F(WizardStudio, APictureThatIsNoIconIsMadeOneAndWrittenBesideTheDatabase) {
+TEST_F(WizardStudio, APictureThatIsNoIconIsMadeOneAndKeptInTheScratchFolder) {
     toEditor();
     const QString source = photo(pictures.filePath("cat.png"));
     dialogs.makings.push_back({Answer::Made, iconOf({{4, 4}})});
     browse(source);
     EXPECT_EQ(dialogs.madeFrom, QStringList{source});
-    EXPECT_EQ(text("Text3_0"), at("cat-icon.bmp"));
+    EXPECT_EQ(text("Text3_0"), inScratch("made1.bmp"));
     EXPECT_EQ(shown(), bitmapOf({{4, 4}}));
     EXPECT_TRUE(widget("pictureNote")->isHidden());
-    EXPECT_EQ(blackOf(QImage(at("cat-icon.bmp"))), (Black{{4, 4}}));
+    EXPECT_EQ(blackOf(QImage(inScratch("made1.bmp"))), (Black{{4, 4}}));
 
-    // Cancel changes nothing; the same picture again gets a name of its own.
+    // Cancel changes nothing; making it again in the same edit goes over the same picture.
     dialogs.makings.push_back({Answer::Cancelled, {}});
     browse(source);
-    EXPECT_EQ(text("Text3_0"), at("cat-icon.bmp"));
+    EXPECT_EQ(text("Text3_0"), inScratch("made1.bmp"));
     EXPECT_EQ(shown(), bitmapOf({{4, 4}}));
     dialogs.makings.push_back({Answer::Made, iconOf({{5, 5}})});
     drop("Frame1_3", {source});
-    EXPECT_EQ(text("Text3_0"), at("cat-icon-2.bmp"));
-    EXPECT_EQ(blackOf(QImage(at("cat-icon.bmp"))), (Black{{4, 4}})) << "never replaced";
+    EXPECT_EQ(text("Text3_0"), inScratch("made1.bmp"));
+    EXPECT_EQ(blackOf(QImage(inScratch("made1.bmp"))), (Black{{5, 5}}));
+    EXPECT_FALSE(QFileInfo::exists(inScratch("made2.bmp")));
     click("Command4_0");
-    EXPECT_EQ(form->database().entry(1).iconFile, at("cat-icon-2.bmp").toStdString());
+    EXPECT_EQ(form->database().entry(1).iconFile, inScratch("made1.bmp").toStdString());
+    EXPECT_EQ(picturesInTheFolder(), QStringList()) << "nothing beside the user's files";
 
     // Declined: the picture as it is, and the page says what reaches the calculator.
     click("Command3_2");
@@ -664,18 +683,21 @@ TEST_F(WizardStudio, BadPicturesLeaveTheIconAsItWas) {
     EXPECT_EQ(dialogs.madeFrom, QStringList{huge});
     EXPECT_EQ(text("Text3_0"), good);
     EXPECT_EQ(shown(), bitmapOf({{2, 2}}));
-    QDir folder(programDir.path());
-    EXPECT_TRUE(folder.entryList({"*-icon*"}).isEmpty()) << "nothing written";
+    EXPECT_TRUE(QDir(scratch()).entryList({"made*"}).isEmpty()) << "nothing written";
+    EXPECT_EQ(picturesInTheFolder(), QStringList());
 }
 
 TEST_F(WizardStudio, DrawStartsBlankOrFromThePictureAndServesAddAndModify) {
     toEditor();
     ASSERT_EQ(text("drawButton"), "Draw");
-    dialogs.drawings.push_back(iconOf({{7, 7}}));
+    dialogs.drawings.push_back(iconOf({{6, 6}}));
     click("drawButton");
     ASSERT_EQ(dialogs.drawnFrom.size(), 1u);
     EXPECT_EQ(blackOf(dialogs.drawnFrom[0]), Black{}) << "blank";
-    EXPECT_EQ(text("Text3_0"), at("new-icon.bmp")) << "named after the icon";
+    EXPECT_EQ(text("Text3_0"), inScratch("made1.bmp"));
+    dialogs.drawings.push_back(iconOf({{7, 7}}));
+    click("drawButton");
+    EXPECT_EQ(text("Text3_0"), inScratch("made1.bmp")) << "the same edit, the same picture";
     EXPECT_EQ(shown(), bitmapOf({{7, 7}}));
     click("Command4_0");
     ASSERT_EQ(form->database().entryCount(), 1);
@@ -684,13 +706,32 @@ TEST_F(WizardStudio, DrawStartsBlankOrFromThePictureAndServesAddAndModify) {
     click("Command5_2"); // Modify: the editor starts from the picture
     click("drawButton"); // cancelled
     EXPECT_EQ(blackOf(dialogs.drawnFrom.back()), (Black{{7, 7}}));
-    EXPECT_EQ(text("Text3_0"), at("new-icon.bmp"));
+    EXPECT_EQ(text("Text3_0"), inScratch("made1.bmp"));
     dialogs.drawings.push_back(iconOf({{8, 8}}));
     click("drawButton");
-    EXPECT_EQ(text("Text3_0"), at("new-icon-2.bmp")) << "the picture's stem, not -icon-icon";
+    // The added icon keeps its picture: undoing this change shows it again.
+    EXPECT_EQ(text("Text3_0"), inScratch("made2.bmp"));
     click("Command4_0");
-    EXPECT_EQ(form->database().entry(1).iconFile, at("new-icon-2.bmp").toStdString());
+    EXPECT_EQ(form->database().entry(1).iconFile, inScratch("made2.bmp").toStdString());
     EXPECT_EQ(sampleCanvas(widget<IconCanvasWidget>("Picture4_0")->canvas()), bitmapOf({{8, 8}}));
+    trigger("undoAction");
+    EXPECT_EQ(form->database().entry(1).iconFile, inScratch("made1.bmp").toStdString());
+    EXPECT_EQ(blackOf(QImage(inScratch("made1.bmp"))), (Black{{7, 7}}));
+    trigger("undoAction"); // the add undone, then redone: its picture is still there
+    trigger("redoAction");
+    ASSERT_EQ(form->database().entryCount(), 1);
+    EXPECT_EQ(blackOf(QImage(QString::fromStdString(form->database().entry(1).iconFile))),
+              (Black{{7, 7}}));
+    EXPECT_EQ(picturesInTheFolder(), QStringList());
+
+    // "Create!" finds the scratch picture; the folder gets the database and nothing else.
+    click("Command3_0");
+    ASSERT_TRUE(dialogs.texts().last().startsWith("Done!"))
+        << dialogs.texts().join('\n').toStdString();
+    EXPECT_EQ(picturesInTheFolder(), QStringList());
+    form->close();
+    form.reset();
+    EXPECT_TRUE(QDir(scratch()).entryList({"made*"}).isEmpty()) << "gone with the wizard";
 }
 
 TEST_F(WizardStudio, PicturesDroppedOnTheSummaryAreMadeIconsOneByOne) {
@@ -705,8 +746,52 @@ TEST_F(WizardStudio, PicturesDroppedOnTheSummaryAreMadeIconsOneByOne) {
     EXPECT_EQ(dialogs.madeFrom, (QStringList{a, b}));
     ASSERT_EQ(form->database().entryCount(), 2);
     EXPECT_EQ(form->database().entry(1).name, "a");
-    EXPECT_EQ(form->database().entry(1).iconFile, at("a-icon.bmp").toStdString());
+    EXPECT_EQ(form->database().entry(1).iconFile, inScratch("made1.bmp").toStdString());
     EXPECT_EQ(form->database().entry(2).iconFile, icon.toStdString());
+    EXPECT_EQ(picturesInTheFolder(), QStringList());
+}
+
+TEST_F(WizardStudio, SavePictureAsExportsTheIconShownAsBmpOrPng) {
+    toEditor();
+    QAction* save = form->findChild<QAction*>("savePictureAction");
+    ASSERT_NE(save, nullptr);
+    EXPECT_EQ(save->text(), "Save &picture as…");
+    EXPECT_TRUE(widget("Frame1_3")->actions().contains(save)) << "in the page's context menu";
+    dialogs.drawings.push_back(iconOf({{0, 0}, {21, 21}, {3, 9}}));
+    click("drawButton");
+    struct Case {
+        QString chosen;
+        QString written;
+        const char* format;
+    };
+    for (const Case& c :
+         {Case{pictures.filePath("out.bmp"), pictures.filePath("out.bmp"), "BMP"},
+          Case{pictures.filePath("out.PNG"), pictures.filePath("out.PNG"), "PNG"},
+          Case{pictures.filePath("plain"), pictures.filePath("plain.bmp"), "BMP"}}) {
+        dialogs.savePaths.push_back(c.chosen);
+        trigger("savePictureAction");
+        QImageReader reader(c.written);
+        EXPECT_EQ(reader.format().toUpper(), QByteArray(c.format)) << c.written.toStdString();
+        const QImage read = reader.read();
+        EXPECT_EQ(read.size(), QSize(22, 22)) << c.written.toStdString();
+        EXPECT_EQ(blackOf(read), (Black{{0, 0}, {3, 9}, {21, 21}})) << c.written.toStdString();
+    }
+    EXPECT_EQ(dialogs.suggestedPaths.last(), QDir::home().filePath("new.bmp"));
+    const std::size_t toldBefore = dialogs.shown.size();
+
+    // A place that cannot be written is said, and nothing is left there.
+    dialogs.savePaths.push_back("/nonexistent-folder/out.png");
+    trigger("savePictureAction");
+    ASSERT_EQ(dialogs.shown.size(), toldBefore + 1);
+    EXPECT_EQ(dialogs.shown.back().icon, UserDialogs::Icon::Critical);
+    EXPECT_TRUE(dialogs.shown.back().text.startsWith(
+        "The picture could not be saved as /nonexistent-folder/out.png: "))
+        << dialogs.shown.back().text.toStdString();
+
+    // Cancelled, nothing happens.
+    trigger("savePictureAction");
+    EXPECT_EQ(dialogs.shown.size(), toldBefore + 1);
+    EXPECT_EQ(picturesInTheFolder(), QStringList());
 }
 
 TEST_F(WizardStudio, BoxesShowOnlyWhatReachesTheCalculator) {

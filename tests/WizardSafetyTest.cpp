@@ -279,15 +279,18 @@ TEST_F(WizardSafety, ScratchFilesNoLongerLandAmongTheUsersDocuments) {
     const QString scratch = at(".ksicons");
     ASSERT_TRUE(QDir().mkdir(scratch));
     testfiles::write(at("temp1.bmp"), "the user's own picture");
+    testfiles::write(at("made1.bmp"), "the user's own picture too");
     testfiles::write(at("temp.bdd"), "the user's own file");
     testfiles::write(at("ksicons.89y"), "**TI89**the user's own database");
     testfiles::write(QDir(scratch).filePath("temp7.bmp"), "left by an earlier run");
+    testfiles::write(QDir(scratch).filePath("made2.bmp"), "drawn in an earlier run");
     const QStringList usersFiles =
         filesUnder(programDir.path()).filter(QRegularExpression("^[^.]"));
 
     form = std::make_unique<WizardWindow>(programDir.path(), &dialogs, QString(), scratch);
     ASSERT_TRUE(form->ownsFolder());
     EXPECT_FALSE(QFileInfo::exists(QDir(scratch).filePath("temp7.bmp")));
+    EXPECT_FALSE(QFileInfo::exists(QDir(scratch).filePath("made2.bmp")));
     EXPECT_TRUE(QFileInfo(QDir(scratch).filePath(".ksicons-wizard.lock")).isFile());
     EXPECT_FALSE(QFileInfo::exists(at(".ksicons-wizard.lock")));
 
@@ -312,6 +315,7 @@ TEST_F(WizardSafety, ScratchFilesNoLongerLandAmongTheUsersDocuments) {
     form.reset();
     EXPECT_EQ(filesUnder(programDir.path()).filter(QRegularExpression("^[^.]")), expected);
     EXPECT_EQ(testfiles::read(at("temp1.bmp")), "the user's own picture");
+    EXPECT_EQ(testfiles::read(at("made1.bmp")), "the user's own picture too");
     EXPECT_EQ(testfiles::read(at("temp.bdd")), "the user's own file");
     EXPECT_EQ(filesUnder(scratch), QStringList()) << "the scratch files go with the wizard";
 }

@@ -109,7 +109,7 @@ void WizardWindow::buildPages() {
     startPage_ = new StartPage(pageArea_);
     setupPage_ = new SetupPage(pageArea_);
     summaryPage_ = new SummaryPage(pageArea_);
-    editorPage_ = new EditorPage(pageArea_, db(), *dialogs_, *drawer_);
+    editorPage_ = new EditorPage(pageArea_, db(), *dialogs_, *drawer_, *files_);
     // Pictures read back from a database are saved through the same seam as everything else.
     editorPage_->canvas().setFileSystem(files_);
     explorerPage_ = new ExplorerPage(pageArea_, *document_, *drawer_);
@@ -600,7 +600,7 @@ void WizardWindow::addPictures(const QStringList& paths) {
     QStringList unread;
     QImageIconCanvas scratch(files_);
     bool full = false;
-    IconStudio studio(folder_, *dialogs_);
+    IconStudio studio(scratch_, *dialogs_);
     for (const QString& path : paths) {
         // A picture that is no icon yet goes through the icon dialog first.
         const IconStudio::Taken taken = studio.takePicture(path);

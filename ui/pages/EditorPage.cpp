@@ -3,6 +3,7 @@
 #include "CalcCharset.h"
 #include "CalcFile.h"
 #include "CalcTextValidator.h"
+#include "FileSystem.h"
 #include "IconCanvasWidget.h"
 #include "IconDatabase.h"
 #include "IconMagnifier.h"
@@ -14,6 +15,10 @@
 #include "QtStrings.h"
 #include "UserDialogs.h"
 
+#include <QAction>
+#include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -32,8 +37,9 @@ std::string calcBytes(const QString& text) {
 } // namespace
 
 EditorPage::EditorPage(QWidget* parent, const IconDatabase& db, UserDialogs& dialogs,
-                       const PictureDrawer& drawer)
-    : WizardPage(parent), db_(db), dialogs_(dialogs), drawer_(drawer),
+                       const PictureDrawer& drawer, FileSystem& files)
+    : WizardPage(parent), db_(db), dialogs_(dialogs), drawer_(drawer), files_(files),
+      savePictureAction_(new QAction(tr("Save &picture as…"), this)),
       studio_(drawer.folder(), dialogs) {
     using namespace pagewidgets;
     headingLabel_ = heading(this, "Label10", tr("Add Icon:"), 120, 240, 4815, 375);
@@ -84,6 +90,11 @@ EditorPage::EditorPage(QWidget* parent, const IconDatabase& db, UserDialogs& dia
     connect(confirmButton_, &QPushButton::clicked, this, &EditorPage::confirm);
     connect(browseButton_, &QPushButton::clicked, this, &EditorPage::browse);
     connect(cancelButton_, &QPushButton::clicked, this, &EditorPage::cancelRequested);
+    savePictureAction_->setObjectName(QStringLiteral("savePictureAction"));
+    savePictureAction_->setToolTip(tr("Save the icon as a picture of 22 x 22 pixels"));
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+    addAction(savePictureAction_);
+    connect(savePictureAction_, &QAction::triggered, this, &EditorPage::savePictureAs);
 }
 
 void EditorPage::addStudioControls() {
@@ -153,6 +164,7 @@ void EditorPage::setFieldText(QLineEdit* field, const QString& text) {
 }
 
 void EditorPage::openForNewIcon() {
+    madeHere_.clear();
     pathField_->setText(QString());
     setFieldText(nameField_, tr("new", "the name of a new icon, 8 calculator characters at most"));
     setFieldText(commentField_, tr("(none)", "the comment of a new icon"));
@@ -165,6 +177,7 @@ void EditorPage::openForNewIcon() {
 }
 
 void EditorPage::openForEntry(const IconEntry& entry) {
+    madeHere_.clear();
     pathField_->setText(toQString(entry.iconFile));
     setFieldText(nameField_, CalcCharset::toText(entry.name));
     setFieldText(commentField_, CalcCharset::toText(entry.comment));
@@ -205,7 +218,10 @@ void EditorPage::browse() {
 }
 
 void EditorPage::choosePicture(const QString& path) {
-    const IconStudio::Taken taken = studio_.takePicture(path);
+    const IconStudio::Taken taken = studio_.takePicture(path, pictureToReplace());
+    if (taken.kind == IconStudio::Taken::Kind::Made) {
+        madeHere_ = taken.path;
+    }
     switch (taken.kind) {
     case IconStudio::Taken::Kind::Cancelled:
         return; // the icon stays as it was
@@ -242,24 +258,60 @@ bool EditorPage::showChosenPicture(const QString& path, bool declined) {
     return shown;
 }
 
+QString EditorPage::pictureToReplace() const {
+    return !madeHere_.isEmpty() && pathField_->text() == madeHere_ ? madeHere_ : QString();
+}
+
 void EditorPage::drawIcon() {
-    // Named after the picture it starts from, else after the icon.
-    QString stem = pathField_->text().isEmpty()
-                       ? QString()
-                       : toQString(iconconversion::iconStem(toStdString(pathField_->text())));
-    if (stem.isEmpty()) {
-        for (const QChar c : nameField_->text()) {
-            if (c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('-')) {
-                stem += c;
-            }
+    const IconStudio::Taken taken = studio_.draw(pictureBox_->canvas().image(), pictureToReplace());
+    if (taken.kind == IconStudio::Taken::Kind::Made) {
+        madeHere_ = taken.path;
+        showChosenPicture(taken.path, false);
+    }
+}
+
+void EditorPage::savePictureAs() {
+    if (pathField_->text().isEmpty()) {
+        dialogs_.message(Messages::chooseAnIcon(), UserDialogs::Icon::None);
+        return;
+    }
+    UserDialogs::FileChoice choice;
+    choice.filter = tr("BMP picture (*.bmp)|*.bmp|PNG picture (*.png)|*.png");
+    choice.folderKey = QStringLiteral("exported");
+    QString stem;
+    for (const QChar c : nameField_->text()) {
+        if (c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('-')) {
+            stem += c;
         }
     }
     if (stem.isEmpty()) {
-        stem = QStringLiteral("drawing");
+        stem = QStringLiteral("icon");
     }
-    const IconStudio::Taken taken = studio_.draw(pictureBox_->canvas().image(), stem);
-    if (taken.kind == IconStudio::Taken::Kind::Made) {
-        showChosenPicture(taken.path, false);
+    QString path = dialogs_.saveFile(choice, QDir(QDir::homePath()).filePath(stem + ".bmp"),
+                                     tr("Save picture as"));
+    if (path.isEmpty()) {
+        return;
+    }
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix != QLatin1String("bmp") && suffix != QLatin1String("png")) {
+        path += QStringLiteral(".bmp");
+    }
+    const QImage icon = pictureBox_->canvas().image();
+    QByteArray bytes = iconconversion::iconBmpBytes(icon);
+    if (path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)) {
+        // The same pixels as the BMP, in a PNG.
+        const QImage bmp = QImage::fromData(bytes, "BMP");
+        bytes.clear();
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        bmp.save(&buffer, "PNG");
+    }
+    const std::span pictureBytes(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                 static_cast<std::size_t>(bytes.size()));
+    if (const Status written = files_.writeFile(path, pictureBytes); !written) {
+        dialogs_.message(tr("The picture could not be saved as %1: %2")
+                             .arg(QDir::toNativeSeparators(path), toQString(written.error())),
+                         UserDialogs::Icon::Critical);
     }
 }
 
@@ -272,6 +324,7 @@ void EditorPage::confirm() {
         dialogs_.message(Messages::chooseAnIcon(), UserDialogs::Icon::None);
         return;
     }
+    madeHere_.clear(); // the icon's picture from now on: undo and redo show it again
     emit confirmed({calcBytes(nameField_->text()), calcBytes(commentField_->text()),
                     toStdString(pathField_->text())});
 }

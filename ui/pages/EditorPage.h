@@ -10,11 +10,13 @@
 
 #include <string>
 
+class FileSystem;
 class IconCanvasWidget;
 class IconDatabase;
 class IconMagnifier;
 struct IconEntry;
 class PictureDrawer;
+class QAction;
 class QImageIconCanvas;
 class QLabel;
 class QLineEdit;
@@ -24,7 +26,8 @@ class UserDialogs;
 // Adds one icon or changes one. The caption of its main button, "Add" or "Modify", is the
 // page's mode. Names are cut to 8 calculator characters and comments to the model's limit
 // while they are typed, pasted or set. A picture dropped on the page is taken as if chosen with
-// "Browse". Enter confirms, Escape cancels.
+// "Browse". Enter confirms, Escape cancels. "Save picture as…" in its context menu exports the
+// icon shown as a BMP or PNG of 22 x 22 pixels.
 class EditorPage : public WizardPage {
     Q_OBJECT
 public:
@@ -37,8 +40,9 @@ public:
         std::string iconFile;
     };
 
+    // files writes the exported pictures.
     EditorPage(QWidget* parent, const IconDatabase& db, UserDialogs& dialogs,
-               const PictureDrawer& drawer);
+               const PictureDrawer& drawer, FileSystem& files);
 
     // The picture box, which "Create!" and "Open Database" draw on as well.
     QImageIconCanvas& canvas();
@@ -72,6 +76,10 @@ private:
     // Shows the picture at path, which the user chose and the studio accepted.
     // Shows the picture at path; false when it cannot be drawn.
     bool showChosenPicture(const QString& path, bool declined);
+    // The picture this edit made, when it is still the one shown: a new icon goes over it.
+    QString pictureToReplace() const;
+    // Exports the icon shown where the user chooses, as BMP or PNG by the name's extension.
+    void savePictureAs();
 
     const IconDatabase& db_;
     UserDialogs& dialogs_;
@@ -91,7 +99,12 @@ private:
     IconMagnifier* magnifier_;
     QPushButton* drawButton_;
     QLabel* noteLabel_;
+    FileSystem& files_;
+    QAction* savePictureAction_;
     IconStudio studio_;
+    // The picture the studio made during this edit; a confirmed icon keeps its picture, since
+    // undo and redo show it again.
+    QString madeHere_;
     bool addMode_ = true;
     // A new icon's name until the user types one: each picture chosen then names the icon.
     bool nameFollowsPicture_ = true;

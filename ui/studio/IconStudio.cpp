@@ -9,15 +9,15 @@
 #include <QCoreApplication>
 #include <QDir>
 
-IconStudio::IconStudio(QString folder, UserDialogs& dialogs)
-    : folder_(std::move(folder)), dialogs_(dialogs) {}
+IconStudio::IconStudio(QString scratch, UserDialogs& dialogs)
+    : scratch_(std::move(scratch)), dialogs_(dialogs) {}
 
 QString IconStudio::declinedNote() {
     return QCoreApplication::translate(
         "IconStudio", "Only the pure black pixels of the top-left 22 x 22 reach the calculator.");
 }
 
-IconStudio::Taken IconStudio::takePicture(const QString& path) {
+IconStudio::Taken IconStudio::takePicture(const QString& path, const QString& replacing) {
     using Kind = Taken::Kind;
     const Result<bool> isIcon = iconconversion::isBlackAndWhiteIconFile(toStdString(path));
     if (isIcon && *isIcon) {
@@ -32,7 +32,7 @@ IconStudio::Taken IconStudio::takePicture(const QString& path) {
     const UserDialogs::IconMaking making = dialogs_.makeIcon(path, {});
     switch (making.answer) {
     case UserDialogs::IconMaking::Answer::Made:
-        return write(making.icon, toQString(iconconversion::iconStem(toStdString(path))));
+        return write(making.icon, replacing);
     case UserDialogs::IconMaking::Answer::Declined:
         return {Kind::Declined, path, {}};
     case UserDialogs::IconMaking::Answer::Cancelled:
@@ -41,20 +41,20 @@ IconStudio::Taken IconStudio::takePicture(const QString& path) {
     return {Kind::Cancelled, {}, {}};
 }
 
-IconStudio::Taken IconStudio::draw(const QImage& start, const QString& stem) {
+IconStudio::Taken IconStudio::draw(const QImage& start, const QString& replacing) {
     const std::optional<QImage> drawing = dialogs_.drawIcon(start);
     if (!drawing) {
         return {Taken::Kind::Cancelled, {}, {}};
     }
-    return write(*drawing, stem);
+    return write(*drawing, replacing);
 }
 
-IconStudio::Taken IconStudio::write(const QImage& icon, const QString& stem) {
-    const Result<std::string> written =
-        iconconversion::writeNewIconPicture(toStdString(folder_), toStdString(stem), icon);
+IconStudio::Taken IconStudio::write(const QImage& icon, const QString& replacing) {
+    const Result<std::string> written = iconconversion::writeScratchIconPicture(
+        toStdString(scratch_), icon, toStdString(replacing));
     if (!written) {
         dialogs_.message(
-            Messages::iconNotWritten(written.kind(), QDir::toNativeSeparators(folder_)),
+            Messages::iconNotWritten(written.kind(), QDir::toNativeSeparators(scratch_)),
             UserDialogs::Icon::Critical);
         return {Taken::Kind::Cancelled, {}, {}};
     }

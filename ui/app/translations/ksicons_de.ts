@@ -150,6 +150,26 @@
         <comment>the comment of a new icon</comment>
         <translation>(keiner)</translation>
     </message>
+    <message>
+        <source>Save &amp;picture as…</source>
+        <translation>&amp;Bild speichern unter…</translation>
+    </message>
+    <message>
+        <source>Save the icon as a picture of 22 x 22 pixels</source>
+        <translation>Das Icon als Bild mit 22 x 22 Pixeln speichern</translation>
+    </message>
+    <message>
+        <source>BMP picture (*.bmp)|*.bmp|PNG picture (*.png)|*.png</source>
+        <translation>BMP-Bild (*.bmp)|*.bmp|PNG-Bild (*.png)|*.png</translation>
+    </message>
+    <message>
+        <source>Save picture as</source>
+        <translation>Bild speichern unter</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved as %1: %2</source>
+        <translation>Das Bild konnte nicht als %1 gespeichert werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>EntryModel</name>

@@ -150,6 +150,26 @@
         <comment>the comment of a new icon</comment>
         <translation>(aucun)</translation>
     </message>
+    <message>
+        <source>Save &amp;picture as…</source>
+        <translation>Enregistrer l’&amp;image sous…</translation>
+    </message>
+    <message>
+        <source>Save the icon as a picture of 22 x 22 pixels</source>
+        <translation>Enregistrer l’icône comme image de 22 x 22 pixels</translation>
+    </message>
+    <message>
+        <source>BMP picture (*.bmp)|*.bmp|PNG picture (*.png)|*.png</source>
+        <translation>Image BMP (*.bmp)|*.bmp|Image PNG (*.png)|*.png</translation>
+    </message>
+    <message>
+        <source>Save picture as</source>
+        <translation>Enregistrer l’image sous</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved as %1: %2</source>
+        <translation>L’image n’a pas pu être enregistrée sous %1 : %2</translation>
+    </message>
 </context>
 <context>
     <name>EntryModel</name>
