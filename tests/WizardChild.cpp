@@ -18,20 +18,23 @@ class BoxUpDialogs : public FakeDialogs {
 public:
     bool messageOffering(const QString& text, Icon icon, const QString& otherButton) override {
         FakeDialogs::messageOffering(text, icon, otherButton);
-        std::puts("done");
-        std::fflush(stdout);
-        QEventLoop box;
-        box.exec();
+        sayDoneAndStayUp();
         return false;
     }
     // The "Done!" box with its offers (send, show the folder) stays up the same way.
     int messageChoosing(const QString& text, Icon icon, const QStringList& buttons) override {
         FakeDialogs::messageChoosing(text, icon, buttons);
+        sayDoneAndStayUp();
+        return -1;
+    }
+
+private:
+    // Tells the test the box is up, then runs its loop as a modal box does, until a signal.
+    static void sayDoneAndStayUp() {
         std::puts("done");
         std::fflush(stdout);
         QEventLoop box;
         box.exec();
-        return -1;
     }
 };
 
