@@ -1,5 +1,6 @@
 #include "WorkingFolderLine.h"
 
+#include "PlainText.h"
 #include "UserDialogs.h"
 
 #include <QDir>
@@ -16,7 +17,7 @@ WorkingFolderLine::WorkingFolderLine(QWidget* parent, QString folder, UserDialog
     path_ = new QLabel(this);
     path_->setObjectName(QStringLiteral("workingFolderPath"));
     path_->setTextFormat(Qt::PlainText);
-    path_->setToolTip(QDir::toNativeSeparators(folder_));
+    path_->setToolTip(plaintext::toolTip(QDir::toNativeSeparators(folder_)));
     path_->setAccessibleName(tr("Working folder"));
     path_->setAccessibleDescription(QDir::toNativeSeparators(folder_));
     // The path gives way to the caption and the button, never the other way round.

@@ -4,6 +4,7 @@
 #include "Messages.h"
 #include "PageWidgets.h"
 #include "QtStrings.h"
+#include "QtUserDialogs.h"
 #include "QuitSignals.h"
 #include "Translations.h"
 #include "Twips.h"
@@ -17,7 +18,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFont>
-#include <QMessageBox>
 
 #include <cstdio>
 
@@ -185,7 +185,7 @@ int main(int argc, char** argv) {
     if (const Status ready = folder.makeReady(); !ready) {
         const QString problem = toQString(ready.error());
         std::fprintf(stderr, "ksicons-wizard: %s\n", problem.toLocal8Bit().constData());
-        QMessageBox::critical(nullptr, Messages::productName(), problem);
+        QtUserDialogs(nullptr).message(problem, UserDialogs::Icon::Critical);
         return 1;
     }
     if (QuitSignals::requested()) {

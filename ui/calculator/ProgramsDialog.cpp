@@ -103,6 +103,7 @@ ProgramsDialog::ProgramsDialog(TargetModel family, const std::vector<std::string
     progress_->setValue(0);
     // A listing has no measure of its own: the bar only shows that the calculator is waited for.
     progress_->setTextVisible(false);
+    status_->setTextFormat(Qt::PlainText);
     status_->setWordWrap(true);
     status_->setText(tr("List the programs of the calculator (on, at its home screen) or of "
                         "calculator files."));

@@ -52,6 +52,7 @@ ReceiveDialog::ReceiveDialog(const QString& folder, QWidget* parent)
     variables_->setMinimumWidth(fontMetrics().averageCharWidth() * 40);
     progress_->setRange(0, 1);
     progress_->setValue(0);
+    status_->setTextFormat(Qt::PlainText);
     status_->setWordWrap(true);
     status_->setText(tr("The calculator must be on and at its home screen."));
 

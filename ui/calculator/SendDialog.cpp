@@ -35,6 +35,7 @@ SendDialog::SendDialog(const QString& filePath, QWidget* parent)
     progress_->setValue(0);
     // The whole message shows, however long the link's error: wrapped, selectable, and the
     // dialog grows to it and can be resized.
+    status_->setTextFormat(Qt::PlainText);
     status_->setWordWrap(true);
     status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     status_->setMinimumWidth(status_->fontMetrics().averageCharWidth() * 45);
@@ -42,7 +43,10 @@ SendDialog::SendDialog(const QString& filePath, QWidget* parent)
     status_->setText(tr("The calculator must be on and at its home screen."));
 
     auto* form = new QFormLayout;
-    form->addRow(tr("File:"), new QLabel(QFileInfo(filePath).fileName(), this));
+    auto* fileName = new QLabel(QFileInfo(filePath).fileName(), this);
+    fileName->setObjectName(QStringLiteral("fileName"));
+    fileName->setTextFormat(Qt::PlainText);
+    form->addRow(tr("File:"), fileName);
     // With no calculator remembered, the one the file is for.
     const Result<CalculatorModel> fileModel = CalculatorLink::modelOfFile(toStdString(filePath));
     chooser_ = new CableChooser(this, form, true, fileModel ? *fileModel : CalculatorModel::Ti89);

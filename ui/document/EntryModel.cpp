@@ -2,6 +2,7 @@
 
 #include "CalcCharset.h"
 #include "IconDatabase.h"
+#include "PlainText.h"
 
 EntryModel::EntryModel(IconDatabase& db, QObject* parent) : QAbstractListModel(parent), db_(db) {}
 
@@ -23,7 +24,7 @@ QVariant EntryModel::data(const QModelIndex& index, int role) const {
     case Qt::ToolTipRole: {
         QStringList lines{CalcCharset::toText(entry.name), CalcCharset::toText(entry.comment)};
         lines.removeAll(QString());
-        return lines.join(QLatin1Char('\n'));
+        return plaintext::toolTip(lines.join(QLatin1Char('\n')));
     }
     case Qt::AccessibleTextRole:
         return entry.name.empty() ? tr("Icon %1").arg(index.row() + 1)

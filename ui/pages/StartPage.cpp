@@ -2,6 +2,7 @@
 
 #include "CalcFile.h"
 #include "PageWidgets.h"
+#include "PlainText.h"
 #include "QtStrings.h"
 
 #include "UserSettings.h"
@@ -64,7 +65,7 @@ void StartPage::refreshRecent() {
                 .arg(i + 1)
                 .arg(file.fileName(), QDir::toNativeSeparators(file.absolutePath())));
         action->setObjectName(QStringLiteral("recent%1").arg(i + 1));
-        action->setToolTip(QDir::toNativeSeparators(recent_[i]));
+        action->setToolTip(plaintext::toolTip(QDir::toNativeSeparators(recent_[i])));
         connect(action, &QAction::triggered, this, [this, i] { openRecent(i); });
     }
     recentButton_->setVisible(!recent_.isEmpty());
