@@ -1,6 +1,7 @@
 #include "SelfContainedSvg.h"
 
 #include <QRegularExpression>
+#include <QSet>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -106,10 +107,38 @@ bool drawsItsLink(QStringView element) {
     return kinds.contains(element);
 }
 
+Failure tooManyElements() {
+    return failure("has more than " + std::to_string(kMaxElements) + " elements",
+                   FailureKind::TooLarge);
+}
+
+// The ids of the document's elements, which a "#id" link may name. Stops at the element cap, so
+// that a bomb is refused before anything else reads it.
+Result<QSet<QString>> elementIds(const QByteArray& text) {
+    QXmlStreamReader reader(text);
+    QSet<QString> ids;
+    int elements = 0;
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement) {
+            continue;
+        }
+        if (++elements > kMaxElements) {
+            return tooManyElements();
+        }
+        if (const QStringView id = reader.attributes().value(QStringLiteral("id")); !id.isEmpty()) {
+            ids.insert(id.toString());
+        }
+    }
+    if (reader.hasError()) {
+        return notAPicture();
+    }
+    return ids;
+}
+
 class Rewriter {
 public:
-    Rewriter(const QByteArray& text, const EmbeddedCheck& acceptEmbedded)
-        : reader_(text), writer_(&out_), acceptEmbedded_(acceptEmbedded) {}
+    Rewriter(const QByteArray& text, const QSet<QString>& ids, const EmbeddedCheck& acceptEmbedded)
+        : reader_(text), writer_(&out_), ids_(ids), acceptEmbedded_(acceptEmbedded) {}
 
     Result<QByteArray> run() {
         writer_.writeStartDocument();
@@ -140,6 +169,7 @@ private:
     QXmlStreamReader reader_;
     QByteArray out_;
     QXmlStreamWriter writer_;
+    const QSet<QString>& ids_;
     const EmbeddedCheck& acceptEmbedded_;
     QStringList open_; // the local names of the elements written and not yet ended
 
@@ -149,7 +179,7 @@ private:
         bool linkDropped = false;
         for (const QXmlStreamAttribute& a : reader_.attributes()) {
             if (isLink(a)) {
-                if (isFragment(a.value())) {
+                if (!image && namesAnElement(a.value())) {
                     kept.append(a.qualifiedName().toString(), a.value().toString());
                 } else if (const QByteArray bytes = embeddedBytes(a.value());
                            image && !bytes.isEmpty() && acceptEmbedded_(bytes)) {
@@ -180,6 +210,11 @@ private:
         open_ << reader_.name().toString();
     }
 
+    bool namesAnElement(QStringView link) const {
+        const QStringView trimmed = link.trimmed();
+        return trimmed.startsWith(u'#') && ids_.contains(trimmed.mid(1).toString());
+    }
+
     void characters() {
         const bool style = !open_.isEmpty() && open_.last() == u"style";
         const QString text =
@@ -199,14 +234,19 @@ bool isCompressed(const QByteArray& bytes) {
 }
 
 Result<QByteArray> rewrite(const QByteArray& bytes, const EmbeddedCheck& acceptEmbedded) {
+    Result<QByteArray> inflatedText = QByteArray();
     if (isCompressed(bytes)) {
-        const Result<QByteArray> text = inflated(bytes);
-        if (!text) {
-            return text.failure();
+        inflatedText = inflated(bytes);
+        if (!inflatedText) {
+            return inflatedText.failure();
         }
-        return Rewriter(*text, acceptEmbedded).run();
     }
-    return Rewriter(bytes, acceptEmbedded).run();
+    const QByteArray& text = isCompressed(bytes) ? *inflatedText : bytes;
+    const Result<QSet<QString>> ids = elementIds(text);
+    if (!ids) {
+        return ids.failure();
+    }
+    return Rewriter(text, *ids, acceptEmbedded).run();
 }
 
 } // namespace selfcontainedsvg

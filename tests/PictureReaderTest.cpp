@@ -112,6 +112,9 @@ TEST_F(PictureReaderTest, AnSvgIsDrawnFromItsOwnBytesOnly) {
     ASSERT_TRUE(black.save(blackPng));
     ASSERT_TRUE(black.save(at("secret.png")));
     ASSERT_EQ(mkfifo(path("pipe.png").c_str(), 0600), 0);
+    // Names that read as a fragment, which Qt opens as files when an <image> names them.
+    ASSERT_TRUE(black.save(at("#black.png"), "PNG"));
+    ASSERT_EQ(mkfifo(path("#pipe").c_str(), 0600), 0);
     write("other.svg", svg("<rect id='box' width='22' height='22'/>"));
     const QString square = QStringLiteral("<rect width='5' height='5'/>");
     auto image = [](const QString& link, const char* attribute = "xlink:href") {
@@ -149,6 +152,12 @@ TEST_F(PictureReaderTest, AnSvgIsDrawnFromItsOwnBytesOnly) {
                  .arg(at("other.css"), blackPng) +
              square,
          0},
+        {"fragmentThatIsAFile", "hash.svg", image("#black.png") + square, 25},
+        {"fragmentThatIsAFifo", "hashfifo.svg", image("#pipe") + square, 25},
+        {"fragmentOfAnElementInAnImage", "hashid.svg",
+         QStringLiteral("<rect id='box' width='5' height='5'/>") + image("#box"), 25},
+        {"useOfAMissingFragment", "usemissing.svg",
+         QStringLiteral("<use xlink:href='#black.png'/>") + square, 25},
         {"embeddedPng", "embedded.svg", image(dataPng), 484},
         {"embeddedSvg", "embeddedSvg.svg", image(dataSvg), 0},
     };
@@ -159,7 +168,7 @@ TEST_F(PictureReaderTest, AnSvgIsDrawnFromItsOwnBytesOnly) {
     for (const Case& c : cases) {
         const std::string file = write(c.name, svg(c.body));
         Reading reading;
-        EXPECT_TRUE(readsWithoutHelp(file, {path("pipe.png")}, reading)) << c.label;
+        EXPECT_TRUE(readsWithoutHelp(file, {path("pipe.png"), path("#pipe")}, reading)) << c.label;
         EXPECT_EQ(reading.converted, c.black) << c.label;
         EXPECT_EQ(reading.drawn, c.black) << c.label;
         EXPECT_TRUE(reading.checked) << c.label;
@@ -203,6 +212,40 @@ TEST_F(PictureReaderTest, ACompressedSvgIsInflatedOnlyUpToItsCap) {
         }
         if (c.black >= 0) {
             EXPECT_EQ(readEveryWay(path("picture.png")).converted, c.black) << c.label;
+        }
+    }
+}
+
+// An SVG of more elements than an icon's drawing needs is refused before Qt's renderer spends
+// seconds and gigabytes on it, compressed or not.
+TEST_F(PictureReaderTest, AnSvgOfTooManyElementsIsRefused) {
+    auto paths = [](int count, const char* path) {
+        QByteArray body;
+        for (int i = 0; i < count; ++i) {
+            body += path;
+        }
+        return svg(QString::fromLatin1(body));
+    };
+    constexpr int kCap = selfcontainedsvg::kMaxElements;
+    struct Case {
+        const char* label;
+        QByteArray bytes;
+        bool read;
+    };
+    // The root <svg> is one of the elements.
+    const std::vector<Case> cases = {
+        {"atTheCap", paths(kCap - 1, "<path d='M1 1h1'/>"), true},
+        {"pastTheCap", paths(kCap, "<path d='M1 1h1'/>"), false},
+        {"pathBomb", gzipped(paths(460000, "<path d='M1 1h1'/>")), false},
+        {"emptyPaths", gzipped(paths(1000000, "<path/>")), false},
+    };
+    for (const Case& c : cases) {
+        const std::string file = write("many.svg", c.bytes);
+        const Result<Picture> picture = PictureReader().read(file);
+        ASSERT_EQ(picture.ok(), c.read) << c.label;
+        if (!c.read) {
+            EXPECT_EQ(picture.kind(), FailureKind::TooLarge) << c.label;
+            EXPECT_EQ(picture.error(), "has more than 20000 elements") << c.label;
         }
     }
 }
