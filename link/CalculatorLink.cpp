@@ -589,15 +589,23 @@ std::optional<CalculatorModel> CalculatorLink::modelOfCable(CableKind kind) {
 }
 
 Result<CalculatorModel> CalculatorLink::modelOfFile(const std::string& path) {
-    initLibraries();
-    // A regular file of a calculator file's size, read without blocking: the library's own
+    // A regular file of a calculator file's size, read once without blocking: the library's own
     // fopen would wait forever on a FIFO.
-    if (const auto bytes = CalcFile::readBytes(path); !bytes) {
-        return failure(path + " " + bytes.error());
+    const Result<CheckedVariableFile> file =
+        CheckedVariableFile::open(path, calcfile::kMaxFileSize);
+    if (!file) {
+        return failure(path + " " + file.error());
     }
+    return modelOfFile(path, *file);
+}
+
+Result<CalculatorModel> CalculatorLink::modelOfFile(const std::string& path,
+                                                    const CheckedVariableFile& file) {
+    initLibraries();
     // Read whole: the extension alone says nothing about what the file holds.
     FileContent* content = tifiles_content_create_regular(CALC_NONE);
-    if (const int code = tifiles_file_read_regular(path.c_str(), content); code != 0) {
+    if (const int code = tifiles_file_read_regular(file.readablePath().c_str(), content);
+        code != 0) {
         return failure(path + " is not a calculator variable file: " + libraryError(code));
     }
     const CalcModel model = content->model;
@@ -652,7 +660,12 @@ Status CalculatorLink::sendFiles(const std::vector<std::string>& paths,
 
 Status CalculatorLink::send(const std::string& path) {
     CurrentLink current(this);
-    const Result<CalculatorModel> fileModel = modelOfFile(path);
+    const Result<CheckedVariableFile> file =
+        CheckedVariableFile::open(path, calcfile::kMaxFileSize);
+    if (!file) {
+        return failure(path + " " + file.error());
+    }
+    const Result<CalculatorModel> fileModel = modelOfFile(path, *file);
     if (!fileModel) {
         return fileModel.failure();
     }
@@ -662,7 +675,8 @@ Status CalculatorLink::send(const std::string& path) {
     }
     FileContent* content = tifiles_content_create_regular(calcModelOf(model_));
     // On failure libtifiles has freed the content already.
-    if (const int code = tifiles_file_read_regular(path.c_str(), content); code != 0) {
+    if (const int code = tifiles_file_read_regular(file->readablePath().c_str(), content);
+        code != 0) {
         return failure(path + ": " + libraryError(code));
     }
     expectedBytes_ = 0;

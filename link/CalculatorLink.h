@@ -5,6 +5,7 @@
 
 #include "CableKind.h"
 #include "CalculatorModel.h"
+#include "CheckedVariableFile.h"
 #include "Result.h"
 
 #include <atomic>
@@ -112,6 +113,9 @@ public:
 
     // The calculator a file is for, from what libtifiles reads in it.
     static Result<CalculatorModel> modelOfFile(const std::string& path);
+    // The same of a file opened and checked already, named path in the errors.
+    static Result<CalculatorModel> modelOfFile(const std::string& path,
+                                               const CheckedVariableFile& file);
     // The calculator all the files are for; an error names the first that is no calculator
     // file, or is for another calculator than the first. Every file is read before any cable
     // is opened: a typo should not cost a transfer.

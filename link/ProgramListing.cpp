@@ -1,7 +1,7 @@
 #include "ProgramListing.h"
 
 #include "CalcFile.h"
-#include "FileIo.h"
+#include "CheckedVariableFile.h"
 
 #include <ticalcs.h>
 
@@ -75,13 +75,19 @@ Result<std::vector<CalculatorProgram>> ProgramListing::onCalculator(CalculatorLi
 }
 
 Result<ProgramListing::FilePrograms> ProgramListing::inFile(const std::string& path) {
-    if (const auto bytes = fileio::readRegularFile(path, kMaxGroupFile); !bytes) {
-        return bytes.failure();
+    const Result<CheckedVariableFile> file = CheckedVariableFile::open(path, kMaxGroupFile);
+    if (!file) {
+        return file.failure();
     }
+    return inFile(*file);
+}
+
+Result<ProgramListing::FilePrograms> ProgramListing::inFile(const CheckedVariableFile& file) {
     CalculatorLink::initLibraries();
     FileContent* content = tifiles_content_create_regular(CALC_NONE);
     // On failure libtifiles has freed the content already.
-    if (const int code = tifiles_file_read_regular(path.c_str(), content); code != 0) {
+    if (const int code = tifiles_file_read_regular(file.readablePath().c_str(), content);
+        code != 0) {
         return failure("is not a calculator variable or group file, or is damaged: " +
                        CalculatorLink::libraryError(code));
     }

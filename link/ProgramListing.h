@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CalculatorLink.h"
+#include "CheckedVariableFile.h"
 #include "Result.h"
 #include "TargetModel.h"
 
@@ -46,6 +47,8 @@ public:
         std::vector<CalculatorProgram> programs;
     };
     static Result<FilePrograms> inFile(const std::string& path);
+    // The same of a file opened and checked already.
+    static Result<FilePrograms> inFile(const CheckedVariableFile& file);
 
     // By folder, then by name, as the calculator compares names: without regard to case.
     static void sort(std::vector<CalculatorProgram>& programs);

@@ -1,19 +1,55 @@
 // ksicons programs on calculator files: single variables and groups made with libtifiles, the
 // comparison with a database's icons, and files that cannot be listed, each said on its own.
+#include "CheckedVariableFile.h"
 #include "Cli.h"
 #include "IconDatabase.h"
 #include "IconNames.h"
 #include "Payload.h"
 #include "ProgramFiles.h"
+#include "ProgramListing.h"
 #include "TestFiles.h"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
+
+#include <cstdio>
 
 #include <gtest/gtest.h>
 
 namespace {
 
 using programfiles::Variable;
+
+// A TI-89 group file of its own making: a table of entries, each a program at offset (or a folder
+// when folder is set), before `data` zero bytes.
+struct TableEntry {
+    std::uint32_t offset;
+    bool folder = false;
+};
+QByteArray groupWithTable(const std::vector<TableEntry>& entries, int data, int count = -1) {
+    QByteArray bytes("**TI89**\x01\x00main\0\0\0\0", 18);
+    bytes += QByteArray(40, '\0'); // comment
+    const int n = count >= 0 ? count : static_cast<int>(entries.size());
+    bytes += static_cast<char>(n & 0xFF);
+    bytes += static_cast<char>(n >> 8);
+    auto le32 = [&bytes](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) {
+            bytes += static_cast<char>(v >> (8 * i));
+        }
+    };
+    for (const TableEntry& e : entries) {
+        le32(e.offset);
+        bytes += QByteArray(e.folder ? "games\0\0\0" : "prog\0\0\0\0", 8);
+        bytes += static_cast<char>(e.folder ? 0x1F : 0x12);
+        bytes += QByteArray(3, '\0');
+    }
+    const auto size = static_cast<std::uint32_t>(bytes.size() + 4 + 2 + data);
+    le32(size);
+    bytes += "\xA5\x5A";
+    return bytes + QByteArray(data, '\0');
+}
 
 // The files every case may name, written once per case in a folder of its own.
 struct Files {
@@ -41,6 +77,21 @@ struct Files {
         // A group cut short, as a broken download leaves it.
         const QByteArray group = testfiles::read(at("group.89g"));
         testfiles::write(at("damaged.89g"), group.left(group.size() / 2));
+        // Tables that do not fit their file: 200 programs whose data all reach to the file's end
+        // through the folder entry after each (libtifiles would read the file once per program),
+        // a program past the end, and a table longer than the file.
+        constexpr int kData = 100000;
+        const std::uint32_t dataAt = 0x3C + 400 * 16 + 6;
+        const std::uint32_t end = dataAt + kData;
+        std::vector<TableEntry> sharing;
+        for (int i = 0; i < 200; ++i) {
+            sharing.push_back({dataAt + static_cast<std::uint32_t>(i) * 8});
+            sharing.push_back({end, true});
+        }
+        testfiles::write(at("sharing.89g"), groupWithTable(sharing, kData));
+        testfiles::write(at("outside.89g"),
+                         groupWithTable({{0x3C + 16 + 6}, {0x7FFFFFFF, true}}, 100));
+        testfiles::write(at("longtable.89g"), groupWithTable({{0x3C + 16 + 6}}, 100, 65535));
         // A database of the TI-89 with icons named as two of the programs, in other cases.
         IconDatabase db;
         (void)db.addEntry("HELLO", "", "");
@@ -130,6 +181,24 @@ INSTANTIATE_TEST_SUITE_P(
                      {line("main\\hello", "program", 40)},
                      {"damaged.89g is not a calculator variable or group file, or is damaged"},
                      1},
+        ProgramsCase{"EntriesThatShareTheirDataAreRefused",
+                     {"sharing.89g", "basic.89p"},
+                     {line("main\\hello", "program", 40)},
+                     {"sharing.89g is not a calculator variable or group file, or is damaged: its "
+                      "entries share their data"},
+                     1},
+        ProgramsCase{"AnEntryPastTheEndIsRefused",
+                     {"outside.89g"},
+                     {},
+                     {"outside.89g is not a calculator variable or group file, or is damaged: "
+                      "entry 1 lies outside the file"},
+                     1},
+        ProgramsCase{"ATableLongerThanTheFileIsRefused",
+                     {"longtable.89g"},
+                     {},
+                     {"longtable.89g is not a calculator variable or group file, or is damaged: "
+                      "its table of entries runs past its end"},
+                     1},
         ProgramsCase{"AFileThatIsNotThere", {"missing.89p"}, {}, {"missing.89p "}, 1},
         ProgramsCase{"FilesWithoutProgramsListNothing", {"icons.89y"}, {}, {}, 0},
         ProgramsCase{"FilesOfBothFamiliesWithoutADatabase",
@@ -170,3 +239,33 @@ INSTANTIATE_TEST_SUITE_P(Names, IconNamesTest,
                                          NameCase{"APrefixIsNotTheName", "tetri", "tetris", false},
                                          NameCase{"AnotherLetter", "tetrix", "tetris", false}),
                          [](const auto& row) { return std::string(row.param.label); });
+
+// The file is opened once: what libtifiles reads is the very file that was checked, so one
+// swapped for a FIFO afterwards is never opened (a blocking open of it would hang for good).
+TEST(CheckedVariableFile, TheLibraryReadsTheFileThatWasChecked) {
+    using namespace programfiles;
+    QTemporaryDir dir;
+    const std::string group = dir.filePath("group.89g").toStdString();
+    ASSERT_EQ(write(group, CALC_TI89,
+                    {variable("main", "zeta", kBasicProgram, 16),
+                     variable("games", "blocks", kAssembly, 64)}),
+              0);
+    std::string copy;
+    {
+        Result<CheckedVariableFile> file = CheckedVariableFile::open(group, 1 << 20);
+        ASSERT_TRUE(file.ok()) << file.error();
+        copy = file->readablePath();
+        const std::string fifo = dir.filePath("fifo").toStdString();
+        ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+        ASSERT_EQ(std::rename(fifo.c_str(), group.c_str()), 0);
+
+        const Result<ProgramListing::FilePrograms> listed = ProgramListing::inFile(*file);
+        ASSERT_TRUE(listed.ok()) << listed.error();
+        ASSERT_EQ(listed->programs.size(), 2u);
+        EXPECT_EQ(listed->programs[0].name, "blocks");
+        EXPECT_EQ(listed->programs[1].name, "zeta");
+    }
+    // Its private copy goes with it.
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(copy)));
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(QString::fromStdString(copy)).path()));
+}
