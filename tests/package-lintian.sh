@@ -5,7 +5,8 @@
 # the package has a RUNPATH (the loader would search it before the system's folders); everything
 # lies under /usr; and cpack refuses a build made for another prefix. Skipped (77) without
 # lintian.
-# Usage: package-lintian.sh SOURCE_DIR BUILD_DIR   (CMAKE, CPACK, GENERATOR from the environment)
+# Usage: package-lintian.sh SOURCE_DIR BUILD_DIR   (CMAKE, CPACK, GENERATOR, LAUNCHER from the
+# environment)
 set -euo pipefail
 src=$1
 build=$2
@@ -18,8 +19,14 @@ complain() { echo "FAIL: $*"; fail=1; }
 
 # One core: ctest runs other tests beside this one. The folder is kept, so later runs only
 # rebuild what changed.
+# The build's compiler launcher (ccache), if it has one.
+launcher=()
+if [ -n "${LAUNCHER:-}" ]; then
+    launcher=(-DCMAKE_C_COMPILER_LAUNCHER="$LAUNCHER" -DCMAKE_CXX_COMPILER_LAUNCHER="$LAUNCHER")
+fi
 "$cmake" -S "$src" -B "$build" -G "${GENERATOR:-Ninja}" -DCMAKE_BUILD_TYPE=Release \
-         -DCMAKE_INSTALL_PREFIX=/usr -DKSICONS_TESTS=OFF -DKSICONS_BENCHMARKS=OFF >/dev/null
+         -DCMAKE_INSTALL_PREFIX=/usr -DKSICONS_TESTS=OFF -DKSICONS_BENCHMARKS=OFF \
+         "${launcher[@]}" >/dev/null
 "$cmake" --build "$build" -j 1 >/dev/null
 rm -f "$build"/*.deb
 (cd "$build" && "$cpack" -G DEB >cpack.log 2>&1) || { cat "$build/cpack.log"; exit 1; }
