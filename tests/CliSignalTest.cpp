@@ -178,7 +178,21 @@ TEST_P(SignalInTheMiddleOfAWrite, RemovesItsTemporariesKeepsTheOldFilesAndEndsBy
     const int status = companion.end();
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal)
         << command << ": ended with status " << status;
-    EXPECT_EQ(filesIn(dir.path()), before) << command;
+    const std::map<QString, QByteArray> after = filesIn(dir.path());
+    std::vector<std::string> leftOver;
+    std::vector<std::string> changed;
+    for (const auto& [name, bytes] : after) {
+        if (!before.contains(name)) {
+            leftOver.push_back(name.toStdString());
+        }
+    }
+    for (const auto& [name, bytes] : before) {
+        if (!after.contains(name) || after.at(name) != bytes) {
+            changed.push_back(name.toStdString());
+        }
+    }
+    EXPECT_EQ(leftOver, std::vector<std::string>()) << command;
+    EXPECT_EQ(changed, std::vector<std::string>()) << command;
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, SignalInTheMiddleOfAWrite,
