@@ -7,6 +7,7 @@
 class GuiOnDemand {
 public:
     // Puts a QGuiApplication in place unless one (or a QApplication) is there already. The
-    // program's main() deletes whichever application object is there at its end.
+    // QCoreApplication it replaces must have been made with new; the program's main() deletes
+    // whichever application object is there at its end.
     static void ensure();
 };
