@@ -10,6 +10,8 @@
 #include <QImageReader>
 #include <QSvgRenderer>
 
+#include <atomic>
+
 namespace {
 
 using byteorder::littleEndian16;
@@ -41,6 +43,9 @@ constexpr std::uint8_t kTemporary = 0x01;
 // Embedded pictures of one SVG together may hold at most this many pixels: Qt's renderer decodes
 // them all while it reads the document.
 constexpr qint64 kMaxEmbeddedPixels = 64 * 1024 * 1024;
+
+// See setBeforeSvg.
+std::atomic<void (*)()> beforeSvg{nullptr};
 
 std::span<const std::uint8_t> spanOf(const QByteArray& bytes) {
     return {reinterpret_cast<const std::uint8_t*>(bytes.constData()),
@@ -179,6 +184,10 @@ bool isTruncatedJpeg(std::span<const std::uint8_t> b) {
     }
 }
 
+void PictureReader::setBeforeSvg(void (*prepare)()) {
+    beforeSvg.store(prepare);
+}
+
 PictureReader::PictureReader(const FileSystem* files)
     : files_(files != nullptr ? files : &LocalFileSystem::instance()) {}
 
@@ -208,6 +217,9 @@ Result<Picture> PictureReader::fromBytes(std::vector<std::uint8_t> file, bool sv
             bytes, [&embedded](const QByteArray& b) { return embedded.accept(b); });
         if (!text) {
             return text.failure();
+        }
+        if (void (*const prepare)() = beforeSvg.load(); prepare != nullptr) {
+            prepare();
         }
         // The renderer parses the text now; it keeps no reference to it.
         auto renderer = std::make_shared<QSvgRenderer>(*text);

@@ -40,6 +40,11 @@ public:
     // Whether a file's name says SVG.
     static bool isSvgName(const std::string& path);
 
+    // Qt lays out an SVG's <text> with its font database, which needs a QGuiApplication (without
+    // one it aborts). A program that starts without one gives here what puts one in place; it is
+    // called before each SVG is parsed.
+    static void setBeforeSvg(void (*prepare)());
+
 private:
     const FileSystem* files_;
 };

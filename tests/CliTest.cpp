@@ -867,6 +867,54 @@ TEST_F(CliTest, TheCompanionDrawsAnSvgFromItsOwnBytesOnly) {
     }
 }
 
+// Qt lays out an SVG's <text> with fonts, which need a QGuiApplication: the companion, which
+// starts without one, used to abort on any SVG holding text, without a word. Each command now
+// draws it as the wizard does (here, in this process, under the tests' QApplication), whatever
+// display the session names.
+TEST_F(CliTest, AnSvgHoldingTextIsDrawnAsTheWizardDrawsIt) {
+    testfiles::write(at("text.svg"), "<svg xmlns='http://www.w3.org/2000/svg' width='22' "
+                                     "height='22'><text x='1' y='20' font-size='22'>W</text>"
+                                     "<rect width='2' height='1'/></svg>");
+    struct Case {
+        const char* command;
+        QStringList arguments; // OUT stands for the file written
+        QString output;
+    };
+    const Case cases[] = {
+        {"convert", {"convert", at("text.svg"), "OUT"}, "icon.pbm"},
+        {"create", {"create", "--model", "ti89", "--output", "OUT", at("text.svg")}, "icons.89y"},
+    };
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":99"));
+    for (const Case& c : cases) {
+        QStringList here = c.arguments;
+        ASSERT_EQ(run(here.replaceInStrings("OUT", at("wizard-" + c.output))), 0)
+            << c.command << ": " << err.toStdString();
+        QStringList there = c.arguments;
+        QProcess companion;
+        companion.setProcessEnvironment(environment);
+        companion.start(QStringLiteral(KSICONS_CLI),
+                        there.replaceInStrings("OUT", at("companion-" + c.output)));
+        ASSERT_TRUE(companion.waitForFinished(60000)) << c.command;
+        const QByteArray said = companion.readAllStandardError();
+        EXPECT_EQ(companion.exitStatus(), QProcess::NormalExit) << c.command;
+        EXPECT_EQ(companion.exitCode(), 0) << c.command << ": " << said.toStdString();
+        EXPECT_EQ(testfiles::read(at("companion-" + c.output)),
+                  testfiles::read(at("wizard-" + c.output)))
+            << c.command;
+    }
+    // The letter itself, not only the rectangle.
+    const QImage icon(at("companion-icon.pbm"));
+    int black = 0;
+    for (int y = 0; y < icon.height(); ++y) {
+        for (int x = 0; x < icon.width(); ++x) {
+            black += qGray(icon.pixel(x, y)) < 128 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(black, 20);
+}
+
 // Line art keeps one-pixel outlines whole, the automatic reading turns a light logo on black
 // into a black one on white, and under error diffusion the threshold moves the tone.
 TEST_F(CliTest, ConvertReadsLineArtAndChoosesInvertFromTheBackground) {
