@@ -3,6 +3,7 @@
 // them, and what it writes is the image library's own BMP of the icon.
 #include "PlainBmp.h"
 
+#include "BmpFile.h"
 #include "IconCodec.h"
 #include "IconConversion.h"
 #include "IconPictures.h"
@@ -158,6 +159,35 @@ TEST(PlainBmp, DeclinesWhatItDoesNotReadExactly) {
     };
     for (const auto& c : cases) {
         EXPECT_FALSE(PlainBmp::read(c.file).has_value()) << c.name;
+    }
+}
+
+// Whether a file holds a picture's rows is decided without a sum or product that can wrap: the
+// offset, the row's bytes and the rows come from the file, and where size_t has 32 bits
+// `at + rowBytes * rows` wraps below the file's size for some of them.
+TEST(BmpFile, RowBoundsNeverWrap) {
+    constexpr std::uint64_t k2To32 = std::uint64_t{1} << 32;
+    const struct {
+        const char* name;
+        std::size_t size;
+        std::uint64_t at;
+        std::uint64_t rowBytes;
+        std::uint64_t rows;
+        bool holds;
+    } cases[] = {
+        {"exactly", 154, 54, 4, 25, true},
+        {"one byte short", 153, 54, 4, 25, false},
+        {"no rows", 54, 54, 4, 0, true},
+        {"offset past the end", 54, 55, 0, 1, false},
+        // (2^32 - 16) + 32: 16 modulo 2^32.
+        {"offset that wraps a 32-bit sum", 1024, k2To32 - 16, 4, 8, false},
+        // 2^32 x 2^32 is 0 modulo 2^64; 2^16 x 2^16 is 0 modulo 2^32.
+        {"product that wraps 64 bits", 1024, 0, k2To32, k2To32, false},
+        {"product that wraps 32 bits", 1024, 0, 1u << 16, 1u << 16, false},
+        {"the largest that fits", 1u << 20, 0, 1u << 10, 1u << 10, true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(BmpFile::holdsRows(c.size, c.at, c.rowBytes, c.rows), c.holds) << c.name;
     }
 }
 
