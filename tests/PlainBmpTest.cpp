@@ -4,6 +4,7 @@
 #include "PlainBmp.h"
 
 #include "BmpFile.h"
+#include "BmpLayout.h"
 #include "IconCodec.h"
 #include "IconConversion.h"
 #include "IconPictures.h"
@@ -117,9 +118,9 @@ INSTANTIATE_TEST_SUITE_P(Formats, PlainBmpTaken, testing::ValuesIn(kTaken),
 // A file of rows stored top first (a negative height) is taken too, and read the right way up.
 TEST(PlainBmp, ReadsRowsStoredTopFirst) {
     std::vector<std::uint8_t> file = bmpOf(pattern({22, 22}, QImage::Format_RGB32, false));
-    constexpr std::size_t kHeightAt = 22;
-    constexpr std::size_t kPixelsAt = 54;
-    constexpr std::size_t kStride = 68;
+    using bmplayout::kHeightAt;
+    constexpr std::size_t kPixelsAt = bmplayout::kFileHeaderSize + bmplayout::kInfoHeaderSize;
+    constexpr std::size_t kStride = bmplayout::rowBytes(22, 24);
     std::vector<std::uint8_t> flipped(file.begin(), file.begin() + kPixelsAt);
     for (std::size_t row = 22; row-- > 0;) {
         const auto start = file.begin() + static_cast<std::ptrdiff_t>(kPixelsAt + row * kStride);
@@ -146,14 +147,14 @@ TEST(PlainBmp, DeclinesWhatItDoesNotReadExactly) {
         const char* name;
         std::vector<std::uint8_t> file;
     } cases[] = {
-        {"32 bits per pixel", changed(trueColour, 28, 32)},
+        {"32 bits per pixel", changed(trueColour, bmplayout::kBitsAt, 32)},
         {"larger than the plain reader's limit",
          bmpOf(pattern({PlainBmp::kMaxSide + 1, 4}, QImage::Format_Mono, false))},
         {"cut short", std::vector<std::uint8_t>(mono.begin(), mono.end() - 1)},
-        {"compressed", changed(mono, 30, 1)},
-        {"16 bits per pixel", changed(mono, 28, 16)},
-        {"a palette of one colour for 1-bit pixels", changed(mono, 46, 1)},
-        {"pixels that overlap the palette", changed(mono, 10, 54)},
+        {"compressed", changed(mono, bmplayout::kCompressionAt, bmplayout::kRle8)},
+        {"16 bits per pixel", changed(mono, bmplayout::kBitsAt, 16)},
+        {"a palette of one colour for 1-bit pixels", changed(mono, bmplayout::kColoursUsedAt, 1)},
+        {"pixels that overlap the palette", changed(mono, bmplayout::kPixelsOffsetAt, 54)},
         {"a PNG", bytesOf(QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(60, '\0'))},
         {"empty", {}},
     };
