@@ -55,9 +55,13 @@ inline QByteArray bmp(const Layout& l) {
         put32(info, 2835);
         put32(info, l.coloursUsed);
         put32(info, 0);
-        QByteArray rest = l.infoSize >= kV4HeaderSize ? l.masks : QByteArray();
-        rest.resize(static_cast<qsizetype>(l.infoSize) - info.size(), '\0');
-        info += rest;
+        // Longer headers: the masks of a v4 or v5 header, then zeros; shorter: cut.
+        if (l.infoSize >= kV4HeaderSize) {
+            info += l.masks;
+        }
+        if (info.size() < static_cast<qsizetype>(l.infoSize)) {
+            info += QByteArray(static_cast<qsizetype>(l.infoSize) - info.size(), '\0');
+        }
         info.truncate(l.infoSize);
     }
     const QByteArray afterHeader = l.infoSize >= kV4HeaderSize ? QByteArray() : l.masks;
