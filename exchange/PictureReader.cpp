@@ -1,6 +1,6 @@
 #include "PictureReader.h"
 
-#include "ByteOrder.h"
+#include "BmpFile.h"
 #include "FileSystem.h"
 #include "LocalFileSystem.h"
 #include "QtStrings.h"
@@ -13,21 +13,6 @@
 #include <atomic>
 
 namespace {
-
-using byteorder::littleEndian16;
-using byteorder::littleEndian32;
-
-// Where a BMP keeps what the check needs: the file header, then the BITMAPINFOHEADER.
-namespace bmp {
-constexpr std::size_t kPixelsOffset = 10;
-constexpr std::size_t kInfoHeaderSize = 14;
-constexpr std::size_t kWidth = 18;
-constexpr std::size_t kHeight = 22;
-constexpr std::size_t kBitsPerPixel = 28;
-constexpr std::size_t kCompression = 30;
-constexpr std::size_t kCompressionEnd = kCompression + 4;
-constexpr std::uint32_t kInfoHeaderLength = 40; // shorter: the old OS/2 header
-} // namespace bmp
 
 // The JPEG markers the walk tells apart.
 namespace jpeg {
@@ -81,8 +66,10 @@ QSize rasterSize(const QByteArray& bytes, const QByteArray& format) {
     return reader.read().size();
 }
 
+// Every BMP, a file or a picture in an SVG, passes here before the image library reads it.
 bool isCutShort(const QByteArray& bytes) {
-    return isTruncatedBmp(spanOf(bytes)) || isTruncatedJpeg(spanOf(bytes));
+    const std::span<const std::uint8_t> b = spanOf(bytes);
+    return (BmpFile::isBmp(b) && !BmpFile::isWhole(b)) || isTruncatedJpeg(b);
 }
 
 // An embedded picture of an SVG is drawn only when it is a raster picture any file could be.
@@ -109,30 +96,6 @@ private:
 };
 
 } // namespace
-
-// Only uncompressed BMPs are checked: compressed ones end where their data ends.
-bool isTruncatedBmp(std::span<const std::uint8_t> b) {
-    if (b.size() < 2 || b[0] != 'B' || b[1] != 'M') {
-        return false;
-    }
-    if (b.size() < bmp::kCompressionEnd) {
-        return true;
-    }
-    const std::uint32_t pixelsAt = littleEndian32(b, bmp::kPixelsOffset);
-    if (littleEndian32(b, bmp::kInfoHeaderSize) < bmp::kInfoHeaderLength) {
-        return false; // the old OS/2 header: rare, left to Qt
-    }
-    const auto width = static_cast<std::int32_t>(littleEndian32(b, bmp::kWidth));
-    const auto height = static_cast<std::int32_t>(littleEndian32(b, bmp::kHeight));
-    const std::uint32_t bitsPerPixel = littleEndian16(b, bmp::kBitsPerPixel);
-    const std::uint32_t compression = littleEndian32(b, bmp::kCompression);
-    if (compression != 0 || width <= 0 || height == 0) {
-        return false;
-    }
-    const std::uint64_t rowBytes = (static_cast<std::uint64_t>(width) * bitsPerPixel + 31) / 32 * 4;
-    const std::uint64_t rows = height < 0 ? -static_cast<std::int64_t>(height) : height;
-    return pixelsAt + rowBytes * rows > b.size();
-}
 
 // Segments carry their length; a scan's data runs until a marker other than a restart (a 0xFF
 // inside it is followed by 0x00). Bytes between segments are skipped, as libjpeg does.

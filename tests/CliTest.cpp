@@ -1,4 +1,5 @@
 #include "Cli.h"
+#include "HandMadeBmps.h"
 #include "IconConversion.h"
 #include "IconPictures.h"
 #include "ListCommand.h"
@@ -737,6 +738,54 @@ TEST_F(CliTest, ConvertWritesAnIconInTheFormatOfItsExtension) {
     EXPECT_EQ(icon.pixel(3, 11), qRgb(255, 255, 255));
     // Threshold 0 leaves nothing black.
     EXPECT_EQ(testfiles::read(at("other.pbm")), "P4\n22 22\n" + QByteArray(66, '\0'));
+}
+
+// BMPs the image library used to fill from memory the file never set: run with that memory filled
+// two ways (glibc's MALLOC_PERTURB_, or AddressSanitizer's fill of new blocks in the sanitizer
+// build), convert gives one answer, and that answer is its one-line refusal.
+TEST_F(CliTest, ConvertGivesOneAnswerWhateverMemoryHeld) {
+    const std::pair<QString, QByteArray> files[] = {
+        {"core.bmp", handmadebmps::coreHeaderCutShort()},
+        {"palette.bmp", handmadebmps::paletteShorterThanItsBits()},
+        {"runs.bmp", handmadebmps::runsThatSetNoPixel()},
+    };
+    struct Answer {
+        int exitCode;
+        QByteArray err;
+        QByteArray written;
+        bool operator==(const Answer&) const = default;
+    };
+    for (const auto& [name, bytes] : files) {
+        ASSERT_TRUE(testfiles::write(at(name), bytes));
+        std::vector<Answer> answers;
+        // New blocks hold 0x01 (dark grey: black at the usual threshold), then 0xFE (white).
+        for (const int fill : {0x01, 0xFE}) {
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert("MALLOC_PERTURB_", QString::number(fill ^ 0xFF));
+            const QString asan = environment.value("ASAN_OPTIONS");
+            environment.insert("ASAN_OPTIONS",
+                               asan + (asan.isEmpty() ? "" : ":") +
+                                   QStringLiteral("malloc_fill_byte=%1:max_malloc_fill_size=%2")
+                                       .arg(fill)
+                                       .arg(1 << 30));
+            QProcess process;
+            process.setProcessEnvironment(environment);
+            process.start(KSICONS_CLI, {"convert", at(name), at("icon.pbm")});
+            ASSERT_TRUE(process.waitForFinished(60000)) << name.toStdString();
+            answers.push_back(
+                {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+                 process.readAllStandardError(), testfiles::read(at("icon.pbm"))});
+            QFile::remove(at("icon.pbm"));
+        }
+        EXPECT_TRUE(answers[0] == answers[1])
+            << name.toStdString() << ": " << answers[0].err.toStdString() << " / "
+            << answers[1].err.toStdString();
+        EXPECT_EQ(answers[0].exitCode, 1) << name.toStdString();
+        EXPECT_TRUE(answers[0].err.endsWith(name.toUtf8() + " is not a picture that can be read\n"))
+            << answers[0].err.toStdString();
+        EXPECT_EQ(answers[0].err.count('\n'), 1) << answers[0].err.toStdString();
+        EXPECT_TRUE(answers[0].written.isEmpty()) << name.toStdString();
+    }
 }
 
 TEST_F(CliTest, ConvertRefusesWithoutWritingAnything) {
