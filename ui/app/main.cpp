@@ -19,7 +19,9 @@
 #include <QFont>
 #include <QMessageBox>
 
+#include <csignal>
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -150,6 +152,9 @@ bool desktopSetsFont() {
 
 int main(int argc, char** argv) {
     QuitSignals::catchThem();
+    // A file-size limit makes a write fail with a reason to say, instead of ending the program
+    // before it could say that the recovery copy was not written.
+    std::signal(SIGXFSZ, SIG_IGN);
     Options options;
     if (const int status = parseCommandLine(argc, argv, options); status != kContinue) {
         return status;
@@ -189,18 +194,18 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (QuitSignals::requested()) {
-        return 1;
+        QuitSignals::endByTheSignal();
     }
-    WizardWindow window(folder.path(), nullptr, WorkingFolder::converterOfThisProgram(),
-                        folder.scratchPath());
-    shown = &window;
-    if (!window.ownsFolder()) {
+    auto window = std::make_unique<WizardWindow>(
+        folder.path(), nullptr, WorkingFolder::converterOfThisProgram(), folder.scratchPath());
+    shown = window.get();
+    if (!window->ownsFolder()) {
         return 1; // another wizard works there, or the lock failed; the window has said so
     }
     if (!QuitSignals::requested()) {
-        window.show();
+        window->show();
         if (!options.file.isEmpty()) {
-            window.openDatabaseFile(options.file);
+            window->openDatabaseFile(options.file);
         }
     }
     if (QuitSignals::requested()) {
@@ -208,5 +213,10 @@ int main(int argc, char** argv) {
         QMetaObject::invokeMethod(&app, &QCoreApplication::quit, Qt::QueuedConnection);
     }
     QuitSignals::startedUp();
-    return app.exec();
+    const int status = app.exec();
+    const bool lost = window->changesLostAtEnd();
+    shown = nullptr;
+    window.reset(); // gives the folder's lock up
+    QuitSignals::endByTheSignal();
+    return lost ? 1 : status;
 }
