@@ -444,7 +444,7 @@ TEST_F(WizardRecovery, ASignalWhileTheConverterRunsStopsItAndKeepsTheOlderFile) 
         const QString converter = converterDir.filePath("slow-converter");
         testfiles::script(converter, "echo $$ > '" + pidFile.toUtf8() + ".tmp'; mv '" +
                                          pidFile.toUtf8() + ".tmp' '" + pidFile.toUtf8() +
-                                         "'; sleep 30; exec '" KSICONS_CONVERTER "' \"$@\"");
+                                         "'; sleep 10; exec '" KSICONS_CONVERTER "' \"$@\"");
         testfiles::write(at("games.89y"), "the user's older games");
         QProcess child;
         startChild(child, {"create", converter}, "changed\n");

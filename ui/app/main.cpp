@@ -21,7 +21,6 @@
 
 #include <csignal>
 #include <cstdio>
-#include <memory>
 
 namespace {
 
@@ -148,13 +147,8 @@ bool desktopSetsFont() {
     return false;
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    QuitSignals::catchThem();
-    // A file-size limit makes a write fail with a reason to say, instead of ending the program
-    // before it could say that the recovery copy was not written.
-    std::signal(SIGXFSZ, SIG_IGN);
+// The whole run, up to the window and the application gone.
+int run(int argc, char** argv) {
     Options options;
     if (const int status = parseCommandLine(argc, argv, options); status != kContinue) {
         return status;
@@ -194,18 +188,18 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (QuitSignals::requested()) {
-        QuitSignals::endByTheSignal();
+        return 1;
     }
-    auto window = std::make_unique<WizardWindow>(
-        folder.path(), nullptr, WorkingFolder::converterOfThisProgram(), folder.scratchPath());
-    shown = window.get();
-    if (!window->ownsFolder()) {
+    WizardWindow window(folder.path(), nullptr, WorkingFolder::converterOfThisProgram(),
+                        folder.scratchPath());
+    shown = &window;
+    if (!window.ownsFolder()) {
         return 1; // another wizard works there, or the lock failed; the window has said so
     }
     if (!QuitSignals::requested()) {
-        window->show();
+        window.show();
         if (!options.file.isEmpty()) {
-            window->openDatabaseFile(options.file);
+            window.openDatabaseFile(options.file);
         }
     }
     if (QuitSignals::requested()) {
@@ -214,9 +208,19 @@ int main(int argc, char** argv) {
     }
     QuitSignals::startedUp();
     const int status = app.exec();
-    const bool lost = window->changesLostAtEnd();
-    shown = nullptr;
-    window.reset(); // gives the folder's lock up
+    // Nothing else could tell: the window has said it on standard error.
+    return window.changesLostAtEnd() ? 1 : status;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QuitSignals::catchThem();
+    // A file-size limit makes a write fail with a reason to say, instead of ending the program
+    // before it could say that the recovery copy was not written.
+    std::signal(SIGXFSZ, SIG_IGN);
+    const int status = run(argc, argv);
+    // A run a signal ended, cleaned up by now, ends by that signal, whichever way it went.
     QuitSignals::endByTheSignal();
-    return lost ? 1 : status;
+    return status;
 }
