@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes, as a recovery copy left in the scratch folder, through the copy's
 // reader: a copy is refused with a reason, or everything it gives could stand in a database file
 // and, written back, reads as the same database.
+#include "CalcCharset.h"
 #include "DatabaseCreator.h"
 #include "RecoveryCopyFormat.h"
 
@@ -28,6 +29,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             payload::kHeaderSize + payload::kRecordSizeFieldEnd + r.recordSize >
                 calcfile::kMaxPayloadSize) {
             std::abort(); // an entry no calculator file holds
+        }
+        // What the fields show must give back the very bytes, as for a database file's entries.
+        if (CalcCharset::toBytes(CalcCharset::toText(r.name)) != r.name ||
+            CalcCharset::toBytes(CalcCharset::toText(r.comment)) != r.comment) {
+            std::abort();
         }
         snapshot.entries.push_back({r.name, r.comment, "", r.recordSize});
         bitmaps.push_back(r.bitmap);
