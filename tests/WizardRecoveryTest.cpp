@@ -5,6 +5,7 @@
 #include "Payload.h"
 #include "QImageIconCanvas.h"
 #include "QtStrings.h"
+#include "QuitSignals.h"
 #include "RecoveryCopy.h"
 #include "TestFiles.h"
 #include "WizardDriver.h"
@@ -13,6 +14,7 @@
 #include <QProcessEnvironment>
 #include <QTest>
 
+#include <cerrno>
 #include <csignal>
 #include <functional>
 #include <sys/resource.h>
@@ -446,6 +448,8 @@ TEST_F(WizardRecovery, ASignalWhileTheConverterRunsStopsItAndKeepsTheOlderFile) 
                                          pidFile.toUtf8() + ".tmp' '" + pidFile.toUtf8() +
                                          "'; sleep 10; exec '" KSICONS_CONVERTER "' \"$@\"");
         testfiles::write(at("games.89y"), "the user's older games");
+        // Parked while the converter runs, since the converter writes under this name.
+        testfiles::write(at("ksicons.89y"), "**TI89**the user's own ksicons");
         QProcess child;
         startChild(child, {"create", converter}, "changed\n");
         if (HasFatalFailure()) {
@@ -464,7 +468,9 @@ TEST_F(WizardRecovery, ASignalWhileTheConverterRunsStopsItAndKeepsTheOlderFile) 
         EXPECT_TRUE(waitFor([&] { return processGone(converterPid); }))
             << "the converter outlived the wizard";
         EXPECT_EQ(testfiles::read(at("games.89y")), "the user's older games");
-        EXPECT_FALSE(QFileInfo::exists(at("ksicons.89y")));
+        EXPECT_EQ(testfiles::read(at("ksicons.89y")), "**TI89**the user's own ksicons")
+            << "the parked file did not go back";
+        EXPECT_FALSE(QFileInfo::exists(at("temp2.bdd")));
         EXPECT_FALSE(QFileInfo::exists(at(FolderLock::kFileName)));
 
         ASSERT_TRUE(copyExists()) << "the changes Create! did not write are lost";
@@ -476,6 +482,22 @@ TEST_F(WizardRecovery, ASignalWhileTheConverterRunsStopsItAndKeepsTheOlderFile) 
         form.reset();
         QFile::remove(copy());
     }
+}
+
+// A handler that changed errno would hand the code it interrupted another error than its own:
+// here the pipe it writes to is full, so its write fails.
+TEST(QuitSignalHandler, LeavesErrnoAsItFoundIt) {
+    EXPECT_EXIT(
+        {
+            QuitSignals::catchThem();
+            for (int i = 0; i < (1 << 17); ++i) {
+                ::raise(SIGTERM); // nobody reads the pipe: it fills up
+            }
+            errno = EDOM;
+            ::raise(SIGTERM);
+            std::_Exit(errno == EDOM ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 // The last write of the copy, at a signal or at the end of a session, used to fail without a
