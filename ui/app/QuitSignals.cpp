@@ -67,8 +67,7 @@ void QuitSignals::listen(QApplication& app, std::function<void()> endNow) {
     auto* notifier = new QSocketNotifier(quitPipe[0], QSocketNotifier::Read, &app);
     QObject::connect(notifier, &QSocketNotifier::activated, &app, [] {
         char buffer[16];
-        ssize_t got = 0;
-        while ((got = read(quitPipe[0], buffer, sizeof buffer)) > 0) {
+        while (read(quitPipe[0], buffer, sizeof buffer) > 0) {
             if (quitSignal == 0) {
                 quitSignal = static_cast<unsigned char>(buffer[0]);
             }
