@@ -3,9 +3,9 @@
 // on standard output, and waits. With "create" it then presses Create! (answering Yes when it
 // asks about replacing a file) and says "done" while the "Done!" box is up, a box that only a
 // click would close. With "quit" it ends its event loop as the end of a session does when a
-// line comes on standard input. CONVERTER stands in for the real one. SIGTERM and SIGINT are
-// handled as the wizard's own main() handles them, and so is the end of the run.
-//   wizard-child FOLDER [create|quit|wait] [CONVERTER]
+// line comes on standard input; "-" only waits. CONVERTER stands in for the real one. SIGTERM and
+// SIGINT are handled as the wizard's own main() handles them, and so is the end of the run.
+//   wizard-child FOLDER [create|quit|-] [CONVERTER]
 #include "QuitSignals.h"
 #include "WizardDriver.h"
 
@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     if (argc < 2) {
-        std::fputs("usage: wizard-child FOLDER [create|quit|wait] [CONVERTER]\n", stderr);
+        std::fputs("usage: wizard-child FOLDER [create|quit|-] [CONVERTER]\n", stderr);
         return 2;
     }
     const QByteArray then = argc > 2 ? QByteArray(argv[2]) : QByteArray();
