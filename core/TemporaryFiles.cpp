@@ -79,7 +79,10 @@ void removeAll() {
 
 constexpr std::array kSignals{SIGTERM, SIGINT, SIGHUP};
 std::array<struct sigaction, kSignals.size()> previous{};
+std::atomic<bool> wanted{false};
 std::atomic<bool> installed{false};
+
+void installHandlers();
 
 void onSignal(int signal, siginfo_t* info, void* context) {
     const int savedErrno = errno;
@@ -111,6 +114,9 @@ void onSignal(int signal, siginfo_t* info, void* context) {
 void TemporaryFiles::add(const std::string& path) {
     Writers& all = writers();
     const std::lock_guard held(all.lock);
+    if (wanted.load() && !installed.exchange(true)) {
+        installHandlers();
+    }
     const auto fits = std::find_if(all.free.begin(), all.free.end(),
                                    [&path](Slot* s) { return s->capacity > path.size(); });
     Slot* slot = nullptr;
@@ -145,9 +151,12 @@ void TemporaryFiles::forget(const std::string& path) {
 }
 
 void TemporaryFiles::removeOnSignals() {
-    if (installed.exchange(true)) {
-        return;
-    }
+    wanted.store(true);
+}
+
+namespace {
+
+void installHandlers() {
     for (std::size_t i = 0; i < kSignals.size(); ++i) {
         struct sigaction now {};
         if (sigaction(kSignals[i], nullptr, &now) != 0 ||
@@ -163,3 +172,5 @@ void TemporaryFiles::removeOnSignals() {
         sigaction(kSignals[i], &handler, nullptr);
     }
 }
+
+} // namespace

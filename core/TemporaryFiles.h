@@ -13,9 +13,11 @@ public:
     // Forgets path, once it is renamed or removed.
     static void forget(const std::string& path);
 
-    // From now on SIGTERM, SIGINT and SIGHUP remove the noted temporaries, then go on as they
-    // would have (a handler installed before runs next; without one, the program ends by the
-    // signal). A signal ignored at the call stays ignored. For a program that ends on these
+    // From the first temporary noted on, SIGTERM, SIGINT and SIGHUP remove the noted
+    // temporaries, then go on as they would have (a handler installed before runs next; without
+    // one, the program ends by the signal). A signal ignored then stays ignored. Until a write
+    // begins the program's signals are left as they are, so a command that writes nothing (a
+    // link session with Ctrl-C of its own) handles them alone. For a program that ends on these
     // signals: once one came, a new temporary waits for the end instead of being made.
     // Each copy of this class (a module that links its own) installs its own handler, for its
     // own temporaries; calling it again does nothing.

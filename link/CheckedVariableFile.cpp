@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -97,7 +98,20 @@ Status CheckedVariableFile::checkEntries(std::span<const std::uint8_t> bytes) {
 
 Result<CheckedVariableFile> CheckedVariableFile::open(const std::string& path,
                                                       std::size_t maxBytes) {
-    Result<std::vector<std::uint8_t>> bytes = fileio::readRegularFile(path, maxBytes);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        return failure("cannot be opened: " + fileio::errnoText(errno), FailureKind::Unreadable);
+    }
+    struct Closer {
+        int fd;
+        ~Closer() {
+            if (fd >= 0) {
+                close(fd);
+            }
+        }
+    } closer{fd};
+    const std::string opened = "/proc/self/fd/" + std::to_string(fd);
+    Result<std::vector<std::uint8_t>> bytes = fileio::readRegularFile(opened, maxBytes);
     if (!bytes) {
         return bytes.failure();
     }
@@ -108,31 +122,34 @@ Result<CheckedVariableFile> CheckedVariableFile::open(const std::string& path,
     std::string folder =
         std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/ksicons-variable-XXXXXX";
     if (mkdtemp(folder.data()) == nullptr) {
-        return failure("cannot be read: no private copy could be made: " +
-                       fileio::errnoText(errno));
+        return failure("cannot be read: " + fileio::errnoText(errno), FailureKind::Unreadable);
     }
-    std::string copy = folder + "/variable" + extensionOf(path);
-    if (const Status written = fileio::writeFileAtomically(copy, *bytes, fileio::Existing::Keep,
-                                                           fileio::Durability::Scratch);
-        !written) {
+    std::string link = folder + "/variable" + extensionOf(path);
+    if (symlink(opened.c_str(), link.c_str()) != 0) {
+        const int error = errno;
         rmdir(folder.c_str());
-        return failure("cannot be read: no private copy could be made: " + written.error());
+        return failure("cannot be read: " + fileio::errnoText(error), FailureKind::Unreadable);
     }
-    return CheckedVariableFile(std::move(*bytes), std::move(folder), std::move(copy));
+    closer.fd = -1; // open as long as the link names it
+    return CheckedVariableFile(fd, std::move(*bytes), std::move(folder), std::move(link));
 }
 
 CheckedVariableFile::CheckedVariableFile(CheckedVariableFile&& other) noexcept
-    : bytes_(std::move(other.bytes_)), folder_(std::move(other.folder_)),
-      copyPath_(std::move(other.copyPath_)) {
+    : fd_(other.fd_), bytes_(std::move(other.bytes_)), folder_(std::move(other.folder_)),
+      linkPath_(std::move(other.linkPath_)) {
+    other.fd_ = -1;
     other.folder_.clear();
-    other.copyPath_.clear();
+    other.linkPath_.clear();
 }
 
 CheckedVariableFile::~CheckedVariableFile() {
-    if (!copyPath_.empty()) {
-        unlink(copyPath_.c_str());
+    if (!linkPath_.empty()) {
+        unlink(linkPath_.c_str());
     }
     if (!folder_.empty()) {
         rmdir(folder_.c_str());
+    }
+    if (fd_ >= 0) {
+        close(fd_);
     }
 }

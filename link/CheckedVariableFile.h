@@ -13,7 +13,8 @@
 // it, a folder's included: a file swapped for a FIFO after it was checked hangs it, and a table
 // whose entries all reach to the file's end makes it allocate the file's size once per entry.
 // So the file is opened once, without blocking, as a regular file, its table is checked against
-// its size, and libtifiles reads a private copy of the very bytes that were checked.
+// its size, and libtifiles reads that very file: through a link of our own to the open
+// descriptor (/proc/self/fd/N), named with the file's extension, which libtifiles goes by.
 class CheckedVariableFile {
 public:
     // Reads path (at most maxBytes) and checks it. Errors are predicates to follow the file's
@@ -33,16 +34,18 @@ public:
     CheckedVariableFile& operator=(const CheckedVariableFile&) = delete;
     ~CheckedVariableFile();
 
-    // The name for libtifiles: the private copy, with the file's own extension, which
-    // libtifiles goes by.
-    const std::string& readablePath() const { return copyPath_; }
+    // The name for libtifiles: the link to the file opened, with its own extension.
+    const std::string& readablePath() const { return linkPath_; }
     const std::vector<std::uint8_t>& bytes() const { return bytes_; }
 
 private:
-    CheckedVariableFile(std::vector<std::uint8_t> bytes, std::string folder, std::string copyPath)
-        : bytes_(std::move(bytes)), folder_(std::move(folder)), copyPath_(std::move(copyPath)) {}
+    CheckedVariableFile(int fd, std::vector<std::uint8_t> bytes, std::string folder,
+                        std::string linkPath)
+        : fd_(fd), bytes_(std::move(bytes)), folder_(std::move(folder)),
+          linkPath_(std::move(linkPath)) {}
 
+    int fd_;
     std::vector<std::uint8_t> bytes_;
-    std::string folder_; // the private folder that holds the copy
-    std::string copyPath_;
+    std::string folder_; // the private folder that holds the link
+    std::string linkPath_;
 };

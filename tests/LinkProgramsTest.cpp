@@ -265,7 +265,7 @@ TEST(CheckedVariableFile, TheLibraryReadsTheFileThatWasChecked) {
         EXPECT_EQ(listed->programs[0].name, "blocks");
         EXPECT_EQ(listed->programs[1].name, "zeta");
     }
-    // Its private copy goes with it.
+    // The link to it goes with it.
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(copy)));
     EXPECT_FALSE(QFileInfo::exists(QFileInfo(QString::fromStdString(copy)).path()));
 }
