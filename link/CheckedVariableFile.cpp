@@ -57,7 +57,7 @@ std::string extensionOf(const std::string& path) {
     if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) {
         return {};
     }
-    // Only a plain extension: the copy's name is ours.
+    // Only a plain extension: the rest of the link's name is ours.
     const std::string extension = path.substr(dot);
     const bool plain =
         extension.size() <= 8 && std::all_of(extension.begin() + 1, extension.end(),
