@@ -10,6 +10,7 @@
 #include "IconPictureFile.h"
 #include "PixelEditor.h"
 #include "QtUserDialogs.h"
+#include "StudioPictures.h"
 #include "TestFiles.h"
 #include "WizardDriver.h"
 
@@ -32,37 +33,11 @@
 namespace {
 
 using Answer = UserDialogs::IconMaking::Answer;
+using studiopictures::Black;
+using studiopictures::blackOf;
+using studiopictures::blank;
+using studiopictures::iconOf;
 using testfiles::bitmapOf;
-using testfiles::Pixels;
-
-QImage blank() {
-    QImage image(22, 22, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    return image;
-}
-
-QImage iconOf(const Pixels& black) {
-    QImage image = blank();
-    for (auto [x, y] : black) {
-        image.setPixel(x, y, qRgb(0, 0, 0));
-    }
-    return image;
-}
-
-// The black pixels, in no particular order.
-using Black = std::set<std::pair<int, int>>;
-
-Black blackOf(const QImage& image) {
-    Black black;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (image.pixel(x, y) == qRgb(0, 0, 0)) {
-                black.emplace(x, y);
-            }
-        }
-    }
-    return black;
-}
 
 // A grey gradient with a dark disc: no icon, and every tone choice tells in it.
 QString photo(const QString& path, QSize size = {90, 60}) {
@@ -100,9 +75,7 @@ public:
     std::unique_ptr<IconMakerDialog> dialog = std::make_unique<IconMakerDialog>(nullptr);
 
     template <typename T = QWidget> T* child(const char* name) {
-        T* w = dialog->findChild<T*>(QLatin1String(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
+        return studiopictures::childOf<T>(*dialog, name);
     }
     void open(const QString& path) {
         dialog->openFile(path);
