@@ -3,7 +3,6 @@
 #include "IconEntry.h"
 #include "TargetModel.h"
 
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -60,23 +59,5 @@ public:
     void reset();
 
 private:
-    // What the sort orders, side by side in one small array: a name's first 8 bytes (all that a
-    // calculator's names have) as one number, its length up to 9 (9 for any longer name) and the
-    // entry's place.
-    struct SortKey {
-        std::uint64_t prefix;
-        std::uint32_t length;
-        std::uint32_t entry;
-    };
-
-    // Grows the sort's buffers with the entries' storage and fills them: their first touch is
-    // spread over the additions, where the first Sort click would pay it all (about 300 page
-    // faults at 32,767 entries).
-    void keepSortRoom();
-
     std::vector<IconEntry> entries_;
-    // As large as entries_ can hold, so that neither a sort nor its undo touches fresh memory.
-    std::vector<SortKey> sortKeys_;
-    std::vector<SortKey> spareKeys_;
-    std::vector<int> undoPlaces_;
 };

@@ -6,7 +6,6 @@
 #include "ScratchFiles.h"
 
 #include <filesystem>
-#include <regex>
 
 namespace iconconversion {
 
@@ -56,51 +55,12 @@ Result<std::string> writeScratchIconPicture(const std::string& scratch, const QI
         if (written) {
             return path;
         }
-        if (!fileio::isTaken(path)) {
-            return failure("Could not write " + path + ": " + written.error(),
-                           FailureKind::Unwritable);
-        }
-    }
-    return failure("Could not write " + path + ": every name is taken.", FailureKind::NoFreeName);
-}
-
-Result<std::string> writeNewIconPicture(const std::string& folder, const std::string& stem,
-                                        const QImage& icon) {
-    const QByteArray bytes = iconBmpBytes(icon);
-    const std::span data(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                         static_cast<std::size_t>(bytes.size()));
-    const std::filesystem::path dir(folder);
-    std::string path;
-    for (int n = 1; n <= kMaxNumber; ++n) {
-        std::string name = stem;
-        name += "-icon";
-        if (n > 1) {
-            name += '-';
-            name += std::to_string(n);
-        }
-        name += ".bmp";
-        path = (dir / name).string();
-        if (fileio::isTaken(path)) {
-            continue;
-        }
-        const Status written = fileio::writeFileAtomically(path, data, fileio::Existing::Keep,
-                                                           fileio::Durability::Synced);
-        if (written) {
-            return path;
-        }
         if (!fileio::isTaken(path)) { // not merely taken meanwhile
             return failure("Could not write " + path + ": " + written.error(),
                            FailureKind::Unwritable);
         }
     }
     return failure("Could not write " + path + ": every name is taken.", FailureKind::NoFreeName);
-}
-
-std::string iconStem(const std::string& path) {
-    static const std::regex earlier("-icon(-[0-9]+)?$");
-    const std::string stem = std::filesystem::path(path).stem().string();
-    const std::string bare = std::regex_replace(stem, earlier, "");
-    return bare.empty() ? stem : bare;
 }
 
 } // namespace iconconversion

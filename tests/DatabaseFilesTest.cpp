@@ -126,7 +126,7 @@ protected:
             into.dbName = *outcome.name;
         }
         if (outcome.kind == Kind::Read) {
-            EXPECT_EQ(into.appendEntries(outcome.entries), outcome.firstNew);
+            EXPECT_TRUE(into.appendEntries(outcome.entries).has_value());
             into.targetModel = outcome.model.value_or(into.targetModel);
         }
         return outcome;
@@ -497,7 +497,6 @@ TEST_F(DatabaseFilesTest, MergeAppendsBehindTheEntriesAndFollowsTheFileName) {
     target.addEntry("c", "", "c.bmp");
     const auto outcome = open(target, elsewhere.filePath("Two.89Y"));
     ASSERT_EQ(outcome.kind, Kind::Read);
-    EXPECT_EQ(outcome.firstNew, 4);
     EXPECT_FALSE(outcome.name.has_value());
     EXPECT_EQ(target.dbName, "three");
     EXPECT_EQ(target.targetModel, TargetModel::Ti92PlusV200);

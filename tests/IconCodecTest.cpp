@@ -83,31 +83,41 @@ TEST_F(IconCodecTest, OnlyTheTopLeft22By22PixelsCount) {
     EXPECT_EQ(*small, expectedSmall);
 }
 
-TEST_F(IconCodecTest, OnlyPureBlackIsInk) {
-    QImage image(22, 22, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    image.setPixel(0, 0, qRgb(1, 0, 0));
-    image.setPixel(1, 0, qRgb(40, 40, 40));
-    image.setPixel(2, 0, qRgb(0, 0, 0));
-    image.setPixel(3, 0, qRgb(255, 0, 0));
-    ASSERT_TRUE(image.save(QString::fromStdString(path("colour.png"))));
-    const auto bitmap = testfiles::encoded(canvas, path("colour.png"));
-    ASSERT_TRUE(bitmap);
-    IconBitmap expected{};
-    expected[0] = 0x20;
-    EXPECT_EQ(*bitmap, expected);
-}
-
-TEST_F(IconCodecTest, TransparentPixelsAreBackground) {
-    QImage image(22, 22, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    image.setPixel(3, 0, qRgba(0, 0, 0, 255));
-    ASSERT_TRUE(image.save(QString::fromStdString(path("alpha.png"))));
-    const auto bitmap = testfiles::encoded(canvas, path("alpha.png"));
-    ASSERT_TRUE(bitmap);
-    IconBitmap expected{};
-    expected[0] = 0x10;
-    EXPECT_EQ(*bitmap, expected);
+TEST_F(IconCodecTest, OnlyOpaquePureBlackIsInk) {
+    struct Case {
+        const char* label;
+        QImage::Format format;
+        QColor background;
+        std::vector<std::pair<int, QRgb>> firstRow; // pixels of row 0 by column
+        std::uint8_t firstByte;                     // what the icon's first byte becomes
+    };
+    const std::vector<Case> cases = {
+        {"nearBlackGreyAndColourAreBackground",
+         QImage::Format_RGB32,
+         Qt::white,
+         {{0, qRgb(1, 0, 0)}, {1, qRgb(40, 40, 40)}, {2, qRgb(0, 0, 0)}, {3, qRgb(255, 0, 0)}},
+         0x20},
+        // Transparent is black with no opacity here: background all the same.
+        {"transparentIsBackground",
+         QImage::Format_ARGB32,
+         Qt::transparent,
+         {{3, qRgba(0, 0, 0, 255)}},
+         0x10},
+    };
+    for (const Case& c : cases) {
+        QImage image(22, 22, c.format);
+        image.fill(c.background);
+        for (const auto& [x, colour] : c.firstRow) {
+            image.setPixel(x, 0, colour);
+        }
+        const std::string file = path(c.label) + ".png";
+        ASSERT_TRUE(image.save(QString::fromStdString(file))) << c.label;
+        const auto bitmap = testfiles::encoded(canvas, file);
+        ASSERT_TRUE(bitmap) << c.label;
+        IconBitmap expected{};
+        expected[0] = c.firstByte;
+        EXPECT_EQ(*bitmap, expected) << c.label;
+    }
 }
 
 TEST_F(IconCodecTest, ReadsEveryCommonPictureFormat) {

@@ -6,6 +6,14 @@
 
 namespace {
 
+// lead followed by the number i. Appended, not as "literal" + std::string, which GCC 12 warns
+// about wrongly at -O2 (-Wrestrict) as it inlines the insertion at the front.
+std::string numbered(const char* lead, int i) {
+    std::string text = lead;
+    text += std::to_string(i);
+    return text;
+}
+
 std::vector<std::string> namesOf(const IconDatabase& db) {
     std::vector<std::string> names;
     for (const IconEntry& e : db.entries()) {
@@ -19,7 +27,7 @@ IconDatabase databaseNamed(const std::vector<std::string>& names) {
     int i = 0;
     for (const std::string& n : names) {
         ++i;
-        db.addEntry(n, "c" + std::to_string(i), "f" + std::to_string(i));
+        db.addEntry(n, numbered("c", i), numbered("f", i));
     }
     return db;
 }
@@ -160,7 +168,7 @@ TEST(SortByName, GivesExactlyTheResultOfTheNPassBubbleSort) {
             for (int c = 0; c < length; ++c) {
                 name.push_back(alphabet[random() % alphabet.size()]);
             }
-            db.addEntry(name, std::to_string(i), "f" + std::to_string(i));
+            db.addEntry(name, std::to_string(i), numbered("f", i));
         }
         std::vector<IconEntry> expected = db.entries();
         referenceBubbleSort(expected);
@@ -186,7 +194,7 @@ TEST(SortByName, LongNamesSortAsTheNPassBubbleSortAndUndoPutsEveryEntryBack) {
                 name.push_back(tails[random() % tails.size()]);
             }
             db.addEntry(name, std::to_string(i),
-                        "/a/folder/long/enough/to/live/on/the/heap/" + std::to_string(i) + ".bmp");
+                        numbered("/a/folder/long/enough/to/live/on/the/heap/", i) + ".bmp");
         }
         const std::vector<IconEntry> before = db.entries();
         std::vector<IconEntry> expected = before;

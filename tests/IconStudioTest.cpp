@@ -10,6 +10,7 @@
 #include "IconPictureFile.h"
 #include "PixelEditor.h"
 #include "QtUserDialogs.h"
+#include "StudioPictures.h"
 #include "TestFiles.h"
 #include "WizardDriver.h"
 
@@ -32,37 +33,11 @@
 namespace {
 
 using Answer = UserDialogs::IconMaking::Answer;
+using studiopictures::Black;
+using studiopictures::blackOf;
+using studiopictures::blank;
+using studiopictures::iconOf;
 using testfiles::bitmapOf;
-using testfiles::Pixels;
-
-QImage blank() {
-    QImage image(22, 22, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    return image;
-}
-
-QImage iconOf(const Pixels& black) {
-    QImage image = blank();
-    for (auto [x, y] : black) {
-        image.setPixel(x, y, qRgb(0, 0, 0));
-    }
-    return image;
-}
-
-// The black pixels, in no particular order.
-using Black = std::set<std::pair<int, int>>;
-
-Black blackOf(const QImage& image) {
-    Black black;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (image.pixel(x, y) == qRgb(0, 0, 0)) {
-                black.emplace(x, y);
-            }
-        }
-    }
-    return black;
-}
 
 // A grey gradient with a dark disc: no icon, and every tone choice tells in it.
 QString photo(const QString& path, QSize size = {90, 60}) {
@@ -100,9 +75,7 @@ public:
     std::unique_ptr<IconMakerDialog> dialog = std::make_unique<IconMakerDialog>(nullptr);
 
     template <typename T = QWidget> T* child(const char* name) {
-        T* w = dialog->findChild<T*>(QLatin1String(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
+        return studiopictures::childOf<T>(*dialog, name);
     }
     void open(const QString& path) {
         dialog->openFile(path);
@@ -568,34 +541,33 @@ TEST_F(IconMaker, ClosingWhileLoadingLeavesNothingRunning) {
     EXPECT_EQ(child<QLabel>("statusLine")->text(), "30 x 20 pixels");
 }
 
-TEST(IconPictureFile, NewPicturesNeverReplaceAFileAndKeepOnlyPureBlack) {
+TEST(IconPictureFile, ScratchPicturesTakeAFreeNumberOrTheirOwnFileAndKeepOnlyPureBlack) {
     QTemporaryDir dir;
-    testfiles::write(dir.filePath("cat-icon-2.bmp"), "the user's own");
+    const std::string scratch = dir.path().toStdString();
+    testfiles::write(dir.filePath("made2.bmp"), "another edit's");
     QImage icon = iconOf({{0, 0}, {21, 21}});
     icon.setPixel(5, 5, qRgb(1, 1, 1));
     std::vector<std::string> written;
-    for (int i = 0; i < 3; ++i) {
-        Result<std::string> path =
-            iconconversion::writeNewIconPicture(dir.path().toStdString(), "cat", icon);
+    for (int i = 0; i < 2; ++i) {
+        Result<std::string> path = iconconversion::writeScratchIconPicture(scratch, icon, {});
         ASSERT_TRUE(path.ok()) << path.error();
         written.push_back(*path);
     }
-    EXPECT_EQ(written, (std::vector<std::string>{dir.filePath("cat-icon.bmp").toStdString(),
-                                                 dir.filePath("cat-icon-3.bmp").toStdString(),
-                                                 dir.filePath("cat-icon-4.bmp").toStdString()}));
-    EXPECT_EQ(testfiles::read(dir.filePath("cat-icon-2.bmp")), "the user's own");
+    EXPECT_EQ(written, (std::vector<std::string>{dir.filePath("made1.bmp").toStdString(),
+                                                 dir.filePath("made3.bmp").toStdString()}));
+    EXPECT_EQ(testfiles::read(dir.filePath("made2.bmp")), "another edit's");
     const QImage read(QString::fromStdString(written[0]));
     EXPECT_EQ(read.size(), QSize(22, 22));
     EXPECT_EQ(blackOf(read), (Black{{0, 0}, {21, 21}}));
     EXPECT_TRUE(iconconversion::isBlackAndWhiteIcon(read));
 
-    for (const auto& [from, stem] : {std::pair{"/p/cat.png", "cat"},
-                                     {"/p/cat-icon.bmp", "cat"},
-                                     {"/p/cat-icon-12.bmp", "cat"},
-                                     {"/p/-icon.bmp", "-icon"},
-                                     {"/p/a.b.jpeg", "a.b"}}) {
-        EXPECT_EQ(iconconversion::iconStem(from), stem) << from;
-    }
+    // The same edit again goes over the picture it made.
+    const Result<std::string> again =
+        iconconversion::writeScratchIconPicture(scratch, iconOf({{3, 3}}), written[0]);
+    ASSERT_TRUE(again.ok()) << again.error();
+    EXPECT_EQ(*again, written[0]);
+    EXPECT_EQ(blackOf(QImage(QString::fromStdString(written[0]))), (Black{{3, 3}}));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("made4.bmp")));
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include "IconMagnifier.h"
 #include "PixelFont.h"
 #include "QtUserDialogs.h"
+#include "StudioPictures.h"
 #include "Translations.h"
 
 #include <QAbstractButton>
@@ -37,34 +38,10 @@ namespace {
 using Answer = UserDialogs::IconMaking::Answer;
 using Closing = UserDialogs::ClosingDrawing;
 using Cells = std::vector<QPoint>;
-// The black pixels, in no particular order.
-using Black = std::set<std::pair<int, int>>;
-
-QImage blank() {
-    QImage image(22, 22, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    return image;
-}
-
-QImage iconOf(const Black& black) {
-    QImage image = blank();
-    for (auto [x, y] : black) {
-        image.setPixel(x, y, qRgb(0, 0, 0));
-    }
-    return image;
-}
-
-Black blackOf(const QImage& image) {
-    Black black;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (image.pixel(x, y) == qRgb(0, 0, 0)) {
-                black.emplace(x, y);
-            }
-        }
-    }
-    return black;
-}
+using studiopictures::Black;
+using studiopictures::blackOf;
+using studiopictures::blank;
+using studiopictures::iconOf;
 
 Black textAt(const char32_t* text, int x, int y) {
     Black out;
@@ -91,9 +68,7 @@ public:
     }
 
     template <typename T = QWidget> T* child(const char* name) {
-        T* w = editor->findChild<T*>(QLatin1String(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
+        return studiopictures::childOf<T>(*editor, name);
     }
     QWidget* grid() { return child("pixelGrid"); }
     // The centre of a cell on the canvas at the zoom of the moment.

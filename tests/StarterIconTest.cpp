@@ -1,11 +1,11 @@
 // The starter icon of a program: which initials a name gives, and where they and the frame land
 // on the 22 x 22 bitmap.
 #include "StarterIcon.h"
-#include "PixelFont.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -54,37 +54,80 @@ INSTANTIATE_TEST_SUITE_P(
                     InitialsCase{"NothingDrawable", "\x80\x81", U""}),
     [](const auto& row) { return std::string(row.param.label); });
 
-TEST(StarterIcon, FramesTheCentredInitials) {
-    const IconBitmap icon = StarterIcon::forName("my_game");
-    // The frame: every pixel of the edge black.
-    for (int i = 0; i < kIconSide; ++i) {
-        EXPECT_TRUE(isBlack(icon, i, 0) && isBlack(icon, i, kIconSide - 1) && isBlack(icon, 0, i) &&
-                    isBlack(icon, kIconSide - 1, i))
-            << i;
-    }
-    // Inside it, exactly "MG" as the font draws it, centred.
-    const std::u32string text = U"MG";
-    const int left = (kIconSide - PixelFont::textWidth(text)) / 2;
-    const int top = (kIconSide - PixelFont::kHeight) / 2;
-    IconBitmap expected{};
-    PixelFont::draw(expected, text, left, top);
-    for (int y = 1; y < kIconSide - 1; ++y) {
-        for (int x = 1; x < kIconSide - 1; ++x) {
-            EXPECT_EQ(isBlack(icon, x, y), isBlack(expected, x, y)) << x << "," << y;
+namespace {
+
+// The icon as rows of '#' (black) and '.' (white).
+std::vector<std::string> rowsOf(const IconBitmap& icon) {
+    std::vector<std::string> rows;
+    for (int y = 0; y < kIconSide; ++y) {
+        std::string row;
+        for (int x = 0; x < kIconSide; ++x) {
+            row += isBlack(icon, x, y) ? '#' : '.';
         }
+        rows.push_back(row);
     }
-    // Centred: as many blank columns on either side, give or take the odd one.
-    int first = kIconSide, last = -1;
-    for (int y = 1; y < kIconSide - 1; ++y) {
-        for (int x = 1; x < kIconSide - 1; ++x) {
-            if (isBlack(icon, x, y)) {
-                first = std::min(first, x);
-                last = std::max(last, x);
-            }
-        }
-    }
-    EXPECT_LE(std::abs((first - 1) - (kIconSide - 2 - last)), 1);
+    return rows;
 }
+
+struct PictureCase {
+    const char* label;
+    std::string name;
+    std::vector<std::string> rows; // drawn by hand from the font's glyphs
+};
+
+class StarterPicture : public testing::TestWithParam<PictureCase> {};
+
+} // namespace
+
+// The frame on the edge, the initials 7 rows high in the middle: an odd spare column or row
+// goes below and to the right.
+TEST_P(StarterPicture, FramesTheCentredInitials) {
+    EXPECT_EQ(rowsOf(StarterIcon::forName(GetParam().name)), GetParam().rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, StarterPicture,
+    testing::Values(
+        PictureCase{
+            "TwoWideLetters",
+            "my_game",
+            {
+                "######################", "#....................#", "#....................#",
+                "#....................#", "#....................#", "#....................#",
+                "#....................#", "#....#...#..###......#", "#....##.##.#...#.....#",
+                "#....#.#.#.#.........#", "#....#.#.#.#.###.....#", "#....#...#.#...#.....#",
+                "#....#...#.#...#.....#", "#....#...#..####.....#", "#....................#",
+                "#....................#", "#....................#", "#....................#",
+                "#....................#", "#....................#", "#....................#",
+                "######################",
+            }},
+        PictureCase{
+            "OneLetter",
+            "a",
+            {
+                "######################", "#....................#", "#....................#",
+                "#....................#", "#....................#", "#....................#",
+                "#....................#", "#........###.........#", "#.......#...#........#",
+                "#.......#...#........#", "#.......#####........#", "#.......#...#........#",
+                "#.......#...#........#", "#.......#...#........#", "#....................#",
+                "#....................#", "#....................#", "#....................#",
+                "#....................#", "#....................#", "#....................#",
+                "######################",
+            }},
+        PictureCase{
+            "NarrowGlyphs",
+            "i_1",
+            {
+                "######################", "#....................#", "#....................#",
+                "#....................#", "#....................#", "#....................#",
+                "#....................#", "#......###..#........#", "#.......#..##........#",
+                "#.......#...#........#", "#.......#...#........#", "#.......#...#........#",
+                "#.......#...#........#", "#......###.###.......#", "#....................#",
+                "#....................#", "#....................#", "#....................#",
+                "#....................#", "#....................#", "#....................#",
+                "######################",
+            }}),
+    [](const auto& row) { return std::string(row.param.label); });
 
 TEST(StarterIcon, ThreeWidestInitialsStayInsideTheFrame) {
     // M and W are the widest glyphs: the most a name gives still leaves a blank column either side.

@@ -409,8 +409,8 @@ TEST_P(WizardPictureFailures, EveryFailureKindIsToldInTheWindowsLanguage) {
         }
     }
     const Result<std::string> notWritten =
-        iconconversion::writeNewIconPicture(pictures.filePath("missing-folder").toStdString(),
-                                            "photo", QImage(22, 22, QImage::Format_RGB32));
+        iconconversion::writeScratchIconPicture(pictures.filePath("missing-folder").toStdString(),
+                                                QImage(22, 22, QImage::Format_RGB32), {});
     ASSERT_EQ(notWritten.kind(), FailureKind::Unwritable);
     readerTexts << toQString(notWritten.error());
 

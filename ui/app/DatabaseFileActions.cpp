@@ -196,7 +196,6 @@ DatabaseFileActions::ReadOutcome DatabaseFileActions::readDatabaseFile(const QSt
     }
     usersettings::rememberDatabase(path);
     outcome.kind = ReadOutcome::Kind::Read;
-    outcome.firstNew = first;
     outcome.entries = std::move(entries);
     return outcome;
 }

@@ -30,7 +30,6 @@ public:
         Kind kind = Kind::Cancelled;
         QString path;                     // the file read
         std::optional<std::string> name;  // the unnamed database's name, taken from the file
-        int firstNew = 0;                 // the number the first of entries will take
         std::vector<IconEntry> entries;   // to append, their pictures saved (Read)
         std::optional<TargetModel> model; // a TI-89 file's, when it differs from the database's
     };

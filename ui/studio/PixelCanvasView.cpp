@@ -45,10 +45,6 @@ QSize PixelCanvasView::sizeHint() const {
     return {kIconSide * cellSide_, kIconSide * cellSide_};
 }
 
-QPoint PixelCanvasView::centreOf(QPoint cell) const {
-    return cell * cellSide_ + QPoint(cellSide_ / 2, cellSide_ / 2);
-}
-
 QPoint PixelCanvasView::cellAt(QPointF position) const {
     return {std::clamp(static_cast<int>(std::floor(position.x() / cellSide_)), 0, kIconSide - 1),
             std::clamp(static_cast<int>(std::floor(position.y() / cellSide_)), 0, kIconSide - 1)};

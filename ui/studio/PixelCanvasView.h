@@ -20,11 +20,8 @@ public:
     int cellSide() const { return cellSide_; }
     void setCellSide(int side);
     void setGridShown(bool shown);
-    bool isGridShown() const { return gridShown_; }
     // The cell under the mouse, if the mouse is over one.
     std::optional<QPoint> hoveredCell() const { return hovered_; }
-    // Where on this widget the centre of cell lies.
-    QPoint centreOf(QPoint cell) const;
 
     QSize sizeHint() const override;
 

@@ -55,7 +55,6 @@ public:
     // The picture under the floating pixels.
     const QImage& base() const { return state_.base; }
     QRect selection() const { return state_.selection; }
-    bool isFloating() const { return state_.floating.has_value(); }
     // The selected pixels: the floating ones, or those of the picture under the selection.
     QImage selectedPixels() const;
 
@@ -65,8 +64,6 @@ public:
     Stroke* stroke() { return stroke_ ? &*stroke_ : nullptr; }
     const Stroke* stroke() const { return stroke_ ? &*stroke_ : nullptr; }
     void setBase(const QImage& image);
-    // Shows what a tool changed in the stroke's own state (its box).
-    void strokeChanged() { emit changed(); }
     void endStroke(const QString& undoText);
     void cancelStroke();
 
