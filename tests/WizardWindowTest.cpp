@@ -297,33 +297,43 @@ TEST_F(WizardWindowTest, AReceivedDatabaseIsOpenedOnTheStartPageAndMergedOnTheSu
     EXPECT_EQ(text("Text2_2"), "2");
 }
 
-TEST_F(WizardWindowTest, SendingFromTheSummaryCreatesTheFileFirstWhenChangesAreNotWritten) {
+TEST_F(WizardWindowTest, SendingUnwrittenChangesLeavesTheWorkingFolderAlone) {
     start();
     newDatabase("games", true);
     pageAction(*form, "Frame1_2", "sendAction")->trigger();
     EXPECT_EQ(dialogs.texts().last(), "Empty database");
     EXPECT_TRUE(dialogs.sent.isEmpty()) << "nothing made, nothing sent";
 
+    // Unwritten changes go out in a file of the scratch folder, asking nothing, and stay
+    // unwritten; the working folder gets no file.
     addIcon(picture("a.png", {{0, 0}}), "a", "x");
     const std::size_t shown = dialogs.shown.size();
     pageAction(*form, "Frame1_2", "sendAction")->trigger();
-    EXPECT_EQ(dialogs.sent, QStringList{at("games.89y")});
-    EXPECT_TRUE(testfiles::readCalcFile(at("games.89y")));
-    EXPECT_EQ(dialogs.shown.size(), shown) << "no Done box: the Send dialog follows at once";
-    EXPECT_FALSE(form->hasUnsavedChanges());
+    ASSERT_EQ(dialogs.sent.size(), 1);
+    EXPECT_NE(QFileInfo(dialogs.sent[0]).absolutePath(), QFileInfo(at("games.89y")).absolutePath());
+    EXPECT_FALSE(QFileInfo::exists(dialogs.sent[0])) << "the sent file goes with the dialog";
+    EXPECT_FALSE(QFileInfo::exists(at("games.89y")));
+    EXPECT_EQ(dialogs.shown.size(), shown) << "no box: the Send dialog follows at once";
+    EXPECT_TRUE(form->hasUnsavedChanges());
+    const QString sentFile = pictures.filePath("sent.89y");
+    testfiles::write(sentFile, dialogs.sentBytes[0]);
+    EXPECT_EQ(IconFileReader::read(sentFile)->records.size(), 1u);
 
-    // Written already: sent as it is, without asking to overwrite it.
+    // Written by Create!: that very file is sent, without asking to overwrite it.
+    click("Command3_0");
+    ASSERT_TRUE(QFileInfo::exists(at("games.89y")));
+    const std::size_t created = dialogs.shown.size();
     pageAction(*form, "Frame1_2", "sendAction")->trigger();
-    EXPECT_EQ(dialogs.sent.size(), 2);
-    EXPECT_EQ(dialogs.shown.size(), shown);
+    EXPECT_EQ(dialogs.sent.last(), at("games.89y"));
+    EXPECT_EQ(dialogs.shown.size(), created);
 
-    // A change, and an existing file the user keeps: nothing is sent.
+    // A change after it: the scratch file again, and the file Create! wrote stays as it was.
+    const QByteArray written = testfiles::read(at("games.89y"));
     addIcon(picture("b.png", {{1, 1}}), "b", "y");
-    pageAction(*form, "Frame1_2", "sendAction")->trigger(); // "Overwrite?" answered No
-    EXPECT_EQ(dialogs.texts().last(), "games.89y already exists.\nOverwrite existing file?");
-    EXPECT_EQ(dialogs.sent.size(), 2);
-    dialogs.answers.push_back(true);
     pageAction(*form, "Frame1_2", "sendAction")->trigger();
-    EXPECT_EQ(dialogs.sent.size(), 3);
-    EXPECT_EQ(IconFileReader::read(at("games.89y"))->records.size(), 2u);
+    EXPECT_NE(dialogs.sent.last(), at("games.89y"));
+    EXPECT_EQ(testfiles::read(at("games.89y")), written);
+    testfiles::write(sentFile, dialogs.sentBytes.last());
+    EXPECT_EQ(IconFileReader::read(sentFile)->records.size(), 2u);
+    EXPECT_EQ(dialogs.shown.size(), created) << "no overwrite question";
 }
