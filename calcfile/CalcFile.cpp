@@ -222,7 +222,7 @@ Status CalcFile::write(const std::string& path, fileio::Existing existing) const
     // what it wrote is read back and must be exactly this file.
     const Result<CalcFile> back = read(*temporary);
     if (failed != 0 || !back || *back != *this) {
-        std::remove(temporary->c_str());
+        fileio::discardTemporary(*temporary);
         if (failed == 0 && !back && back.kind() == FailureKind::Unreadable) {
             return failure(cannotWrite + "the file written " + back.error());
         }

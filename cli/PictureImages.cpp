@@ -1,6 +1,7 @@
 #include "PictureImages.h"
 
 #include "ConvertCommand.h"
+#include "GuiOnDemand.h"
 #include "IconCodec.h"
 #include "IconConversion.h"
 #include "PictureReader.h"
@@ -27,6 +28,9 @@ std::optional<PlainBmp::Icon> readPicture(const QString& path) {
 } // namespace
 
 Result<const ImagesModule*> PictureImages::get() {
-    static const ImagesModule module{nullptr, readPicture, ConvertCommand::run};
+    static const ImagesModule module = [] {
+        PictureReader::setBeforeSvg(GuiOnDemand::ensure);
+        return ImagesModule{nullptr, readPicture, ConvertCommand::run};
+    }();
     return &module;
 }

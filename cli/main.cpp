@@ -2,6 +2,7 @@
 // and receives them back over a link cable, from the command line.
 #include "Cli.h"
 #include "QtStrings.h"
+#include "TemporaryFiles.h"
 
 #include <QCoreApplication>
 
@@ -11,10 +12,10 @@ namespace {
 
 // Qt and the image libraries under it speak up on their own ("libpng warning: ..."); the
 // companion's promise is one line per failure, its own, so their words are dropped unless Qt
-// is about to abort.
+// is about to abort, and then said on one line.
 void quietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
     if (type == QtFatalMsg) {
-        QTextStream(stderr) << Cli::kPrefix << message << '\n';
+        QTextStream(stderr) << Cli::kPrefix << message.simplified() << '\n';
     }
 }
 
@@ -24,7 +25,11 @@ int main(int argc, char** argv) {
     qInstallMessageHandler(quietQtMessages);
     // A file-size limit then fails the write, which is reported, instead of killing us.
     std::signal(SIGXFSZ, SIG_IGN);
-    QCoreApplication app(argc, argv);
+    // A signal in the middle of a write removes its temporaries (receive writes from here).
+    TemporaryFiles::removeOnSignals();
+    // Replaced by a QGuiApplication when a picture draws text (GuiOnDemand.h): whichever is there
+    // at the end is the one deleted.
+    new QCoreApplication(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
     // From argv itself: QCoreApplication::arguments() turns bytes that are not UTF-8 into U+FFFD,
@@ -36,5 +41,6 @@ int main(int argc, char** argv) {
     const int status = Cli::run(arguments, out, err);
     out.flush();
     err.flush();
+    delete QCoreApplication::instance();
     return status;
 }

@@ -2,6 +2,7 @@
 // Wraps INFILE into a calculator variable of type "other" with the type tag TAG, written as
 // VARNAME.89y (-89) or VARNAME.9xy (-92) in the working directory.
 #include "CalcFile.h"
+#include "TemporaryFiles.h"
 
 #include <csignal>
 #include <iostream>
@@ -19,6 +20,8 @@ int fail(const std::string& message) {
 int main(int argc, char** argv) {
     // A file-size limit then fails the write, which is reported, instead of killing us.
     std::signal(SIGXFSZ, SIG_IGN);
+    // The wizard stops a converter it no longer waits for: what it was writing goes with it.
+    TemporaryFiles::removeOnSignals();
     const std::string usage = "usage: ttbin2oth -89|-92 TAG INFILE VARNAME";
     if (argc != 5) {
         return fail(usage);

@@ -1,8 +1,11 @@
 #include "FileIo.h"
 
+#include "TemporaryFiles.h"
+
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
@@ -26,6 +29,40 @@ std::string folderOf(const std::string& path) {
 
 Failure writeFailure(int error) {
     return failure(errnoText(error));
+}
+
+// A temporary given up: removed, and no longer one a signal must remove.
+void discard(const std::string& temporary) {
+    std::remove(temporary.c_str());
+    TemporaryFiles::forget(temporary);
+}
+
+// A seam for the tests of a signal in the middle of a write (a disk slow to flush): with
+// KSICONS_TEST_HOLD_FD=N in the environment, a write whose temporaries are made and about to be
+// flushed says "held" on descriptor N (a socket the test holds), then waits until the test closes
+// it, so that the test signals the program at that very point instead of racing it. Without the
+// variable, as in every normal run, it does nothing.
+void holdBeforeFlushWhenTested() {
+    const char* given = std::getenv("KSICONS_TEST_HOLD_FD");
+    if (given == nullptr) {
+        return;
+    }
+    char* end = nullptr;
+    const long fd = std::strtol(given, &end, 10);
+    if (end == given || *end != '\0' || fd < 0 || fd > INT_MAX) {
+        return;
+    }
+    static constexpr char kHeld[] = "held\n";
+    if (write(static_cast<int>(fd), kHeld, sizeof kHeld - 1) != sizeof kHeld - 1) {
+        return;
+    }
+    char byte = 0;
+    for (;;) {
+        const ssize_t got = read(static_cast<int>(fd), &byte, 1);
+        if (got == 0 || (got < 0 && errno != EINTR)) {
+            return;
+        }
+    }
 }
 
 // A rename that lands only when the name is free, when asked to keep what is there.
@@ -97,12 +134,15 @@ Result<OpenTemporary> openTemporaryBeside(const std::string& path) {
             name[i] = kLetters[bits % kLetterCount];
             bits /= kLetterCount;
         }
+        TemporaryFiles::add(name);
         const int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
             return OpenTemporary{std::move(name), fd};
         }
-        if (errno != EEXIST) {
-            return writeFailure(errno);
+        const int error = errno;
+        TemporaryFiles::forget(name);
+        if (error != EEXIST) {
+            return writeFailure(error);
         }
     }
     return writeFailure(EEXIST);
@@ -119,7 +159,7 @@ Result<std::string> writeTemporary(const std::string& path, std::span<const std:
     const int fd = temporary->fd;
     const auto fail = [&temporary, fd](int error) {
         close(fd);
-        std::remove(temporary->name.c_str());
+        discard(temporary->name);
         return writeFailure(error);
     };
     std::size_t done = 0;
@@ -133,12 +173,15 @@ Result<std::string> writeTemporary(const std::string& path, std::span<const std:
         }
         done += static_cast<std::size_t>(put);
     }
-    if (sync && fsync(fd) != 0) {
-        return fail(errno);
+    if (sync) {
+        holdBeforeFlushWhenTested();
+        if (fsync(fd) != 0) {
+            return fail(errno);
+        }
     }
     if (close(fd) != 0) {
         const int error = errno;
-        std::remove(temporary->name.c_str());
+        discard(temporary->name);
         return writeFailure(error);
     }
     return std::move(temporary->name);
@@ -150,9 +193,10 @@ Status renameTemporary(const std::string& temporary, const std::string& path, Ex
                        Durability durability) {
     if (renameOnto(temporary, path, existing) != 0) {
         const int error = errno;
-        std::remove(temporary.c_str());
+        discard(temporary);
         return writeFailure(error);
     }
+    TemporaryFiles::forget(temporary);
     if (durability == Durability::Synced) {
         syncFolder(path);
     }
@@ -237,9 +281,14 @@ Result<std::string> createTemporaryBeside(const std::string& path) {
     return std::move(temporary->name);
 }
 
+void discardTemporary(const std::string& temporary) {
+    discard(temporary);
+}
+
 Status commitTemporary(const std::string& temporary, const std::string& path, Existing existing,
                        Durability durability) {
     if (durability == Durability::Synced) {
+        holdBeforeFlushWhenTested();
         const int fd = open(temporary.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
         const bool synced = fd >= 0 && fsync(fd) == 0;
         const int syncError = errno;
@@ -247,7 +296,7 @@ Status commitTemporary(const std::string& temporary, const std::string& path, Ex
             close(fd);
         }
         if (!synced) {
-            std::remove(temporary.c_str());
+            discard(temporary);
             return writeFailure(syncError);
         }
     }
@@ -278,7 +327,7 @@ Status writeFilesAtomically(std::size_t count,
     temporaries.reserve(count);
     const auto removeFrom = [&temporaries](std::size_t first) {
         for (std::size_t i = first; i < temporaries.size(); ++i) {
-            std::remove(temporaries[i].c_str());
+            discard(temporaries[i]);
         }
     };
     const auto cannotWrite = [](const std::string& path, const std::string& why) {
@@ -299,6 +348,7 @@ Status writeFilesAtomically(std::size_t count,
     // One flush of the file system for the whole batch: on ext4 the files' data goes out with one
     // journal commit, where an fdatasync per file commits once per file, many times slower for
     // hundreds of small files.
+    holdBeforeFlushWhenTested();
     for (const std::string& folder : folders) {
         if (const Status synced = syncFileSystemOf(folder); !synced) {
             removeFrom(0);
@@ -311,6 +361,7 @@ Status writeFilesAtomically(std::size_t count,
             removeFrom(i);
             return cannotWrite(paths[i], errnoText(error));
         }
+        TemporaryFiles::forget(temporaries[i]);
     }
     for (const std::string& folder : folders) {
         syncFolder(folder + "/");

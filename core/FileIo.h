@@ -66,8 +66,12 @@ bool isTaken(const std::string& path);
 Status makeFolders(const std::string& path);
 
 // For writers that insist on a file name of their own: a new empty file beside path, with the
-// permissions a new file gets, whose name is returned.
+// permissions a new file gets, whose name is returned. Like every temporary here it is noted in
+// TemporaryFiles until commitTemporary or discardTemporary.
 Result<std::string> createTemporaryBeside(const std::string& path);
+
+// Removes a temporary that will not be committed.
+void discardTemporary(const std::string& temporary);
 
 // Syncs the temporary file and renames it onto path as writeFileAtomically does; the temporary
 // file is removed on failure. Errors as for writeFileAtomically.

@@ -1,26 +1,16 @@
 #include "PlainBmp.h"
 
-#include "ByteOrder.h"
+#include "BmpFile.h"
+#include "BmpLayout.h"
 
 #include <array>
+#include <iterator>
 
 namespace {
 
-using byteorder::littleEndian16;
-using byteorder::littleEndian32;
+using namespace bmplayout;
 
-constexpr std::size_t kFileHeaderSize = 14;
-constexpr std::uint32_t kInfoHeaderSize = 40;
 constexpr std::size_t kHeadersSize = kFileHeaderSize + kInfoHeaderSize;
-constexpr std::size_t kPixelsAt = 10;
-constexpr std::size_t kInfoSizeAt = 14;
-constexpr std::size_t kWidthAt = 18;
-constexpr std::size_t kHeightAt = 22;
-constexpr std::size_t kPlanesAt = 26;
-constexpr std::size_t kBitsAt = 28;
-constexpr std::size_t kCompressionAt = 30;
-constexpr std::size_t kColoursUsedAt = 46;
-constexpr std::uint32_t kUncompressed = 0;
 constexpr std::int32_t kPixelsPerMetre = 3937;
 
 struct Rgb {
@@ -41,46 +31,33 @@ void put32(std::vector<std::uint8_t>& out, std::uint32_t value) {
     put16(out, value >> 16);
 }
 
-std::size_t rowBytes(std::size_t width, std::size_t bits) {
-    return (width * bits + 31) / 32 * 4;
-}
-
 } // namespace
 
 std::optional<PlainBmp::Icon> PlainBmp::read(std::span<const std::uint8_t> b) {
-    if (b.size() < kHeadersSize || b[0] != 'B' || b[1] != 'M' ||
-        littleEndian32(b, kInfoSizeAt) != kInfoHeaderSize ||
-        littleEndian32(b, kCompressionAt) != kUncompressed || littleEndian16(b, kPlanesAt) != 1) {
+    // Whole first: the header, the palette and every row inside the file, the pixels after the
+    // palette.
+    const std::optional<BmpFile> header = BmpFile::header(b);
+    if (!header || header->infoSize != kInfoHeaderSize || header->compression != kUncompressed ||
+        !BmpFile::isWhole(b)) {
         return std::nullopt;
     }
-    const auto width = static_cast<std::int32_t>(littleEndian32(b, kWidthAt));
-    const auto signedHeight = static_cast<std::int32_t>(littleEndian32(b, kHeightAt));
-    const bool topDown = signedHeight < 0;
-    const std::int64_t height = topDown ? -static_cast<std::int64_t>(signedHeight) : signedHeight;
-    const std::uint32_t bits = littleEndian16(b, kBitsAt);
-    if (width < 1 || width > kMaxSide || height < 1 || height > kMaxSide ||
+    const std::int64_t width = header->width;
+    const std::int64_t height = header->height;
+    const bool topDown = header->topDown;
+    const std::uint32_t bits = header->bitsPerPixel;
+    if (width > kMaxSide || height > kMaxSide ||
         (bits != 1 && bits != 4 && bits != 8 && bits != 24)) {
         return std::nullopt;
     }
-    const std::uint32_t used = littleEndian32(b, kColoursUsedAt);
-    std::size_t colours = 0;
-    if (bits <= 8) {
-        colours = used != 0 ? used : std::size_t{1} << bits;
-        if (colours > (std::size_t{1} << bits)) {
-            return std::nullopt;
-        }
-    } else if (used != 0) {
+    const std::size_t colours = header->paletteEntries();
+    if (colours > (std::size_t{1} << bits) || (bits > 8 && header->coloursUsed != 0)) {
         return std::nullopt;
     }
-    const std::size_t pixelsAt = littleEndian32(b, kPixelsAt);
-    const std::size_t stride = rowBytes(static_cast<std::size_t>(width), bits);
-    if (pixelsAt < kHeadersSize + 4 * colours ||
-        pixelsAt + stride * static_cast<std::size_t>(height) > b.size()) {
-        return std::nullopt;
-    }
+    const std::size_t pixelsAt = header->pixelsAt;
+    const std::size_t stride = header->rowBytes();
     std::array<Rgb, 256> palette{};
     for (std::size_t i = 0; i < colours; ++i) {
-        const std::size_t at = kHeadersSize + 4 * i;
+        const std::size_t at = header->paletteAt() + kPaletteEntrySize * i;
         palette[i] = Rgb{b[at + 2], b[at + 1], b[at]};
     }
     const auto pixel = [&](int x, int y) -> std::optional<Rgb> {
@@ -123,12 +100,11 @@ std::optional<PlainBmp::Icon> PlainBmp::read(std::span<const std::uint8_t> b) {
 }
 
 std::vector<std::uint8_t> PlainBmp::write(const IconBitmap& bitmap) {
-    constexpr std::size_t kStride = (kIconSide * 24 + 31) / 32 * 4;
+    constexpr std::size_t kStride = rowBytes(kIconSide, 24);
     constexpr std::size_t kPixelBytes = kStride * kIconSide;
     std::vector<std::uint8_t> out;
     out.reserve(kHeadersSize + kPixelBytes);
-    out.push_back('B');
-    out.push_back('M');
+    out.insert(out.end(), std::begin(kMagic), std::end(kMagic));
     put32(out, kHeadersSize + kPixelBytes);
     put32(out, 0);
     put32(out, kHeadersSize);

@@ -15,4 +15,7 @@ public:
     virtual ~ConverterRunner() = default;
     virtual Outcome run(const QString& program, const QStringList& arguments,
                         const QString& workingDirectory, int timeoutMs) = 0;
+    // Kills a converter under way at once (for a signal that ends the program while run()
+    // waits); run() then reports it as not finished. Nothing when none runs.
+    virtual void stop() {}
 };

@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <climits>
+
 struct DatabaseCreator::Names {
     QString outputName; // what the converter writes: "ksicons" + extension
     QString output;
@@ -44,14 +46,18 @@ Status DatabaseCreator::validate(const IconDatabase& db) const {
     if (!QFileInfo(converter_).isFile()) {
         return failure("ttbin2oth not found!");
     }
-    const QString dbName = toQString(db.dbName);
-    // An empty name would make a hidden file named by the extension alone.
-    if (dbName.isEmpty() || dbName.contains(QLatin1Char('/')) || dbName.contains(QChar(0)) ||
-        dbName == QLatin1String(".") || dbName == QLatin1String("..")) {
-        return failure(
-            toStdString(QStringLiteral("\"%1\" cannot be the name of a file.").arg(dbName)));
+    if (!canNameFile(db.dbName, db.targetModel)) {
+        return failure(toStdString(
+            QStringLiteral("\"%1\" cannot be the name of a file.").arg(toQString(db.dbName))));
     }
     return {};
+}
+
+bool DatabaseCreator::canNameFile(std::string_view dbName, TargetModel model) {
+    // An empty name would make a hidden file named by the extension alone.
+    return !dbName.empty() && dbName.find('/') == std::string_view::npos &&
+           dbName.find('\0') == std::string_view::npos && dbName != "." && dbName != ".." &&
+           dbName.size() + traitsOf(model).extension.size() <= NAME_MAX;
 }
 
 Status DatabaseCreator::checkSize(const IconDatabase& db) {
@@ -181,6 +187,22 @@ std::optional<QString> DatabaseCreator::restore(const Names& names) {
         .arg(names.outputName, toQString(returned->refusal), returned->path);
 }
 
+void DatabaseCreator::abandon() {
+    if (running_ == nullptr) {
+        return;
+    }
+    Run& run = *running_;
+    running_ = nullptr;
+    runner_.stop();
+    if (!run.names.targetIsOutput) {
+        files_.remove(run.names.output);
+    }
+    if (run.parked) {
+        run.parked = false;
+        (void)restore(run.names); // nobody is left to tell where it went
+    }
+}
+
 Result<DatabaseCreator::Created> DatabaseCreator::convertAndInstall(const IconDatabase& db) {
     return convertAndInstall(db, targetPath(db));
 }
@@ -211,11 +233,14 @@ Result<DatabaseCreator::Created> DatabaseCreator::convertAndInstall(const IconDa
     }
     // The old target stays until the new file replaces it, so a converter that fails loses
     // nothing; the parked file goes back on every way out from here.
+    Run run{names, parked};
+    running_ = &run;
     Status step = convert(db, names);
+    running_ = nullptr;
     if (step) {
         step = install(names);
     }
-    const std::optional<QString> parkedNote = parked ? restore(names) : std::nullopt;
+    const std::optional<QString> parkedNote = run.parked ? restore(names) : std::nullopt;
     if (!step) {
         std::string error = step.error();
         if (parkedNote) {

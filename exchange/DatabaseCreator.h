@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <optional>
+#include <string_view>
 
 #include <cstdint>
 #include <vector>
@@ -48,6 +49,10 @@ public:
     // Whether the payload of db fits in one calculator variable; counts bytes, reads nothing.
     static Status checkSize(const IconDatabase& db);
 
+    // Whether a database of this name and model can be written as a file: a name of its own
+    // (not empty, no separator, no zero byte, neither "." nor "..") that leaves room for the
+    // model's extension in one file name.
+    static bool canNameFile(std::string_view dbName, TargetModel model);
     // A converter to run and a name that can be a file's.
     Status validate(const IconDatabase& db) const;
     // The payload, its size checked against one calculator variable before any picture is
@@ -63,6 +68,10 @@ public:
     Result<Created> convertAndInstall(const IconDatabase& db, const QString& target);
     // Writes the calculator file at from over to, whole or not at all.
     Status copyFile(const QString& from, const QString& to);
+    // For a signal that ends the program while convertAndInstall waits for the converter: the
+    // converter is killed, what it made is removed and a parked file goes back, so that the
+    // folder is as it was before "Create!". Nothing when no converter runs.
+    void abandon();
 
 private:
     struct Names; // the files of one run
@@ -74,6 +83,12 @@ private:
     std::optional<QString> restore(const Names& names);
     QString path(const QString& name) const;
     QString scratchPath(const QString& name) const;
+
+    struct Run {
+        const Names& names;
+        bool parked; // an older file waits to go back
+    };
+    Run* running_ = nullptr; // while the converter runs
 
     QString folder_;
     QString scratch_;

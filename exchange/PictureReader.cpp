@@ -1,6 +1,6 @@
 #include "PictureReader.h"
 
-#include "ByteOrder.h"
+#include "BmpFile.h"
 #include "FileSystem.h"
 #include "LocalFileSystem.h"
 #include "QtStrings.h"
@@ -10,22 +10,9 @@
 #include <QImageReader>
 #include <QSvgRenderer>
 
+#include <atomic>
+
 namespace {
-
-using byteorder::littleEndian16;
-using byteorder::littleEndian32;
-
-// Where a BMP keeps what the check needs: the file header, then the BITMAPINFOHEADER.
-namespace bmp {
-constexpr std::size_t kPixelsOffset = 10;
-constexpr std::size_t kInfoHeaderSize = 14;
-constexpr std::size_t kWidth = 18;
-constexpr std::size_t kHeight = 22;
-constexpr std::size_t kBitsPerPixel = 28;
-constexpr std::size_t kCompression = 30;
-constexpr std::size_t kCompressionEnd = kCompression + 4;
-constexpr std::uint32_t kInfoHeaderLength = 40; // shorter: the old OS/2 header
-} // namespace bmp
 
 // The JPEG markers the walk tells apart.
 namespace jpeg {
@@ -41,6 +28,9 @@ constexpr std::uint8_t kTemporary = 0x01;
 // Embedded pictures of one SVG together may hold at most this many pixels: Qt's renderer decodes
 // them all while it reads the document.
 constexpr qint64 kMaxEmbeddedPixels = 64 * 1024 * 1024;
+
+// See setBeforeSvg.
+std::atomic<void (*)()> beforeSvg{nullptr};
 
 std::span<const std::uint8_t> spanOf(const QByteArray& bytes) {
     return {reinterpret_cast<const std::uint8_t*>(bytes.constData()),
@@ -76,8 +66,10 @@ QSize rasterSize(const QByteArray& bytes, const QByteArray& format) {
     return reader.read().size();
 }
 
+// Every BMP, a file or a picture in an SVG, passes here before the image library reads it.
 bool isCutShort(const QByteArray& bytes) {
-    return isTruncatedBmp(spanOf(bytes)) || isTruncatedJpeg(spanOf(bytes));
+    const std::span<const std::uint8_t> b = spanOf(bytes);
+    return (BmpFile::isBmp(b) && !BmpFile::isWhole(b)) || isTruncatedJpeg(b);
 }
 
 // An embedded picture of an SVG is drawn only when it is a raster picture any file could be.
@@ -104,30 +96,6 @@ private:
 };
 
 } // namespace
-
-// Only uncompressed BMPs are checked: compressed ones end where their data ends.
-bool isTruncatedBmp(std::span<const std::uint8_t> b) {
-    if (b.size() < 2 || b[0] != 'B' || b[1] != 'M') {
-        return false;
-    }
-    if (b.size() < bmp::kCompressionEnd) {
-        return true;
-    }
-    const std::uint32_t pixelsAt = littleEndian32(b, bmp::kPixelsOffset);
-    if (littleEndian32(b, bmp::kInfoHeaderSize) < bmp::kInfoHeaderLength) {
-        return false; // the old OS/2 header: rare, left to Qt
-    }
-    const auto width = static_cast<std::int32_t>(littleEndian32(b, bmp::kWidth));
-    const auto height = static_cast<std::int32_t>(littleEndian32(b, bmp::kHeight));
-    const std::uint32_t bitsPerPixel = littleEndian16(b, bmp::kBitsPerPixel);
-    const std::uint32_t compression = littleEndian32(b, bmp::kCompression);
-    if (compression != 0 || width <= 0 || height == 0) {
-        return false;
-    }
-    const std::uint64_t rowBytes = (static_cast<std::uint64_t>(width) * bitsPerPixel + 31) / 32 * 4;
-    const std::uint64_t rows = height < 0 ? -static_cast<std::int64_t>(height) : height;
-    return pixelsAt + rowBytes * rows > b.size();
-}
 
 // Segments carry their length; a scan's data runs until a marker other than a restart (a 0xFF
 // inside it is followed by 0x00). Bytes between segments are skipped, as libjpeg does.
@@ -179,6 +147,10 @@ bool isTruncatedJpeg(std::span<const std::uint8_t> b) {
     }
 }
 
+void PictureReader::setBeforeSvg(void (*prepare)()) {
+    beforeSvg.store(prepare);
+}
+
 PictureReader::PictureReader(const FileSystem* files)
     : files_(files != nullptr ? files : &LocalFileSystem::instance()) {}
 
@@ -208,6 +180,9 @@ Result<Picture> PictureReader::fromBytes(std::vector<std::uint8_t> file, bool sv
             bytes, [&embedded](const QByteArray& b) { return embedded.accept(b); });
         if (!text) {
             return text.failure();
+        }
+        if (void (*const prepare)() = beforeSvg.load(); prepare != nullptr) {
+            prepare();
         }
         // The renderer parses the text now; it keeps no reference to it.
         auto renderer = std::make_shared<QSvgRenderer>(*text);

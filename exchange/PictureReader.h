@@ -18,7 +18,8 @@ class FileSystem;
 // `ksicons convert`. Its rules hold for all of them:
 // - only a regular file of at most kMaxFileSize bytes is read, without blocking;
 // - a BMP or a JPEG cut short is no picture (Qt would draw the missing part from whatever
-//   memory held, or pad it with grey);
+//   memory held, or pad it with grey): a BMP must hold its header, palette and pixel data whole
+//   (BmpFile::isWhole), whatever its header or compression;
 // - a picture is decoded only when its pixels fit Qt's allocation limit;
 // - an SVG is drawn from its own bytes only (SelfContainedSvg), a compressed one inflated up to
 //   a cap, and embedded pictures only when they are raster pictures within the same limits.
@@ -40,12 +41,15 @@ public:
     // Whether a file's name says SVG.
     static bool isSvgName(const std::string& path);
 
+    // Qt lays out an SVG's <text> with its font database, which needs a QGuiApplication (without
+    // one it aborts). A program that starts without one gives here what puts one in place; it is
+    // called before each SVG is parsed.
+    static void setBeforeSvg(void (*prepare)());
+
 private:
     const FileSystem* files_;
 };
 
-// Qt draws a BMP whose pixel rows are cut short from uninitialised memory.
-bool isTruncatedBmp(std::span<const std::uint8_t> bytes);
 // libjpeg pads a JPEG cut short with grey. Whole means its marker segments and scans lead to the
 // end-of-image marker; whatever follows it (a phone's "motion photo" video) is not looked at.
 bool isTruncatedJpeg(std::span<const std::uint8_t> bytes);

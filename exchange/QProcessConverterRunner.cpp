@@ -1,6 +1,8 @@
 #include "QProcessConverterRunner.h"
 
+#include <QEventLoop>
 #include <QProcess>
+#include <QTimer>
 
 #include <csignal>
 #include <sys/prctl.h>
@@ -29,10 +31,26 @@ ConverterRunner::Outcome QProcessConverterRunner::run(const QString& program,
         outcome.error = process.errorString();
         return outcome;
     }
-    if (!process.waitForFinished(timeoutMs)) {
+    // Blocking in waitForFinished would keep a signal from being handled until the converter
+    // ends, and the program would then go on to install its file after it was told to end.
+    QEventLoop wait;
+    QTimer timeout;
+    timeout.setSingleShot(true);
+    QObject::connect(&process, &QProcess::finished, &wait, &QEventLoop::quit);
+    QObject::connect(&timeout, &QTimer::timeout, &wait, &QEventLoop::quit);
+    timeout.start(timeoutMs);
+    running_ = &process;
+    stopped_ = false;
+    if (process.state() != QProcess::NotRunning) {
+        wait.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    running_ = nullptr;
+    if (process.state() != QProcess::NotRunning || stopped_) {
         process.kill();
         process.waitForFinished(-1);
-        outcome.error = QStringLiteral("no answer after %1 seconds").arg(timeoutMs / 1000.0);
+        outcome.error = stopped_
+                            ? QStringLiteral("it was stopped")
+                            : QStringLiteral("no answer after %1 seconds").arg(timeoutMs / 1000.0);
         return outcome;
     }
     outcome.finished = process.exitStatus() == QProcess::NormalExit;
@@ -42,4 +60,12 @@ ConverterRunner::Outcome QProcessConverterRunner::run(const QString& program,
         outcome.error = QStringLiteral("it crashed");
     }
     return outcome;
+}
+
+void QProcessConverterRunner::stop() {
+    if (running_ == nullptr) {
+        return;
+    }
+    stopped_ = true;
+    running_->kill();
 }

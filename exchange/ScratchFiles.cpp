@@ -16,8 +16,15 @@
 
 namespace {
 
+// The random part of a temporary name, as the writers make it: ASCII letters and digits.
+bool isTemporarySuffix(QStringView suffix) {
+    return std::all_of(suffix.begin(), suffix.end(), [](QChar c) {
+        return c.unicode() < 0x80 && std::isalnum(static_cast<unsigned char>(c.unicode())) != 0;
+    });
+}
+
 // A file of the program's own, or the temporary name one was being written under when a run
-// was cut short: the name, a dot and six characters.
+// was cut short: the name, a dot and six letters or digits.
 bool isOurs(const QString& name) {
     const auto isScratch = [](const QString& n) {
         return n == QLatin1String(ScratchFiles::kPayload) ||
@@ -28,13 +35,15 @@ bool isOurs(const QString& name) {
         return true;
     }
     constexpr auto kSuffix = static_cast<qsizetype>(fileio::kTemporarySuffixLength);
-    if (name.size() <= kSuffix || name[name.size() - kSuffix] != QLatin1Char('.')) {
+    if (name.size() <= kSuffix || name[name.size() - kSuffix] != QLatin1Char('.') ||
+        !isTemporarySuffix(QStringView(name).right(kSuffix - 1))) {
         return false;
     }
     const QString written = name.left(name.size() - kSuffix);
     const QString base = toQString(calcfile::kVariableName);
     return isScratch(written) || written == base + QStringLiteral(".89y") ||
-           written == base + QStringLiteral(".9xy");
+           written == base + QStringLiteral(".9xy") ||
+           written == QLatin1String(ScratchFiles::kRecoveryCopy);
 }
 
 } // namespace

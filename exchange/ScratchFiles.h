@@ -18,11 +18,14 @@ class ScratchFiles {
 public:
     static constexpr const char* kPayload = "temp.bdd";
     static constexpr const char* kParked = "temp2.bdd"; // an older "ksicons" file, parked
+    // The copy of unwritten changes, which outlives the run on purpose.
+    static constexpr const char* kRecoveryCopy = "recovery-copy.ksr";
 
-    // Deletes the payload file and the scratch pictures in dir, and nothing else: a user's
-    // "temperature.txt" stays, and so does a parked file. dir is opened without following a
-    // link and its files are deleted through that handle: a symbolic link in its place, or put
-    // there meanwhile, leads nowhere.
+    // Deletes the payload file and the scratch pictures in dir, and the temporaries that a
+    // write of any file of ours cut short left (the recovery copy's too), and nothing else: a
+    // user's "temperature.txt" stays, and so do a parked file and the recovery copy itself. dir is
+    // opened without following a link and its files are deleted through that handle: a symbolic
+    // link in its place, or put there meanwhile, leads nowhere.
     static void cleanup(const QString& dir);
 
     // Moves a parked file left by an interrupted run back to "ksicons" plus the extension its

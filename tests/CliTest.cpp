@@ -1,4 +1,5 @@
 #include "Cli.h"
+#include "HandMadeBmps.h"
 #include "IconConversion.h"
 #include "IconPictures.h"
 #include "ListCommand.h"
@@ -739,6 +740,54 @@ TEST_F(CliTest, ConvertWritesAnIconInTheFormatOfItsExtension) {
     EXPECT_EQ(testfiles::read(at("other.pbm")), "P4\n22 22\n" + QByteArray(66, '\0'));
 }
 
+// BMPs the image library used to fill from memory the file never set: run with that memory filled
+// two ways (glibc's MALLOC_PERTURB_, or AddressSanitizer's fill of new blocks in the sanitizer
+// build), convert gives one answer, and that answer is its one-line refusal.
+TEST_F(CliTest, ConvertGivesOneAnswerWhateverMemoryHeld) {
+    const std::pair<QString, QByteArray> files[] = {
+        {"core.bmp", handmadebmps::coreHeaderCutShort()},
+        {"palette.bmp", handmadebmps::paletteShorterThanItsBits()},
+        {"runs.bmp", handmadebmps::runsThatSetNoPixel()},
+    };
+    struct Answer {
+        int exitCode;
+        QByteArray err;
+        QByteArray written;
+        bool operator==(const Answer&) const = default;
+    };
+    for (const auto& [name, bytes] : files) {
+        ASSERT_TRUE(testfiles::write(at(name), bytes));
+        std::vector<Answer> answers;
+        // New blocks hold 0x01 (dark grey: black at the usual threshold), then 0xFE (white).
+        for (const int fill : {0x01, 0xFE}) {
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert("MALLOC_PERTURB_", QString::number(fill ^ 0xFF));
+            const QString asan = environment.value("ASAN_OPTIONS");
+            environment.insert("ASAN_OPTIONS",
+                               asan + (asan.isEmpty() ? "" : ":") +
+                                   QStringLiteral("malloc_fill_byte=%1:max_malloc_fill_size=%2")
+                                       .arg(fill)
+                                       .arg(1 << 30));
+            QProcess process;
+            process.setProcessEnvironment(environment);
+            process.start(KSICONS_CLI, {"convert", at(name), at("icon.pbm")});
+            ASSERT_TRUE(process.waitForFinished(60000)) << name.toStdString();
+            answers.push_back(
+                {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+                 process.readAllStandardError(), testfiles::read(at("icon.pbm"))});
+            QFile::remove(at("icon.pbm"));
+        }
+        EXPECT_TRUE(answers[0] == answers[1])
+            << name.toStdString() << ": " << answers[0].err.toStdString() << " / "
+            << answers[1].err.toStdString();
+        EXPECT_EQ(answers[0].exitCode, 1) << name.toStdString();
+        EXPECT_TRUE(answers[0].err.endsWith(name.toUtf8() + " is not a picture that can be read\n"))
+            << answers[0].err.toStdString();
+        EXPECT_EQ(answers[0].err.count('\n'), 1) << answers[0].err.toStdString();
+        EXPECT_TRUE(answers[0].written.isEmpty()) << name.toStdString();
+    }
+}
+
 TEST_F(CliTest, ConvertRefusesWithoutWritingAnything) {
     picture("ok.png", {{1, 1}});
     testfiles::write(at("notes.png"), "text");
@@ -865,6 +914,54 @@ TEST_F(CliTest, TheCompanionDrawsAnSvgFromItsOwnBytesOnly) {
                   testfiles::bitmapOf({{0, 0}, {1, 0}}))
             << label;
     }
+}
+
+// Qt lays out an SVG's <text> with fonts, which need a QGuiApplication: the companion, which
+// starts without one, used to abort on any SVG holding text, without a word. Each command now
+// draws it as the wizard does (here, in this process, under the tests' QApplication), whatever
+// display the session names.
+TEST_F(CliTest, AnSvgHoldingTextIsDrawnAsTheWizardDrawsIt) {
+    testfiles::write(at("text.svg"), "<svg xmlns='http://www.w3.org/2000/svg' width='22' "
+                                     "height='22'><text x='1' y='20' font-size='22'>W</text>"
+                                     "<rect width='2' height='1'/></svg>");
+    struct Case {
+        const char* command;
+        QStringList arguments; // OUT stands for the file written
+        QString output;
+    };
+    const Case cases[] = {
+        {"convert", {"convert", at("text.svg"), "OUT"}, "icon.pbm"},
+        {"create", {"create", "--model", "ti89", "--output", "OUT", at("text.svg")}, "icons.89y"},
+    };
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":99"));
+    for (const Case& c : cases) {
+        QStringList here = c.arguments;
+        ASSERT_EQ(run(here.replaceInStrings("OUT", at("wizard-" + c.output))), 0)
+            << c.command << ": " << err.toStdString();
+        QStringList there = c.arguments;
+        QProcess companion;
+        companion.setProcessEnvironment(environment);
+        companion.start(QStringLiteral(KSICONS_CLI),
+                        there.replaceInStrings("OUT", at("companion-" + c.output)));
+        ASSERT_TRUE(companion.waitForFinished(60000)) << c.command;
+        const QByteArray said = companion.readAllStandardError();
+        EXPECT_EQ(companion.exitStatus(), QProcess::NormalExit) << c.command;
+        EXPECT_EQ(companion.exitCode(), 0) << c.command << ": " << said.toStdString();
+        EXPECT_EQ(testfiles::read(at("companion-" + c.output)),
+                  testfiles::read(at("wizard-" + c.output)))
+            << c.command;
+    }
+    // The letter itself, not only the rectangle.
+    const QImage icon(at("companion-icon.pbm"));
+    int black = 0;
+    for (int y = 0; y < icon.height(); ++y) {
+        for (int x = 0; x < icon.width(); ++x) {
+            black += qGray(icon.pixel(x, y)) < 128 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(black, 20);
 }
 
 // Line art keeps one-pixel outlines whole, the automatic reading turns a light logo on black

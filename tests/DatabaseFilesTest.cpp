@@ -563,22 +563,42 @@ TEST(DatabaseReaderName, TakesTheFileNameLessItsExtension) {
 
 TEST(ScratchFiles, CleanupDeletesOnlyTheNamesTheProgramMakes) {
     QTemporaryDir dir;
-    // With the temporary names a run cut short leaves behind.
-    const QStringList ours = {"temp.bdd",           "temp1.bmp",         "temp12.bmp",
-                              "temp3-2.bmp",        "temp.bdd.AbC123",   "temp4.bmp.x1Y2z3",
-                              "ksicons.89y.Qw3rT5", "ksicons.9xy.0a0a0a"};
-    const QStringList theirs = {"temperature.txt",   "temp.txt",      "Temp1.bmp",   "temp2.bdd",
-                                "games.89y",         "temp1.bmp.bak", "ksicons.89y", "ksicons.9xy",
-                                "ksicons-older.89y", "ksicons.txt"};
+    QTemporaryDir elsewhere;
+    // With the temporary names a run cut short leaves behind, the recovery copy's included.
+    const QStringList ours = {
+        "temp.bdd",           "temp1.bmp",          "temp12.bmp",
+        "temp3-2.bmp",        "temp.bdd.AbC123",    "temp4.bmp.x1Y2z3",
+        "ksicons.89y.Qw3rT5", "ksicons.9xy.0a0a0a", "recovery-copy.ksr.Zx9Qw2"};
+    const QStringList theirs = {"temperature.txt",
+                                "temp.txt",
+                                "Temp1.bmp",
+                                "temp2.bdd",
+                                "games.89y",
+                                "temp1.bmp.bak",
+                                "ksicons.89y",
+                                "ksicons.9xy",
+                                "ksicons-older.89y",
+                                "ksicons.txt",
+                                "recovery-copy.ksr",
+                                "recovery-copy.ksr.ab-cd!",
+                                "recovery-copy.ksr.a b1c2",
+                                "recovery-copy.ksr.12345",
+                                "recovery-copy.ksr.1234567",
+                                "temp.bdd.Ab_C12"};
     for (const QString& name : ours + theirs) {
         testfiles::write(dir.filePath(name), "x");
     }
+    // A link of such a name goes, and what it points to stays.
+    const QString victim = elsewhere.filePath("victim");
+    testfiles::write(victim, "not the wizard's");
+    ASSERT_TRUE(QFile::link(victim, dir.filePath("recovery-copy.ksr.Lnk123")));
     ScratchFiles::cleanup(dir.path());
-    QStringList left = QDir(dir.path()).entryList(QDir::Files);
+    QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::System);
     QStringList expected = theirs;
     left.sort();
     expected.sort();
     EXPECT_EQ(left, expected);
+    EXPECT_EQ(testfiles::read(victim), "not the wizard's");
 }
 
 TEST(ScratchFiles, AParkedFileGoesBackUnderItsNameWhenThatIsFree) {

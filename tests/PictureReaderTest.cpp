@@ -2,6 +2,7 @@
 // (create, drops, the grid), the conversion (convert, the icon dialog) and the icon check
 // (create's warning, the studio).
 #include "PictureReader.h"
+#include "HandMadeBmps.h"
 #include "IconCodec.h"
 #include "IconConversion.h"
 #include "IconPictures.h"
@@ -291,6 +292,169 @@ TEST_F(PictureReaderTest, AJpegIsWholeWhenItsSegmentsReachTheEndMarker) {
         if (!c.whole) {
             EXPECT_EQ(icon.kind(), FailureKind::NotAPicture) << c.label;
         }
+    }
+}
+
+// A BMP is read only when the file holds its header, masks, palette and pixel data whole, whatever
+// its header or compression: the image library fills what the file lacks from whatever memory
+// held, so that the icon changed from one run to the next. Whole ones of every kind are read, and
+// read alike every way.
+TEST_F(PictureReaderTest, ABmpIsReadOnlyWhenTheFileHoldsItWhole) {
+    using namespace handmadebmps;
+    using bmplayout::kCoreHeaderSize;
+    const auto isBlack = [](int x, int y) { return (x * 3 + y * 5) % 7 < 3; };
+    int patternBlack = 0;
+    for (int y = 0; y < 22; ++y) {
+        for (int x = 0; x < 22; ++x) {
+            patternBlack += isBlack(x, y) ? 1 : 0;
+        }
+    }
+    // The pattern's pixels as palette indices (black first, white last) or stored colours.
+    const auto index = [&](std::uint32_t white) {
+        return [=](int x, int y) { return isBlack(x, y) ? 0u : white; };
+    };
+    const auto layout = [&](std::uint32_t infoSize, std::uint16_t bits) {
+        Layout l;
+        l.infoSize = infoSize;
+        l.bits = bits;
+        const int entrySize = infoSize == kCoreHeaderSize ? 3 : 4;
+        if (bits <= 8) {
+            l.palette = greys(1 << bits, entrySize);
+            l.pixels = rows(22, 22, bits, index((1u << bits) - 1));
+        } else {
+            l.pixels = rows(22, 22, bits, index(0xFFFFFFFFu >> (32 - bits)));
+        }
+        return l;
+    };
+    const auto bitFields = [&](std::uint32_t infoSize, std::uint16_t bits) {
+        Layout l = layout(infoSize, bits);
+        l.compression = bmplayout::kBitFields;
+        QByteArray masks;
+        if (bits == 16) { // 5-6-5
+            put32(masks, 0xF800);
+            put32(masks, 0x07E0);
+            put32(masks, 0x001F);
+        } else {
+            put32(masks, 0xFF0000);
+            put32(masks, 0x00FF00);
+            put32(masks, 0x0000FF);
+        }
+        l.masks = masks;
+        return l;
+    };
+    const auto rle = [&](bool fourBits, bool absolute) {
+        Layout l = layout(bmplayout::kInfoHeaderSize, fourBits ? 4 : 8);
+        l.compression = fourBits ? bmplayout::kRle4 : bmplayout::kRle8;
+        l.pixels = runs(22, 22, fourBits, absolute, index(fourBits ? 15 : 255));
+        return l;
+    };
+    const auto with = [](Layout l, const std::function<void(Layout&)>& change) {
+        change(l);
+        return bmp(l);
+    };
+    Layout topDown = layout(bmplayout::kInfoHeaderSize, 24);
+    topDown.height = -22;
+    topDown.pixels = rows(22, 22, 24, [&](int x, int y) { return isBlack(x, 21 - y) ? 0u : ~0u; });
+    // A first row of 21 pixels, or of 23, or a jump over pixels.
+    const QByteArray rle8 = bmp(rle(false, false));
+    const qsizetype rle8RunsAt = rle8.size() - rle(false, false).pixels.size();
+    // The runs with those of the first row (up to its end of line) replaced.
+    const auto firstRunsReplaced = [&](const QByteArray& firstRow) {
+        Layout l = rle(false, false);
+        qsizetype at = 0;
+        while (l.pixels[at] != 0 || l.pixels[at + 1] != bmplayout::kEndOfLine) {
+            at += 2; // count and value: runs of one value only here
+        }
+        l.pixels = firstRow + l.pixels.mid(at + 2);
+        return bmp(l);
+    };
+    struct Case {
+        std::string label;
+        QByteArray bytes;
+        bool whole;
+    };
+    std::vector<Case> cases = {
+        // The image library's three fills from memory.
+        {"coreHeaderCutShort", coreHeaderCutShort(), false},
+        {"paletteShorterThanItsBits", paletteShorterThanItsBits(), false},
+        {"runsThatSetNoPixel", runsThatSetNoPixel(), false},
+        {"core1", bmp(layout(kCoreHeaderSize, 1)), true},
+        {"core8", bmp(layout(kCoreHeaderSize, 8)), true},
+        {"core24", bmp(layout(kCoreHeaderSize, 24)), true},
+        {"info1", bmp(layout(40, 1)), true},
+        {"info4", bmp(layout(40, 4)), true},
+        {"info8", bmp(layout(40, 8)), true},
+        {"info24", bmp(layout(40, 24)), true},
+        {"info24TopDown", bmp(topDown), true},
+        {"info32", bmp(layout(40, 32)), true},
+        {"os2v2_8", bmp(layout(64, 8)), true},
+        {"v4_24", bmp(layout(108, 24)), true},
+        {"v5_8", bmp(layout(124, 8)), true},
+        {"bitFields16", bmp(bitFields(40, 16)), true},
+        {"bitFields32InTheV4Header", bmp(bitFields(108, 32)), true},
+        {"rle8", rle8, true},
+        {"rle8Absolute", bmp(rle(false, true)), true},
+        {"rle4", bmp(rle(true, false)), true},
+        {"rle4Absolute", bmp(rle(true, true)), true},
+        {"rle8EndingWithAnEndOfLine", rle8.chopped(2), true},
+        // Cut off, or pointing out of the file.
+        {"bitFieldsMasksCut", bmp(bitFields(40, 16)).left(14 + 40 + 6), false},
+        {"bitFieldsMasksMissing", with(bitFields(40, 16), [](Layout& l) { l.pixelsAt = 14 + 40; }),
+         false},
+        {"pixelsInsideTheHeader", with(layout(40, 24), [](Layout& l) { l.pixelsAt = 30; }), false},
+        {"pixelsOutOfTheFile", with(layout(40, 24), [](Layout& l) { l.pixelsAt = 1u << 31; }),
+         false},
+        {"rle8CutInARow", rle8.left(rle8RunsAt + 7), false},
+        {"rle8WithoutItsEndMarker", rle8.chopped(4), false},
+        {"rle8CutInAnAbsoluteRun", bmp(rle(false, true)).chopped(20), false},
+        {"rle4CutInARow", bmp(rle(true, false)).chopped(9), false},
+        {"rle8RowEndedEarly", firstRunsReplaced(QByteArray::fromHex("15ff0000")), false},
+        {"rle8RunPastItsRow", firstRunsReplaced(QByteArray::fromHex("17ff0000")), false},
+        {"rle8Delta", firstRunsReplaced(QByteArray::fromHex("0bff0002050006ff0000")), false},
+        {"rle8EndOfBitmapEarly",
+         firstRunsReplaced(QByteArray::fromHex("16ff0000") + QByteArray::fromHex("0001")), false},
+        {"rleWithoutPixels", with(rle(false, false), [](Layout& l) { l.pixels.clear(); }), false},
+        // The image library reads these sizes as the 12-byte header: another picture.
+        {"header16", bmp(layout(16, 24)), false},
+        {"header52", bmp(layout(52, 24)), false},
+        {"header56", bmp(layout(56, 24)), false},
+    };
+    for (const std::uint32_t infoSize : {12u, 40u, 64u, 108u, 124u}) {
+        const QByteArray file = bmp(layout(infoSize, 8));
+        const qsizetype paletteAt = 14 + infoSize;
+        const std::string size = std::to_string(infoSize);
+        for (const auto& [where, bytes] : std::vector<std::pair<std::string, QByteArray>>{
+                 {"InTheFileHeader", file.left(10)},
+                 {"InTheInfoHeader", file.left(paletteAt - 1)},
+                 {"InThePalette", file.left(paletteAt + 5)},
+                 {"AfterThePalette", file.left(paletteAt + 256 * (infoSize == 12 ? 3 : 4))},
+                 {"InThePixels", file.chopped(1)},
+             }) {
+            cases.push_back({"header" + size + "Cut" + where, bytes, false});
+        }
+    }
+    for (const Case& c : cases) {
+        const std::string file = write(QString::fromStdString(c.label) + ".bmp", c.bytes);
+        const Reading reading = readEveryWay(file);
+        const int black = c.whole ? patternBlack : -1;
+        EXPECT_EQ(reading.converted, black) << c.label;
+        EXPECT_EQ(reading.drawn, black) << c.label;
+        EXPECT_EQ(reading.checked, c.whole) << c.label;
+        const Result<QImage> icon = iconconversion::convertPictureFile(file, {});
+        if (!c.whole) {
+            EXPECT_EQ(icon.error(), "is not a picture that can be read") << c.label;
+            EXPECT_EQ(icon.kind(), FailureKind::NotAPicture) << c.label;
+        }
+    }
+    // Nor is one drawn when an SVG holds it.
+    for (const QByteArray& cut :
+         {coreHeaderCutShort(), paletteShorterThanItsBits(), runsThatSetNoPixel()}) {
+        const std::string file = write(
+            "embedded.svg", svg("<image width='22' height='22' xlink:href='data:image/bmp;base64," +
+                                QString::fromLatin1(cut.toBase64()) + "'/>"));
+        const Reading reading = readEveryWay(file);
+        EXPECT_EQ(reading.converted, 0);
+        EXPECT_EQ(reading.drawn, 0);
     }
 }
 

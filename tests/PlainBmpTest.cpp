@@ -3,6 +3,8 @@
 // them, and what it writes is the image library's own BMP of the icon.
 #include "PlainBmp.h"
 
+#include "BmpFile.h"
+#include "BmpLayout.h"
 #include "IconCodec.h"
 #include "IconConversion.h"
 #include "IconPictures.h"
@@ -116,9 +118,9 @@ INSTANTIATE_TEST_SUITE_P(Formats, PlainBmpTaken, testing::ValuesIn(kTaken),
 // A file of rows stored top first (a negative height) is taken too, and read the right way up.
 TEST(PlainBmp, ReadsRowsStoredTopFirst) {
     std::vector<std::uint8_t> file = bmpOf(pattern({22, 22}, QImage::Format_RGB32, false));
-    constexpr std::size_t kHeightAt = 22;
-    constexpr std::size_t kPixelsAt = 54;
-    constexpr std::size_t kStride = 68;
+    using bmplayout::kHeightAt;
+    constexpr std::size_t kPixelsAt = bmplayout::kFileHeaderSize + bmplayout::kInfoHeaderSize;
+    constexpr std::size_t kStride = bmplayout::rowBytes(22, 24);
     std::vector<std::uint8_t> flipped(file.begin(), file.begin() + kPixelsAt);
     for (std::size_t row = 22; row-- > 0;) {
         const auto start = file.begin() + static_cast<std::ptrdiff_t>(kPixelsAt + row * kStride);
@@ -145,19 +147,48 @@ TEST(PlainBmp, DeclinesWhatItDoesNotReadExactly) {
         const char* name;
         std::vector<std::uint8_t> file;
     } cases[] = {
-        {"32 bits per pixel", changed(trueColour, 28, 32)},
+        {"32 bits per pixel", changed(trueColour, bmplayout::kBitsAt, 32)},
         {"larger than the plain reader's limit",
          bmpOf(pattern({PlainBmp::kMaxSide + 1, 4}, QImage::Format_Mono, false))},
         {"cut short", std::vector<std::uint8_t>(mono.begin(), mono.end() - 1)},
-        {"compressed", changed(mono, 30, 1)},
-        {"16 bits per pixel", changed(mono, 28, 16)},
-        {"a palette of one colour for 1-bit pixels", changed(mono, 46, 1)},
-        {"pixels that overlap the palette", changed(mono, 10, 54)},
+        {"compressed", changed(mono, bmplayout::kCompressionAt, bmplayout::kRle8)},
+        {"16 bits per pixel", changed(mono, bmplayout::kBitsAt, 16)},
+        {"a palette of one colour for 1-bit pixels", changed(mono, bmplayout::kColoursUsedAt, 1)},
+        {"pixels that overlap the palette", changed(mono, bmplayout::kPixelsOffsetAt, 54)},
         {"a PNG", bytesOf(QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(60, '\0'))},
         {"empty", {}},
     };
     for (const auto& c : cases) {
         EXPECT_FALSE(PlainBmp::read(c.file).has_value()) << c.name;
+    }
+}
+
+// Whether a file holds a picture's rows is decided without a sum or product that can wrap: the
+// offset, the row's bytes and the rows come from the file, and where size_t has 32 bits
+// `at + rowBytes * rows` wraps below the file's size for some of them.
+TEST(BmpFile, RowBoundsNeverWrap) {
+    constexpr std::uint64_t k2To32 = std::uint64_t{1} << 32;
+    const struct {
+        const char* name;
+        std::size_t size;
+        std::uint64_t at;
+        std::uint64_t rowBytes;
+        std::uint64_t rows;
+        bool holds;
+    } cases[] = {
+        {"exactly", 154, 54, 4, 25, true},
+        {"one byte short", 153, 54, 4, 25, false},
+        {"no rows", 54, 54, 4, 0, true},
+        {"offset past the end", 54, 55, 0, 1, false},
+        // (2^32 - 16) + 32: 16 modulo 2^32.
+        {"offset that wraps a 32-bit sum", 1024, k2To32 - 16, 4, 8, false},
+        // 2^32 x 2^32 is 0 modulo 2^64; 2^16 x 2^16 is 0 modulo 2^32.
+        {"product that wraps 64 bits", 1024, 0, k2To32, k2To32, false},
+        {"product that wraps 32 bits", 1024, 0, 1u << 16, 1u << 16, false},
+        {"the largest that fits", 1u << 20, 0, 1u << 10, 1u << 10, true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(BmpFile::holdsRows(c.size, c.at, c.rowBytes, c.rows), c.holds) << c.name;
     }
 }
 

@@ -325,7 +325,6 @@ struct BoxCase {
     const char* name;
     int signal;
     const char* box; // "folder", "lock" or "file"
-    int exitCode;
 };
 
 void PrintTo(const BoxCase& c, std::ostream* os) {
@@ -392,18 +391,19 @@ TEST_P(WizardProgram, StartUpBoxesNoLongerIgnoreSigtermAndSigint) {
         wizard.waitForFinished();
     }
     ASSERT_TRUE(ended) << "the signal was ignored";
-    EXPECT_EQ(wizard.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(wizard.exitCode(), c.exitCode) << wizard.readAllStandardError().toStdString();
+    // Ended by the very signal, as a shell sees it (143, 130), once the box is gone.
+    EXPECT_EQ(wizard.exitStatus(), QProcess::CrashExit);
+    EXPECT_EQ(wizard.exitCode(), c.signal) << wizard.readAllStandardError().toStdString();
     if (std::string(c.box) == "file") {
         EXPECT_EQ(filesUnder(folder), QStringList()) << "cleaned up as on a later signal";
     }
 }
 
 const BoxCase kBoxCases[] = {
-    {"CannotCreateTheFolderSigterm", SIGTERM, "folder", 1},
-    {"AnotherWizardSigint", SIGINT, "lock", 1},
-    {"AnotherWizardSigterm", SIGTERM, "lock", 1},
-    {"FileCannotBeReadSigterm", SIGTERM, "file", 0},
+    {"CannotCreateTheFolderSigterm", SIGTERM, "folder"},
+    {"AnotherWizardSigint", SIGINT, "lock"},
+    {"AnotherWizardSigterm", SIGTERM, "lock"},
+    {"FileCannotBeReadSigterm", SIGTERM, "file"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Boxes, WizardProgram, testing::ValuesIn(kBoxCases),

@@ -66,6 +66,10 @@ public:
     // The file "Create!" writes for the database as it is named now.
     QString targetPath() const { return creator_.targetPath(db_); }
 
+    // For a signal while "Create!" waits for the converter: the converter is killed and the
+    // folder left as it was before, the file "Create!" was replacing included.
+    void abandonCreating() { creator_.abandon(); }
+
     // Asks for a file, then reads it as readDatabaseFile(path, ...) does.
     ReadOutcome readDatabaseFile(IconCanvas& canvas, Reading reading);
     // Reads the icons of the calculator file at path as entries to go behind the database's

@@ -93,6 +93,12 @@ QString Messages::recoveryNotWritten(const QString& path, const QString& why) {
         .arg(path, why);
 }
 
+QString Messages::recoveryLost(const QString& path, const QString& why) {
+    return tr("The changes \"Create!\" has not written are lost: the copy that would keep them "
+              "cannot be written to %1: %2.")
+        .arg(path, why);
+}
+
 QString Messages::drawingHasChanges() {
     return tr("The drawing has changes. Use it for the icon, or discard them?");
 }

@@ -36,6 +36,8 @@ public:
     static QString discardCopy();
     static QString recoveryUnreadable(const QString& path, const QString& why);
     static QString recoveryNotWritten(const QString& path, const QString& why);
+    // At the end of a run, on standard error: nothing is left to keep the changes.
+    static QString recoveryLost(const QString& path, const QString& why);
     static QString tooLarge(std::size_t bytes, std::size_t maxBytes);
     static QString databaseFull(int maxEntries);
     static QString unreadPictures(const QStringList& paths);

@@ -9,6 +9,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 
@@ -16,12 +17,32 @@ namespace {
 
 int quitPipe[2] = {-1, -1};
 bool quitRequested = false;
+int quitSignal = 0;     // the first one that came
 bool startingUp = true; // until the main event loop runs
 std::function<void()> endNowCall;
 
-extern "C" void onQuitSignal(int) {
-    const char byte = 1;
+extern "C" void onQuitSignal(int signal) {
+    // The code the signal interrupted may be about to read errno.
+    const int savedErrno = errno;
+    const auto byte = static_cast<char>(signal);
     [[maybe_unused]] const ssize_t n = write(quitPipe[1], &byte, 1);
+    errno = savedErrno;
+}
+
+// With the default action back and the signal unblocked, raising it ends the process as the
+// signal would have; _Exit only in case it somehow does not.
+[[noreturn]] void dieBy(int signal) {
+    std::fflush(nullptr);
+    struct sigaction action {};
+    action.sa_handler = SIG_DFL;
+    sigemptyset(&action.sa_mask);
+    sigaction(signal, &action, nullptr);
+    sigset_t only;
+    sigemptyset(&only);
+    sigaddset(&only, signal);
+    sigprocmask(SIG_UNBLOCK, &only, nullptr);
+    raise(signal);
+    std::_Exit(128 + signal);
 }
 
 } // namespace
@@ -47,6 +68,9 @@ void QuitSignals::listen(QApplication& app, std::function<void()> endNow) {
     QObject::connect(notifier, &QSocketNotifier::activated, &app, [] {
         char buffer[16];
         while (read(quitPipe[0], buffer, sizeof buffer) > 0) {
+            if (quitSignal == 0) {
+                quitSignal = static_cast<unsigned char>(buffer[0]);
+            }
         }
         quitRequested = true;
         if (!startingUp) {
@@ -55,8 +79,7 @@ void QuitSignals::listen(QApplication& app, std::function<void()> endNow) {
             if (endNowCall) {
                 endNowCall();
             }
-            std::fflush(nullptr);
-            std::_Exit(0);
+            dieBy(quitSignal);
         }
         // Before the main loop runs, quit() does nothing: the boxes are closed and the start-up
         // asks requested(). Each box once: a dialog may refuse to close.
@@ -77,4 +100,10 @@ bool QuitSignals::requested() {
 
 void QuitSignals::startedUp() {
     startingUp = false;
+}
+
+void QuitSignals::endByTheSignal() {
+    if (quitSignal != 0) {
+        dieBy(quitSignal);
+    }
 }

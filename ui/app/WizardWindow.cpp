@@ -46,6 +46,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <numeric>
 
 namespace {
@@ -266,7 +267,16 @@ void WizardWindow::shutDown() {
     // Changes the user did not give up survive the end of the run in the copy, whatever ended it.
     if (recovery_) {
         if (hasUnsavedChanges() && !changesDiscarded_) {
-            recovery_->writeNow();
+            // No box can say it any more: the terminal or the session's log is all there is.
+            if (const QString why = recovery_->writeNow(); !why.isEmpty()) {
+                changesLostAtEnd_ = true;
+                std::fprintf(
+                    stderr, "ksicons-wizard: %s\n",
+                    Messages::recoveryLost(QDir::toNativeSeparators(recovery_->filePath()), why)
+                        .toLocal8Bit()
+                        .constData());
+                std::fflush(stderr);
+            }
         } else {
             recovery_->removeNow();
         }
@@ -275,6 +285,8 @@ void WizardWindow::shutDown() {
 }
 
 void WizardWindow::endAtOnce() {
+    // Before the copy is written: a converter left running would go on writing its file.
+    actions_->abandonCreating();
     shutDown();
     folderLock_.release();
 }

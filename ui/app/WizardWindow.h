@@ -77,6 +77,9 @@ public:
 
     // Changes to the entries since start-up, the opened file, or the last "Create!".
     bool hasUnsavedChanges() const;
+    // Whether the end of the run (a signal, a logout) could not write unwritten changes to the
+    // recovery copy; said on standard error then, and the program's status says so too.
+    bool changesLostAtEnd() const { return changesLostAtEnd_; }
     QUndoStack& undoStack() { return document_->undoStack(); }
     // "Icons for the calculator's programs…", for a menu; it works while the summary is shown.
     QAction* programIconsAction() const { return programIconsAction_; }
@@ -85,8 +88,9 @@ public slots:
     // Asks for the calculator's programs and adds an icon for each one chosen, as one change.
     void addProgramIcons();
 
-    // For a signal (SIGTERM, Ctrl+C): keeps unwritten changes in the recovery copy and leaves the
-    // folder as a close does, asking nothing, whatever box is up. The program ends right after.
+    // For a signal (SIGTERM, Ctrl+C): stops a converter under way, keeps unwritten changes in
+    // the recovery copy and leaves the folder as a close does, asking nothing, whatever box is
+    // up. The program ends right after.
     void endAtOnce();
 
 protected:
@@ -175,6 +179,7 @@ private:
     bool ownsFolder_ = false;
     std::unique_ptr<RecoveryCopy> recovery_; // while the folder is this window's
     bool changesDiscarded_ = false;          // closed without creating, on the user's word
+    bool changesLostAtEnd_ = false;
     std::unique_ptr<UserDialogs> ownDialogs_;
     UserDialogs* dialogs_;
     FileSystem* files_;

@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFont>
 
+#include <csignal>
 #include <cstdio>
 
 namespace {
@@ -146,10 +147,8 @@ bool desktopSetsFont() {
     return false;
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    QuitSignals::catchThem();
+// The whole run, up to the window and the application gone.
+int run(int argc, char** argv) {
     Options options;
     if (const int status = parseCommandLine(argc, argv, options); status != kContinue) {
         return status;
@@ -208,5 +207,20 @@ int main(int argc, char** argv) {
         QMetaObject::invokeMethod(&app, &QCoreApplication::quit, Qt::QueuedConnection);
     }
     QuitSignals::startedUp();
-    return app.exec();
+    const int status = app.exec();
+    // Nothing else could tell: the window has said it on standard error.
+    return window.changesLostAtEnd() ? 1 : status;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QuitSignals::catchThem();
+    // A file-size limit makes a write fail with a reason to say, instead of ending the program
+    // before it could say that the recovery copy was not written.
+    std::signal(SIGXFSZ, SIG_IGN);
+    const int status = run(argc, argv);
+    // A run a signal ended, cleaned up by now, ends by that signal, whichever way it went.
+    QuitSignals::endByTheSignal();
+    return status;
 }

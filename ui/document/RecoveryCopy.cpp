@@ -2,7 +2,6 @@
 
 #include "FileIo.h"
 #include "IconCodec.h"
-#include "IconDatabase.h"
 #include "LocalFileSystem.h"
 #include "QImageIconCanvas.h"
 #include "QtStrings.h"
@@ -15,23 +14,11 @@
 #include <sys/stat.h>
 
 #include <map>
-#include <string_view>
 
 namespace {
 
-// The copy's layout: magic, model, the name's length and bytes, then the payload as the
-// calculator reads it.
-constexpr std::string_view kMagic = "KSRECOV1";
-constexpr std::size_t kModelOffset = kMagic.size();
-constexpr std::size_t kNameLengthOffset = kModelOffset + 1;
-constexpr std::size_t kNameOffset = kNameLengthOffset + 2;
-static_assert(kNameOffset == 11);
-constexpr std::uint8_t kTi89 = 89;
-constexpr std::uint8_t kTi92Plus = 92;
 // Far above the largest database (32,767 records with the longest comments).
 constexpr std::size_t kMaxCopyBytes = 64u << 20;
-
-constexpr std::string_view kDamaged = "is damaged";
 
 } // namespace
 
@@ -138,14 +125,14 @@ void RecoveryCopy::workDone() {
     }
 }
 
-void RecoveryCopy::writeNow() {
+QString RecoveryCopy::writeNow() {
     if (kept_) {
-        return;
+        return {};
     }
     delay_.stop();
     watcher_.waitForFinished();
     wanted_ = Wanted::Nothing;
-    perform(filePath(), Wanted::Write, source_(), *pictures_);
+    return perform(filePath(), Wanted::Write, source_(), *pictures_);
 }
 
 void RecoveryCopy::removeNow() {
@@ -185,49 +172,11 @@ QString RecoveryCopy::perform(const QString& path, Wanted wanted, const Snapshot
     return {};
 }
 
-std::vector<std::uint8_t> RecoveryCopy::encode(const Snapshot& snapshot,
-                                               const std::vector<IconBitmap>& bitmaps) {
-    IconDatabase db;
-    db.dbName = snapshot.name;
-    db.targetModel = snapshot.model;
-    (void)db.appendEntries(snapshot.entries);
-    std::vector<std::uint8_t> bytes(kMagic.begin(), kMagic.end());
-    bytes.push_back(snapshot.model == TargetModel::Ti89 ? kTi89 : kTi92Plus);
-    const std::size_t nameLength = std::min<std::size_t>(snapshot.name.size(), 0xFFFF);
-    bytes.push_back(static_cast<std::uint8_t>(nameLength >> 8));
-    bytes.push_back(static_cast<std::uint8_t>(nameLength & 0xFF));
-    bytes.insert(bytes.end(), snapshot.name.begin(), snapshot.name.begin() + nameLength);
-    const std::vector<std::uint8_t> payload = writePayload(db, bitmaps);
-    bytes.insert(bytes.end(), payload.begin(), payload.end());
-    return bytes;
-}
-
-Result<RecoveryCopy::Recovered> RecoveryCopy::decode(std::span<const std::uint8_t> bytes) {
-    if (bytes.size() < kNameOffset || !std::equal(kMagic.begin(), kMagic.end(), bytes.begin()) ||
-        (bytes[kModelOffset] != kTi89 && bytes[kModelOffset] != kTi92Plus)) {
-        return failure(std::string(kDamaged), FailureKind::NotADatabase);
-    }
-    const std::size_t nameLength =
-        std::size_t{bytes[kNameLengthOffset]} << 8 | bytes[kNameLengthOffset + 1];
-    if (bytes.size() < kNameOffset + nameLength) {
-        return failure(std::string(kDamaged), FailureKind::NotADatabase);
-    }
-    Recovered recovered;
-    recovered.model = bytes[kModelOffset] == kTi89 ? TargetModel::Ti89 : TargetModel::Ti92PlusV200;
-    recovered.name.assign(bytes.begin() + kNameOffset, bytes.begin() + kNameOffset + nameLength);
-    Result<std::vector<PayloadRecord>> records = readPayload(bytes, kNameOffset + nameLength);
-    if (!records) {
-        return failure(std::string(kDamaged) + ": " + records.error(), FailureKind::NotADatabase);
-    }
-    recovered.records = std::move(*records);
-    return recovered;
-}
-
 Result<RecoveryCopy::Recovered> RecoveryCopy::read(const QString& dir) {
     LocalFileSystem files;
     const Result<std::vector<std::uint8_t>> bytes = files.readFile(filePath(dir), kMaxCopyBytes);
     if (!bytes) {
         return bytes.failure();
     }
-    return decode(*bytes);
+    return RecoveryCopyFormat::decode(*bytes);
 }

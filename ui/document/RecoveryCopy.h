@@ -1,9 +1,8 @@
 #pragma once
 
-#include "IconEntry.h"
-#include "Payload.h"
+#include "RecoveryCopyFormat.h"
 #include "Result.h"
-#include "TargetModel.h"
+#include "ScratchFiles.h"
 
 #include <QFutureWatcher>
 #include <QObject>
@@ -26,23 +25,13 @@
 class RecoveryCopy : public QObject {
     Q_OBJECT
 public:
-    static constexpr const char* kFileName = "recovery-copy.ksr";
+    static constexpr const char* kFileName = ScratchFiles::kRecoveryCopy;
     // How long after a change the copy is written at the latest, the write itself aside;
     // changes that come meanwhile go in together.
     static constexpr int kDelayMs = 250;
 
-    // What the copy keeps of a database.
-    struct Snapshot {
-        std::string name;
-        TargetModel model = TargetModel::Ti92PlusV200;
-        std::vector<IconEntry> entries; // their pictures are read when the copy is written
-    };
-    // A copy read back: the pixels of each record stand for its picture.
-    struct Recovered {
-        std::string name;
-        TargetModel model = TargetModel::Ti92PlusV200;
-        std::vector<PayloadRecord> records;
-    };
+    using Snapshot = RecoveryCopyFormat::Snapshot;
+    using Recovered = RecoveryCopyFormat::Recovered;
 
     // dir is the scratch folder; source gives the database as it is now, on the GUI thread.
     RecoveryCopy(QString dir, std::function<Snapshot()> source, QObject* parent = nullptr);
@@ -53,8 +42,9 @@ public:
     // written. The copy is written, or removed when there are none, within kDelayMs.
     void update(bool unwritten);
     // The same at once, on the calling thread, after any write under way: for the end of a
-    // run, a signal included.
-    void writeNow();
+    // run, a signal included. Returns why the write failed (the system's reason), empty when it
+    // worked: nothing later would say it.
+    [[nodiscard]] QString writeNow();
     void removeNow();
     // Leaves the copy on disk as it is from now on, for a later start to offer.
     void keepAsItIs();
@@ -63,11 +53,14 @@ public:
     static QString filePath(const QString& dir);
     // Reads the copy in dir; fails with a predicate behind the copy's path.
     static Result<Recovered> read(const QString& dir);
-    // The copy's bytes for a database whose pictures are already read, bitmaps[k] for entry
-    // k + 1; and back.
+    // The copy's bytes for a database whose pictures are already read, and back.
     static std::vector<std::uint8_t> encode(const Snapshot& snapshot,
-                                            const std::vector<IconBitmap>& bitmaps);
-    static Result<Recovered> decode(std::span<const std::uint8_t> bytes);
+                                            const std::vector<IconBitmap>& bitmaps) {
+        return RecoveryCopyFormat::encode(snapshot, bitmaps);
+    }
+    static Result<Recovered> decode(std::span<const std::uint8_t> bytes) {
+        return RecoveryCopyFormat::decode(bytes);
+    }
 
 signals:
     // A write failed; why is the system's reason. Said once until a write works again.

@@ -835,6 +835,10 @@ Ein Absturz würde sie jetzt verlieren; schaffen Sie dort Platz.</translation>
         <source>Create as</source>
         <translation>Erstellen als</translation>
     </message>
+    <message>
+        <source>The changes &quot;Create!&quot; has not written are lost: the copy that would keep them cannot be written to %1: %2.</source>
+        <translation>Die Änderungen, die „Erstellen!“ nicht geschrieben hat, sind verloren: Die Kopie, die sie sichern würde, kann nicht nach %1 geschrieben werden: %2.</translation>
+    </message>
 </context>
 <context>
     <name>PageWidgets</name>

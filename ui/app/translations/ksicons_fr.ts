@@ -835,6 +835,10 @@ Un plantage maintenant les perdrait ; libérez de la place à cet endroit.</tran
         <source>Create as</source>
         <translation>Créer sous</translation>
     </message>
+    <message>
+        <source>The changes &quot;Create!&quot; has not written are lost: the copy that would keep them cannot be written to %1: %2.</source>
+        <translation>Les modifications que « Créer ! » n&apos;a pas écrites sont perdues : la copie qui les garderait ne peut pas être écrite dans %1 : %2.</translation>
+    </message>
 </context>
 <context>
     <name>PageWidgets</name>
