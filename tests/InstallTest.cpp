@@ -19,6 +19,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <csignal>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -540,8 +542,9 @@ TEST_P(InstalledWizard, WorksInTheDocumentsFolder) {
     ASSERT_TRUE(QFileInfo(lock).isFile() && !QFileInfo::exists(scratch)) << "never started up";
     wizard.terminate();
     ASSERT_TRUE(wizard.waitForFinished(60000));
-    EXPECT_EQ(wizard.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(wizard.exitCode(), 0) << wizard.readAllStandardError().toStdString();
+    // Ended by the very signal, once it cleaned up.
+    EXPECT_EQ(wizard.exitStatus(), QProcess::CrashExit);
+    EXPECT_EQ(wizard.exitCode(), SIGTERM) << wizard.readAllStandardError().toStdString();
 
     EXPECT_TRUE(QFileInfo(folder).isDir());
     EXPECT_FALSE(QFileInfo::exists(scratch));
@@ -605,7 +608,9 @@ TEST_F(ReadOnlyCopy, TheWizardRefusesAScratchFolderThatIsALink) {
     wizard.terminate();
     ASSERT_TRUE(wizard.waitForFinished(60000));
     said += wizard.readAllStandardError();
-    EXPECT_EQ(wizard.exitCode(), 1);
+    // The refusal's box was up: the signal ends it, by the signal.
+    EXPECT_EQ(wizard.exitStatus(), QProcess::CrashExit);
+    EXPECT_EQ(wizard.exitCode(), SIGTERM);
     EXPECT_TRUE(said.contains(refusal)) << said.toStdString();
     EXPECT_EQ(filesUnder(users), usersFiles);
     for (const QString& file : usersFiles) {

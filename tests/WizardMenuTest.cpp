@@ -1,6 +1,7 @@
 // The menu bar, the working folder's line, "Create as…" and what "Done!" offers.
 #include "IconFileReader.h"
 #include "LocalFileSystem.h"
+#include "PlainText.h"
 #include "TestFiles.h"
 #include "Translations.h"
 #include "UserSettings.h"
@@ -234,7 +235,8 @@ TEST_F(WizardMenuTest, TheFolderLineNamesTheWorkingFolderAndOpensIt) {
     start();
     auto* line = form->findChild<WorkingFolderLine*>();
     ASSERT_NE(line, nullptr);
-    EXPECT_EQ(widget("workingFolderPath")->toolTip(), QDir::toNativeSeparators(programDir.path()));
+    EXPECT_EQ(widget("workingFolderPath")->toolTip(),
+              plaintext::toolTip(QDir::toNativeSeparators(programDir.path())));
     form->show();
     // Cut in its middle when it is longer than the line, never at its end.
     const QString shown = line->shownPath();
