@@ -222,7 +222,7 @@ TEST_F(DatabaseFilesTest, NoToTheOverwriteQuestionKeepsTheFileAndRunsNothing) {
     testfiles::write(at("temp.bdd"), QByteArray(5000, 'x'));
 
     EXPECT_EQ(create(), Outcome::Declined);
-    EXPECT_EQ(lastMessage(), "games.9xy already exists.\nOverwrite existing file?");
+    EXPECT_EQ(lastMessage(), at("games.9xy") + " already exists.\nOverwrite existing file?");
     EXPECT_TRUE(dialogs.shown.back().question);
     EXPECT_EQ(dialogs.shown.back().icon, Icon::Question);
     EXPECT_EQ(testfiles::read(at("games.9xy")), "precious");

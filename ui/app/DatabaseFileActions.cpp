@@ -52,7 +52,8 @@ DatabaseFileActions::CreateOutcome DatabaseFileActions::createDatabaseFileAs(Ico
 }
 
 QString DatabaseFileActions::createForSending(IconCanvas& canvas) {
-    const QString target = QDir(scratch_).filePath(QFileInfo(creator_.targetPath(db_)).fileName());
+    const QString target = QDir(scratch_).filePath(QLatin1String(ScratchFiles::kSending) +
+                                                   toQString(traitsOf(db_.targetModel).extension));
     // A file left by an earlier Send is the scratch folder's own, replaced without a question.
     files_.remove(target);
     return create(canvas, AfterCreating::Nothing, target, false, Purpose::Sending) ==

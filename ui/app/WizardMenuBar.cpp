@@ -34,6 +34,13 @@ void showKey(QAction* action, const QKeySequence& key) {
     action->setShortcutContext(Qt::WidgetShortcut);
 }
 
+// The desktop's keys for key, or fallback where the platform has none (a desktop without a key
+// for Save As, the offscreen platform).
+QList<QKeySequence> keysOr(QKeySequence::StandardKey key, const QKeySequence& fallback) {
+    const QList<QKeySequence> keys = QKeySequence::keyBindings(key);
+    return keys.isEmpty() ? QList<QKeySequence>{fallback} : keys;
+}
+
 } // namespace
 
 WizardMenuBar::WizardMenuBar(QWidget* window, QUndoStack& undoStack, UserDialogs& dialogs,
@@ -65,14 +72,15 @@ WizardMenuBar::WizardMenuBar(QWidget* window, QUndoStack& undoStack, UserDialogs
         mirror(fileMenu_, tr("&Create!"), kCreateButton, "createMenuAction", QKeySequence::Save);
     createAsAction_ = fileMenu_->addAction(tr("Create &as…"));
     createAsAction_->setObjectName(QStringLiteral("createAsAction"));
-    createAsAction_->setShortcuts(QKeySequence::SaveAs);
+    createAsAction_->setShortcuts(
+        keysOr(QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)));
     // On every page, so that the key works wherever the focus is.
     window->addAction(createAsAction_);
     connect(createAsAction_, &QAction::triggered, this, &WizardMenuBar::createAsRequested);
     fileMenu_->addSeparator();
     exitAction_ = fileMenu_->addAction(tr("E&xit"));
     exitAction_->setObjectName(QStringLiteral("exitAction"));
-    exitAction_->setShortcuts(QKeySequence::Quit);
+    exitAction_->setShortcuts(keysOr(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
     window->addAction(exitAction_);
     connect(exitAction_, &QAction::triggered, window, &QWidget::close);
     connect(fileMenu_, &QMenu::aboutToShow, this, &WizardMenuBar::refresh);
