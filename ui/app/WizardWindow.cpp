@@ -191,8 +191,11 @@ void WizardWindow::connectPages() {
     // A recent database, chosen on the start page or in the menu from any page, comes as a drop.
     connect(startPage_, &WizardPage::filesDropped, this,
             [this](const QStringList& paths) { openDatabase(paths.constFirst()); });
-    connect(setupPage_, &WizardPage::filesDropped, this, &WizardWindow::openDroppedDatabase);
-    connect(explorerPage_, &WizardPage::filesDropped, this, &WizardWindow::openDroppedDatabase);
+    for (WizardPage* p :
+         {static_cast<WizardPage*>(setupPage_), static_cast<WizardPage*>(explorerPage_)}) {
+        p->acceptDroppedFiles(&StartPage::isCalculatorFile);
+        connect(p, &WizardPage::filesDropped, this, &WizardWindow::openDroppedDatabase);
+    }
     connect(summaryPage_, &WizardPage::filesDropped, this, &WizardWindow::dropOnSummary);
     for (WizardPage* p :
          {static_cast<WizardPage*>(startPage_), static_cast<WizardPage*>(summaryPage_)}) {
