@@ -17,6 +17,8 @@
 class ScratchFiles {
 public:
     static constexpr const char* kPayload = "temp.bdd";
+    // The calculator file Send makes of unwritten changes, with the model's extension.
+    static constexpr const char* kSending = "sending";
     static constexpr const char* kParked = "temp2.bdd"; // an older "ksicons" file, parked
     // The copy of unwritten changes, which outlives the run on purpose.
     static constexpr const char* kRecoveryCopy = "recovery-copy.ksr";

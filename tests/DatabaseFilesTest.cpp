@@ -120,13 +120,16 @@ protected:
         dialogs.files.push_back(path);
         DatabaseFileActions actions(into, dialogs, files, runner, programDir.path(),
                                     at("ttbin2oth"), scratch);
-        DatabaseFileActions::ReadOutcome outcome = actions.readDatabaseFile(canvas);
+        // As Merge reads it: an open at start-up reads the same into the empty database.
+        DatabaseFileActions::ReadOutcome outcome =
+            actions.readDatabaseFile(canvas, DatabaseFileActions::Reading::Merge);
+        const int firstNew = into.entryCount() + 1;
         // What the window's command makes of it.
         if (outcome.name) {
             into.dbName = *outcome.name;
         }
         if (outcome.kind == Kind::Read) {
-            EXPECT_TRUE(into.appendEntries(outcome.entries).has_value());
+            EXPECT_EQ(into.appendEntries(outcome.entries), firstNew);
             into.targetModel = outcome.model.value_or(into.targetModel);
         }
         return outcome;
@@ -219,7 +222,7 @@ TEST_F(DatabaseFilesTest, NoToTheOverwriteQuestionKeepsTheFileAndRunsNothing) {
     testfiles::write(at("temp.bdd"), QByteArray(5000, 'x'));
 
     EXPECT_EQ(create(), Outcome::Declined);
-    EXPECT_EQ(lastMessage(), "games.9xy already exists.\nOverwrite existing file?");
+    EXPECT_EQ(lastMessage(), at("games.9xy") + " already exists.\nOverwrite existing file?");
     EXPECT_TRUE(dialogs.shown.back().question);
     EXPECT_EQ(dialogs.shown.back().icon, Icon::Question);
     EXPECT_EQ(testfiles::read(at("games.9xy")), "precious");
@@ -384,7 +387,7 @@ TEST_F(DatabaseFilesTest, ReportsAPayloadFileThatCannotBeWritten) {
 
 TEST_F(DatabaseFilesTest, ACancelledDialogChangesNothing) {
     DatabaseFileActions actions(db, dialogs, files, runner, programDir.path(), at("ttbin2oth"));
-    const auto outcome = actions.readDatabaseFile(canvas);
+    const auto outcome = actions.readDatabaseFile(canvas, DatabaseFileActions::Reading::Merge);
     EXPECT_EQ(outcome.kind, Kind::Cancelled);
     EXPECT_FALSE(outcome.name.has_value());
     EXPECT_EQ(dialogs.filters, QStringList{"TI data (*.89y;*,9xy)|*.89y;*.9xy;*.v2y|"});

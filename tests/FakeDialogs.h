@@ -2,6 +2,7 @@
 
 #include "UserDialogs.h"
 
+#include <QFile>
 #include <QStringList>
 
 #include <deque>
@@ -78,7 +79,12 @@ public:
     }
     QStringList foldersShown; // what showFolder was given
     void showFolder(const QString& folder) override { foldersShown << folder; }
-    void sendToCalculator(const QString& filePath) override { sent << filePath; }
+    QList<QByteArray> sentBytes; // what each file sent held when it was sent
+    void sendToCalculator(const QString& filePath) override {
+        sent << filePath;
+        QFile file(filePath);
+        sentBytes << (file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
+    }
     QString receiveFromCalculator(const QString& folder) override {
         receivedInto << folder;
         if (received.empty()) {
@@ -179,11 +185,14 @@ public:
     // For askClosingDatabase: an empty queue asks Yes or No as a seam without the box does.
     std::deque<ClosingDatabase> closingDatabaseAnswers;
     QStringList closingDatabaseQuestions;
-    ClosingDatabase askClosingDatabase(const QString& text) override {
+    std::vector<Leaving> closingDatabaseLeavings;
+    ClosingDatabase askClosingDatabase(const QString& text,
+                                       Leaving leaving = Leaving::Closing) override {
         if (closingDatabaseAnswers.empty()) {
-            return UserDialogs::askClosingDatabase(text);
+            return UserDialogs::askClosingDatabase(text, leaving);
         }
         closingDatabaseQuestions << text;
+        closingDatabaseLeavings.push_back(leaving);
         const ClosingDatabase answer = closingDatabaseAnswers.front();
         closingDatabaseAnswers.pop_front();
         return answer;

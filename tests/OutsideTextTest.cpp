@@ -94,6 +94,10 @@ TEST(OutsideText, EveryBoxShowsItAsWritten) {
          }},
         {"askYesNo", [&](const QString& t) { (void)dialogs.askYesNo(t, Icon::Question); }},
         {"askClosingDatabase", [&](const QString& t) { (void)dialogs.askClosingDatabase(t); }},
+        {"askReplacingDatabase",
+         [&](const QString& t) {
+             (void)dialogs.askClosingDatabase(t, UserDialogs::Leaving::Replacing);
+         }},
         {"askRecovery", [&](const QString& t) { (void)dialogs.askRecovery(t); }},
     };
     for (const auto& [label, show] : boxes) {

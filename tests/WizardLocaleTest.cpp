@@ -156,7 +156,9 @@ public:
 TEST_P(WizardLanguage, TheWindowSpeaksTheLanguageOfTheLocale) {
     const Language& l = GetParam();
     visitEveryPage([&](int page, QWidget*) {
-        EXPECT_EQ(form->windowTitle(), QString::fromUtf8(l.title));
+        // Scripts find the window by the title's start; the file's name follows it.
+        EXPECT_TRUE(form->windowTitle().startsWith(QString::fromUtf8(l.title)))
+            << form->windowTitle().toStdString();
         if (page == 0) {
             EXPECT_EQ(text("Command1_0"), QString::fromUtf8(l.newDatabase));
         }

@@ -62,8 +62,11 @@ public:
     }
 };
 
-// What every page leaves enabled, as its own buttons and keys would work.
-const std::set<QString> kAlways = {"exitAction", "cableAction", "helpAction", "aboutAction"};
+// What every page leaves enabled, as its own buttons and keys would work: a database can be
+// started or opened from any page (with a remembered one, the recent list too).
+const std::set<QString> kAlways = {"exitAction",      "cableAction",   "helpAction",
+                                   "aboutAction",     "newMenuAction", "openMenuAction",
+                                   "recentMenuAction"};
 
 std::set<QString> with(std::set<QString> more) {
     more.insert(kAlways.begin(), kAlways.end());
@@ -79,9 +82,7 @@ TEST_F(WizardMenuTest, EachPageEnablesExactlyTheItemsItsButtonsAndKeysAllow) {
     start();
     // As opening the File menu reads the list again.
     widget<WizardMenuBar>("menuBar")->refresh();
-    EXPECT_EQ(enabledItems(),
-              with({"newMenuAction", "openMenuAction", "recentMenuAction", "receiveAction"}))
-        << "start";
+    EXPECT_EQ(enabledItems(), with({"receiveAction"})) << "start";
     EXPECT_EQ(calculatorTexts().first(), "Send to calculator…");
 
     click("Command1_0");
@@ -123,21 +124,22 @@ TEST_F(WizardMenuTest, ItemsPressTheirPagesButtonsAndShowTheirKeys) {
     start();
     const QString kept = calcFileOf("kept.9xy", 2, TargetModel::Ti92PlusV200);
     dialogs.files.push_back(kept);
-    EXPECT_EQ(action("openMenuAction")->shortcut(), QKeySequence(QStringLiteral("Alt+O")));
+    EXPECT_EQ(action("openMenuAction")->shortcut(), QKeySequence(QKeySequence::Open));
     action("openMenuAction")->trigger();
     EXPECT_EQ(visiblePage(), 2);
     EXPECT_EQ(form->database().entryCount(), 2);
     // A disabled item presses nothing, whatever calls it.
-    action("newMenuAction")->trigger();
-    EXPECT_EQ(visiblePage(), 2);
+    action("deleteMenuAction")->trigger();
+    EXPECT_EQ(form->database().entryCount(), 2);
 
     struct Key {
         const char* item;
         const char* key;
     };
-    for (const Key& k : std::vector<Key>{{"newMenuAction", "Alt+N"},
+    // The desktop's keys for New, Open, Save (Create!), Save As and Quit; the pages' Alt keys.
+    for (const Key& k : std::vector<Key>{{"newMenuAction", "Ctrl+N"},
                                          {"mergeMenuAction", "Alt+M"},
-                                         {"createMenuAction", "Alt+C"},
+                                         {"createMenuAction", "Ctrl+S"},
                                          {"createAsAction", "Ctrl+Shift+S"},
                                          {"exitAction", "Ctrl+Q"},
                                          {"addMenuAction", "Alt+A"},

@@ -122,6 +122,13 @@ TEST_F(WizardSafetyNet, EveryChangeIsUndoneAndRedoneWhole) {
              t.click("Command5_1");
          },
          2},
+        {"change of name and model",
+         [](WizardSafetyNet& t) {
+             t.click("Command3_1");
+             t.type("Text1", "renamed");
+             t.widget<QRadioButton>("Option1_1")->setChecked(true);
+             t.click("Command2");
+         }},
         {"merge of the same model",
          [](WizardSafetyNet& t) {
              t.dialogs.files.push_back(t.calcFileOf("same.9xy", 2, TargetModel::Ti92PlusV200));
@@ -299,6 +306,27 @@ TEST_F(WizardSafetyNet, ClosingAsksExactlyWhenChangesAreNotWritten) {
          {},
          false,
          true},
+        {"a file opened, then its model changed",
+         [](WizardSafetyNet& t) {
+             t.dialogs.files.push_back(t.calcFileOf("o.9xy", 3, TargetModel::Ti92PlusV200));
+             t.click("Command1_1");
+             t.click("Command3_1");
+             t.widget<QRadioButton>("Option1_1")->setChecked(true);
+             t.click("Command2");
+         },
+         {false},
+         true,
+         false},
+        {"the setup page passed again without a change",
+         [](WizardSafetyNet& t) {
+             t.dialogs.files.push_back(t.calcFileOf("o.9xy", 3, TargetModel::Ti92PlusV200));
+             t.click("Command1_1");
+             t.click("Command3_1");
+             t.click("Command2");
+         },
+         {},
+         false,
+         true},
     };
     for (const CloseCase& c : cases) {
         SCOPED_TRACE(c.label);
@@ -471,4 +499,29 @@ TEST_F(WizardSafetyNet, CreateOfCommentsLongerThanTheModelHoldsAsksFirst) {
         }
         form.reset();
     }
+}
+
+// A rename through Change is a step of its own: undoing and redoing a Merge before it leaves it.
+TEST_F(WizardSafetyNet, ARenameSurvivesTheUndoAndRedoOfAMergeBeforeIt) {
+    threeIcons();
+    dialogs.files.push_back(calcFileOf("more.89y", 2, TargetModel::Ti89));
+    click("Command3_4");
+    click("Command3_1");
+    type("Text1", "renamed");
+    click("Command2");
+    EXPECT_EQ(form->database().dbName, "renamed");
+    EXPECT_EQ(form->database().targetModel, TargetModel::Ti89);
+
+    undo(); // the rename
+    EXPECT_EQ(form->database().dbName, "db");
+    undo(); // the merge, and the model it brought
+    EXPECT_EQ(form->database().entryCount(), 3);
+    EXPECT_EQ(form->database().targetModel, TargetModel::Ti92PlusV200);
+    EXPECT_EQ(text("Text2_0"), "db");
+    redo();
+    redo();
+    EXPECT_EQ(form->database().entryCount(), 5);
+    EXPECT_EQ(form->database().dbName, "renamed");
+    EXPECT_EQ(text("Text2_0"), "renamed");
+    EXPECT_EQ(text("Text1"), "renamed");
 }

@@ -9,6 +9,8 @@
 #include <QCloseEvent>
 #include <QUndoStack>
 
+#include <optional>
+
 namespace {
 
 class WizardWindowTest : public WizardDriver {};
@@ -297,33 +299,154 @@ TEST_F(WizardWindowTest, AReceivedDatabaseIsOpenedOnTheStartPageAndMergedOnTheSu
     EXPECT_EQ(text("Text2_2"), "2");
 }
 
-TEST_F(WizardWindowTest, SendingFromTheSummaryCreatesTheFileFirstWhenChangesAreNotWritten) {
+TEST_F(WizardWindowTest, SendingUnwrittenChangesLeavesTheWorkingFolderAlone) {
     start();
     newDatabase("games", true);
     pageAction(*form, "Frame1_2", "sendAction")->trigger();
     EXPECT_EQ(dialogs.texts().last(), "Empty database");
     EXPECT_TRUE(dialogs.sent.isEmpty()) << "nothing made, nothing sent";
 
+    // Unwritten changes go out in a file of the scratch folder, asking nothing, and stay
+    // unwritten; the working folder gets no file.
     addIcon(picture("a.png", {{0, 0}}), "a", "x");
     const std::size_t shown = dialogs.shown.size();
     pageAction(*form, "Frame1_2", "sendAction")->trigger();
-    EXPECT_EQ(dialogs.sent, QStringList{at("games.89y")});
-    EXPECT_TRUE(testfiles::readCalcFile(at("games.89y")));
-    EXPECT_EQ(dialogs.shown.size(), shown) << "no Done box: the Send dialog follows at once";
-    EXPECT_FALSE(form->hasUnsavedChanges());
+    ASSERT_EQ(dialogs.sent.size(), 1);
+    EXPECT_NE(dialogs.sent[0], at("games.89y"));
+    EXPECT_FALSE(QFileInfo::exists(dialogs.sent[0])) << "the sent file goes with the dialog";
+    EXPECT_FALSE(QFileInfo::exists(at("games.89y")));
+    EXPECT_EQ(dialogs.shown.size(), shown) << "no box: the Send dialog follows at once";
+    EXPECT_TRUE(form->hasUnsavedChanges());
+    const QString sentFile = pictures.filePath("sent.89y");
+    testfiles::write(sentFile, dialogs.sentBytes[0]);
+    EXPECT_EQ(IconFileReader::read(sentFile)->records.size(), 1u);
 
-    // Written already: sent as it is, without asking to overwrite it.
+    // Written by Create!: that very file is sent, without asking to overwrite it.
+    click("Command3_0");
+    ASSERT_TRUE(QFileInfo::exists(at("games.89y")));
+    const std::size_t created = dialogs.shown.size();
     pageAction(*form, "Frame1_2", "sendAction")->trigger();
-    EXPECT_EQ(dialogs.sent.size(), 2);
-    EXPECT_EQ(dialogs.shown.size(), shown);
+    EXPECT_EQ(dialogs.sent.last(), at("games.89y"));
+    EXPECT_EQ(dialogs.shown.size(), created);
 
-    // A change, and an existing file the user keeps: nothing is sent.
+    // A change after it: the scratch file again, and the file Create! wrote stays as it was.
+    const QByteArray written = testfiles::read(at("games.89y"));
     addIcon(picture("b.png", {{1, 1}}), "b", "y");
-    pageAction(*form, "Frame1_2", "sendAction")->trigger(); // "Overwrite?" answered No
-    EXPECT_EQ(dialogs.texts().last(), "games.89y already exists.\nOverwrite existing file?");
-    EXPECT_EQ(dialogs.sent.size(), 2);
-    dialogs.answers.push_back(true);
     pageAction(*form, "Frame1_2", "sendAction")->trigger();
-    EXPECT_EQ(dialogs.sent.size(), 3);
-    EXPECT_EQ(IconFileReader::read(at("games.89y"))->records.size(), 2u);
+    EXPECT_NE(dialogs.sent.last(), at("games.89y"));
+    EXPECT_EQ(testfiles::read(at("games.89y")), written);
+    testfiles::write(sentFile, dialogs.sentBytes.last());
+    EXPECT_EQ(IconFileReader::read(sentFile)->records.size(), 2u);
+    EXPECT_EQ(dialogs.shown.size(), created) << "no overwrite question";
+}
+
+namespace {
+
+QAction* windowAction(WizardWindow& form, const char* name) {
+    return form.findChild<QAction*>(QString::fromLatin1(name));
+}
+
+} // namespace
+
+// New and Open take the database's place from the summary and the explorer as from the start
+// page; with unwritten changes they ask first, as closing does, and do only what the answer says.
+TEST_F(WizardWindowTest, NewAndOpenWorkFromEveryPageAndAskAboutUnwrittenChanges) {
+    using Answer = UserDialogs::ClosingDatabase;
+    struct Case {
+        const char* label;
+        bool onExplorer;
+        bool changed;
+        std::optional<Answer> answer; // to the question, when there are changes
+        bool open;                    // Open Database…, else New Database
+    };
+    const std::vector<Case> cases = {
+        {"new from the summary", false, false, {}, false},
+        {"new from the explorer", true, false, {}, false},
+        {"open from the summary", false, false, {}, true},
+        {"open from the explorer", true, false, {}, true},
+        {"new with changes, cancelled", false, true, Answer::Cancel, false},
+        {"open with changes, cancelled", true, true, Answer::Cancel, true},
+        {"new with changes, discarded", true, true, Answer::CloseWithoutCreating, false},
+        {"open with changes, discarded", false, true, Answer::CloseWithoutCreating, true},
+        {"open with changes, created first", false, true, Answer::CreateAndClose, true},
+    };
+    const QString kept = calcFileOf("kept.9xy", 3, TargetModel::Ti92PlusV200);
+    const QString other = calcFileOf("other.89y", 2, TargetModel::Ti89);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        QFile::remove(at("kept.9xy"));
+        start();
+        dialogs.files.push_back(kept);
+        click("Command1_1");
+        if (c.changed) {
+            addIcon(picture("a.png", {{0, 0}}), "a", "x");
+        }
+        if (c.onExplorer) {
+            click("Command3_3");
+        }
+        const int page = visiblePage();
+        const QStringList asked = dialogs.closingDatabaseQuestions;
+        if (c.answer) {
+            dialogs.closingDatabaseAnswers.push_back(*c.answer);
+        }
+        if (c.open) {
+            dialogs.files.push_back(other);
+        }
+        windowAction(*form, c.open ? "openMenuAction" : "newMenuAction")->trigger();
+        EXPECT_EQ(dialogs.closingDatabaseQuestions.size(), asked.size() + (c.changed ? 1 : 0));
+        if (c.changed) {
+            EXPECT_EQ(dialogs.closingDatabaseLeavings.back(), UserDialogs::Leaving::Replacing);
+        }
+        if (c.answer == Answer::Cancel) {
+            EXPECT_EQ(visiblePage(), page);
+            EXPECT_EQ(form->database().entryCount(), 4);
+            EXPECT_TRUE(form->hasUnsavedChanges());
+            dialogs.files.clear();
+            form.reset();
+            continue;
+        }
+        if (c.answer == Answer::CreateAndClose) {
+            EXPECT_EQ(IconFileReader::read(at("kept.9xy"))->records.size(), 4u)
+                << "written before the database went";
+        }
+        if (c.open) {
+            EXPECT_EQ(visiblePage(), 2);
+            EXPECT_EQ(form->database().entryCount(), 2);
+            EXPECT_EQ(form->database().dbName, "other");
+            EXPECT_EQ(form->database().targetModel, TargetModel::Ti89);
+        } else {
+            EXPECT_EQ(visiblePage(), 1);
+            EXPECT_EQ(text("Text1"), "ksicons");
+            click("Command2");
+            EXPECT_EQ(visiblePage(), 2);
+            EXPECT_EQ(form->database().entryCount(), 0);
+            EXPECT_EQ(form->database().dbName, "ksicons");
+        }
+        EXPECT_FALSE(form->hasUnsavedChanges());
+        EXPECT_FALSE(form->undoStack().canUndo()) << "a new start, with nothing to undo";
+        EXPECT_EQ(text("Text2_2"), QString::number(form->database().entryCount()));
+        form.reset();
+    }
+}
+
+// The title keeps the program's name first, then the file the database is written to, with a
+// mark while changes are unwritten; a database dropped on the explorer takes the window's place.
+TEST_F(WizardWindowTest, TheTitleNamesTheFileAndMarksUnwrittenChanges) {
+    start();
+    EXPECT_EQ(form->windowTitle(), "Database Wizard for Kestrane");
+    dialogs.files.push_back(calcFileOf("games.9xy", 2, TargetModel::Ti92PlusV200));
+    click("Command1_1");
+    EXPECT_EQ(form->windowTitle(), "Database Wizard for Kestrane - games.9xy [*]");
+    EXPECT_FALSE(form->isWindowModified());
+    addIcon(picture("a.png", {{0, 0}}), "a", "x");
+    EXPECT_TRUE(form->isWindowModified());
+    form->undoStack().undo();
+    EXPECT_FALSE(form->isWindowModified());
+
+    click("Command3_3");
+    dialogs.closingDatabaseAnswers.push_back(UserDialogs::ClosingDatabase::CloseWithoutCreating);
+    drop("Frame1_4", {calcFileOf("tools.89y", 1, TargetModel::Ti89)});
+    EXPECT_EQ(visiblePage(), 2);
+    EXPECT_EQ(form->database().entryCount(), 1);
+    EXPECT_EQ(form->windowTitle(), "Database Wizard for Kestrane - tools.89y [*]");
 }

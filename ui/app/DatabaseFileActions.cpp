@@ -51,10 +51,21 @@ DatabaseFileActions::CreateOutcome DatabaseFileActions::createDatabaseFileAs(Ico
     return create(canvas, AfterCreating::OfferSending, path, path != chosen.filePath());
 }
 
+QString DatabaseFileActions::createForSending(IconCanvas& canvas) {
+    const QString target = QDir(scratch_).filePath(QLatin1String(ScratchFiles::kSending) +
+                                                   toQString(traitsOf(db_.targetModel).extension));
+    // A file left by an earlier Send is the scratch folder's own, replaced without a question.
+    files_.remove(target);
+    return create(canvas, AfterCreating::Nothing, target, false, Purpose::Sending) ==
+                   CreateOutcome::Created
+               ? target
+               : QString();
+}
+
 DatabaseFileActions::CreateOutcome DatabaseFileActions::create(IconCanvas& canvas,
                                                                AfterCreating after,
                                                                const QString& target,
-                                                               bool askOverwrite) {
+                                                               bool askOverwrite, Purpose purpose) {
     if (db_.entryCount() == 0) {
         dialogs_.message(Messages::emptyDatabase(), UserDialogs::Icon::Information);
         return CreateOutcome::Refused;
@@ -71,13 +82,17 @@ DatabaseFileActions::CreateOutcome DatabaseFileActions::create(IconCanvas& canva
         return fail(written.error());
     }
     if (askOverwrite && QFileInfo::exists(target) &&
-        !dialogs_.askYesNo(Messages::overwrite(QFileInfo(target).fileName()),
-                           UserDialogs::Icon::Question)) {
+        !dialogs_.askYesNo(
+            Messages::overwrite(QDir::toNativeSeparators(QFileInfo(target).absoluteFilePath())),
+            UserDialogs::Icon::Question)) {
         return CreateOutcome::Declined;
     }
     const Result<DatabaseCreator::Created> created = creator_.convertAndInstall(db_, target);
     if (!created) {
         return fail(created.error());
+    }
+    if (purpose == Purpose::Sending) {
+        return CreateOutcome::Created;
     }
     if (onCreated_) {
         onCreated_();
@@ -136,7 +151,8 @@ void DatabaseFileActions::offerAfterDone(const QString& target) {
     }
 }
 
-DatabaseFileActions::ReadOutcome DatabaseFileActions::readDatabaseFile(IconCanvas& canvas) {
+DatabaseFileActions::ReadOutcome DatabaseFileActions::readDatabaseFile(IconCanvas& canvas,
+                                                                       Reading reading) {
     UserDialogs::FileChoice choice;
     choice.filter = QCoreApplication::translate("DatabaseFileActions", kDatabaseFilter);
     choice.preselected = 1;
@@ -145,16 +161,17 @@ DatabaseFileActions::ReadOutcome DatabaseFileActions::readDatabaseFile(IconCanva
     if (path.isEmpty()) {
         return {};
     }
-    return readDatabaseFile(path, canvas);
+    return readDatabaseFile(path, canvas, reading);
 }
 
-DatabaseFileActions::ReadOutcome DatabaseFileActions::readDatabaseFile(const QString& path,
-                                                                       IconCanvas& canvas) {
+DatabaseFileActions::ReadOutcome
+DatabaseFileActions::readDatabaseFile(const QString& path, IconCanvas& canvas, Reading reading) {
     ReadOutcome outcome;
     outcome.kind = ReadOutcome::Kind::Rejected;
     outcome.path = path;
+    const bool opening = reading == Reading::Open;
     // The name is taken before the file is tested, so a file that proves no database names it.
-    if (db_.dbName.empty()) {
+    if (opening || db_.dbName.empty()) {
         outcome.name = IconFileReader::databaseNameFromPath(path);
     }
     auto reject = [&](const QString& reason, UserDialogs::Icon icon) {
@@ -170,9 +187,9 @@ DatabaseFileActions::ReadOutcome DatabaseFileActions::readDatabaseFile(const QSt
         }
         return reject(toQString(file.error()), UserDialogs::Icon::None);
     }
-    const int first = db_.entryCount() + 1;
-    if (file->records.size() >
-        static_cast<std::size_t>(IconDatabase::kMaxEntries - db_.entryCount())) {
+    // Opened, the icons take the numbers from 1; merged, those after the database's.
+    const int first = opening ? 1 : db_.entryCount() + 1;
+    if (file->records.size() > static_cast<std::size_t>(IconDatabase::kMaxEntries - (first - 1))) {
         return reject(Messages::tooManyIcons(file->records.size(), IconDatabase::kMaxEntries),
                       UserDialogs::Icon::None);
     }
@@ -190,8 +207,10 @@ DatabaseFileActions::ReadOutcome DatabaseFileActions::readDatabaseFile(const QSt
                          UserDialogs::Icon::Critical);
         return outcome;
     }
-    if (path.endsWith(QLatin1String(kepttexts::kTi89PathEnding)) &&
-        db_.targetModel != TargetModel::Ti89) {
+    const bool ti89 = path.endsWith(QLatin1String(kepttexts::kTi89PathEnding));
+    if (opening) {
+        outcome.model = ti89 ? TargetModel::Ti89 : TargetModel::Ti92PlusV200;
+    } else if (ti89 && db_.targetModel != TargetModel::Ti89) {
         outcome.model = TargetModel::Ti89;
     }
     usersettings::rememberDatabase(path);

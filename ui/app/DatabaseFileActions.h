@@ -29,10 +29,14 @@ public:
         enum class Kind { Read, Cancelled, Rejected };
         Kind kind = Kind::Cancelled;
         QString path;                     // the file read
-        std::optional<std::string> name;  // the unnamed database's name, taken from the file
+        std::optional<std::string> name;  // the database's name, taken from the file (Open, or
+                                          // an unnamed database)
         std::vector<IconEntry> entries;   // to append, their pictures saved (Read)
-        std::optional<TargetModel> model; // a TI-89 file's, when it differs from the database's
+        std::optional<TargetModel> model; // Open: the file's; Merge: a TI-89 file's, when it
+                                          // differs from the database's
     };
+    // Open puts the file's icons in place of the database's; Merge appends them.
+    enum class Reading { Open, Merge };
 
     // folder receives the calculator files; scratch (folder when empty) the scratch files;
     // converter is the converter's path.
@@ -67,17 +71,23 @@ public:
     void abandonCreating() { creator_.abandon(); }
 
     // Asks for a file, then reads it as readDatabaseFile(path, ...) does.
-    ReadOutcome readDatabaseFile(IconCanvas& canvas);
-    // Reads the icons of the calculator file at path as entries to go behind the database's,
-    // all or none, and turns each into a scratch picture; the database is left as it is.
-    ReadOutcome readDatabaseFile(const QString& path, IconCanvas& canvas);
+    ReadOutcome readDatabaseFile(IconCanvas& canvas, Reading reading);
+    // Reads the icons of the calculator file at path as entries to go behind the database's
+    // (Merge) or in their place (Open), all or none, and turns each into a scratch picture; the
+    // database is left as it is.
+    ReadOutcome readDatabaseFile(const QString& path, IconCanvas& canvas, Reading reading);
+    // Writes the database's calculator file in the scratch folder, for sending: the working
+    // folder, the remembered databases and the unwritten changes stay as they are. Empty when
+    // it could not be written (a box has said why).
+    QString createForSending(IconCanvas& canvas);
 
 private:
     CreateOutcome fail(const std::string& firstLines);
     // Validates, encodes and writes the database to target; asks before replacing a file only
     // with askOverwrite (a save dialog has asked already).
+    enum class Purpose { Keeping, Sending };
     CreateOutcome create(IconCanvas& canvas, AfterCreating after, const QString& target,
-                         bool askOverwrite);
+                         bool askOverwrite, Purpose purpose = Purpose::Keeping);
     // "Done!" with what can follow: sending, the folder, writing over the opened file.
     void offerAfterDone(const QString& target);
 

@@ -48,6 +48,14 @@ QString Messages::closeWithoutCreating() {
     return tr("Close &without creating");
 }
 
+QString Messages::createAndContinue() {
+    return tr("&Create! and continue");
+}
+
+QString Messages::discardChanges() {
+    return tr("&Discard");
+}
+
 QString Messages::cancelClosing() {
     return tr("Cancel");
 }

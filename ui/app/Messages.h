@@ -27,6 +27,9 @@ public:
     static QString createAndClose();
     static QString closeWithoutCreating();
     static QString cancelClosing();
+    // The same question before another database takes the window's place.
+    static QString createAndContinue();
+    static QString discardChanges();
     // The copy of a database a run left unwritten.
     static QString recoveryQuestion(const QString& name, int icons);
     static QString restoreCopy();

@@ -252,12 +252,17 @@ QtUserDialogs::ClosingDrawing QtUserDialogs::askClosingDrawing() {
     return box.clickedButton() == discard ? ClosingDrawing::Discard : ClosingDrawing::KeepDrawing;
 }
 
-QtUserDialogs::ClosingDatabase QtUserDialogs::askClosingDatabase(const QString& text) {
+QtUserDialogs::ClosingDatabase QtUserDialogs::askClosingDatabase(const QString& text,
+                                                                 Leaving leaving) {
     QMessageBox box(parent_);
     prepare(box, text, Icon::Question);
-    QPushButton* create = box.addButton(Messages::createAndClose(), QMessageBox::AcceptRole);
+    const bool closing = leaving == Leaving::Closing;
+    QPushButton* create =
+        box.addButton(closing ? Messages::createAndClose() : Messages::createAndContinue(),
+                      QMessageBox::AcceptRole);
     QPushButton* close =
-        box.addButton(Messages::closeWithoutCreating(), QMessageBox::DestructiveRole);
+        box.addButton(closing ? Messages::closeWithoutCreating() : Messages::discardChanges(),
+                      QMessageBox::DestructiveRole);
     QPushButton* cancel = box.addButton(Messages::cancelClosing(), QMessageBox::RejectRole);
     create->setObjectName(QStringLiteral("createAndCloseButton"));
     close->setObjectName(QStringLiteral("closeWithoutCreatingButton"));

@@ -35,7 +35,8 @@ public:
     // Keep drawing (Escape).
     ClosingDrawing askClosingDrawing() override;
     // "Create! and close", "Close without creating", or "Cancel" (the default and Escape).
-    ClosingDatabase askClosingDatabase(const QString& text) override;
+    ClosingDatabase askClosingDatabase(const QString& text,
+                                       Leaving leaving = Leaving::Closing) override;
     // "Restore" (the default) or "Discard"; no Escape, so that only a click discards.
     Recovery askRecovery(const QString& text) override;
 

@@ -55,10 +55,14 @@ public:
     }
     // A box with Yes and No, No being the default; true for Yes.
     virtual bool askYesNo(const QString& text, Icon icon) = 0;
-    // What to do with changes "Create!" has not written when the window closes. A seam
-    // without such a box asks Yes or No: Yes closes without creating.
+    // What to do with changes "Create!" has not written when the window closes (Closing), or
+    // when another database is to take this one's place (Replacing: New, Open, a recent or
+    // dropped database). A seam without such a box asks Yes or No: Yes goes on without creating.
     enum class ClosingDatabase { CreateAndClose, CloseWithoutCreating, Cancel };
-    virtual ClosingDatabase askClosingDatabase(const QString& text) {
+    enum class Leaving { Closing, Replacing };
+    virtual ClosingDatabase askClosingDatabase(const QString& text,
+                                               Leaving leaving = Leaving::Closing) {
+        (void)leaving;
         return askYesNo(text, Icon::Question) ? ClosingDatabase::CloseWithoutCreating
                                               : ClosingDatabase::Cancel;
     }

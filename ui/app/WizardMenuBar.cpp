@@ -16,8 +16,6 @@
 namespace {
 
 // The page buttons the items stand for, by their object names.
-constexpr const char* kNewButton = "Command1_0";
-constexpr const char* kOpenButton = "Command1_1";
 constexpr const char* kCreateButton = "Command3_0";
 constexpr const char* kMergeButton = "Command3_4";
 constexpr const char* kAddButton = "Command3_2";
@@ -36,9 +34,17 @@ void showKey(QAction* action, const QKeySequence& key) {
     action->setShortcutContext(Qt::WidgetShortcut);
 }
 
+// The desktop's keys for key, or fallback where the platform has none (a desktop without a key
+// for Save As, the offscreen platform).
+QList<QKeySequence> keysOr(QKeySequence::StandardKey key, const QKeySequence& fallback) {
+    const QList<QKeySequence> keys = QKeySequence::keyBindings(key);
+    return keys.isEmpty() ? QList<QKeySequence>{fallback} : keys;
+}
+
 } // namespace
 
-WizardMenuBar::WizardMenuBar(QWidget* window, QUndoStack& undoStack, UserDialogs& dialogs)
+WizardMenuBar::WizardMenuBar(QWidget* window, QUndoStack& undoStack, UserDialogs& dialogs,
+                             WindowActions actions)
     : QMenuBar(window), window_(window), undoStack_(undoStack), dialogs_(dialogs) {
     setObjectName(QStringLiteral("menuBar"));
     setAccessibleName(tr("Menu bar"));
@@ -55,24 +61,26 @@ WizardMenuBar::WizardMenuBar(QWidget* window, QUndoStack& undoStack, UserDialogs
     // The menus' own Alt keys are letters that no page uses for a button.
     fileMenu_ = addMenu(tr("&File"));
     fileMenu_->setObjectName(QStringLiteral("fileMenu"));
-    mirror(fileMenu_, tr("&New Database"), kNewButton, "newMenuAction");
-    mirror(fileMenu_, tr("&Open Database…"), kOpenButton, "openMenuAction");
+    fileMenu_->addAction(actions.newDatabase);
+    fileMenu_->addAction(actions.openDatabase);
     recentMenu_ = fileMenu_->addMenu(tr("&Recent databases"));
     recentMenu_->setObjectName(QStringLiteral("recentMenuOfBar"));
     recentMenu_->menuAction()->setObjectName(QStringLiteral("recentMenuAction"));
     mirror(fileMenu_, tr("&Merge…"), kMergeButton, "mergeMenuAction");
     fileMenu_->addSeparator();
-    createAction_ = mirror(fileMenu_, tr("&Create!"), kCreateButton, "createMenuAction");
+    createAction_ =
+        mirror(fileMenu_, tr("&Create!"), kCreateButton, "createMenuAction", QKeySequence::Save);
     createAsAction_ = fileMenu_->addAction(tr("Create &as…"));
     createAsAction_->setObjectName(QStringLiteral("createAsAction"));
-    createAsAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    createAsAction_->setShortcuts(
+        keysOr(QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)));
     // On every page, so that the key works wherever the focus is.
     window->addAction(createAsAction_);
     connect(createAsAction_, &QAction::triggered, this, &WizardMenuBar::createAsRequested);
     fileMenu_->addSeparator();
     exitAction_ = fileMenu_->addAction(tr("E&xit"));
     exitAction_->setObjectName(QStringLiteral("exitAction"));
-    exitAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    exitAction_->setShortcuts(keysOr(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
     window->addAction(exitAction_);
     connect(exitAction_, &QAction::triggered, window, &QWidget::close);
     connect(fileMenu_, &QMenu::aboutToShow, this, &WizardMenuBar::refresh);
@@ -127,12 +135,17 @@ WizardMenuBar::WizardMenuBar(QWidget* window, QUndoStack& undoStack, UserDialogs
 }
 
 QAction* WizardMenuBar::mirror(QMenu* menu, const QString& text, const char* buttonName,
-                               const char* objectName) {
+                               const char* objectName, QKeySequence::StandardKey standardKey) {
     auto* button = window_->findChild<QAbstractButton*>(QString::fromLatin1(buttonName));
     Q_ASSERT(button != nullptr);
     QAction* action = menu->addAction(text);
     action->setObjectName(QString::fromLatin1(objectName));
-    showKey(action, QKeySequence::mnemonic(button->text()));
+    if (standardKey != QKeySequence::UnknownKey) {
+        action->setShortcuts(standardKey);
+        window_->addAction(action);
+    } else {
+        showKey(action, QKeySequence::mnemonic(button->text()));
+    }
     button->installEventFilter(this);
     connect(action, &QAction::triggered, button, [this, button] {
         // Pressed only as the page would: a click on a hidden or disabled button does nothing.
@@ -195,8 +208,8 @@ void WizardMenuBar::refreshRecent() {
     if (startRecent != nullptr) {
         recentMenu_->addActions(startRecent->actions());
     }
-    const bool onStart = pages_.front()->isVisibleTo(window_);
-    recentMenu_->menuAction()->setEnabled(onStart && !recentMenu_->actions().isEmpty());
+    // On every page: a recent database takes the place of the one shown, as Open does.
+    recentMenu_->menuAction()->setEnabled(!recentMenu_->actions().isEmpty());
 }
 
 void WizardMenuBar::refreshCalculator() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QKeySequence>
 #include <QMenuBar>
 #include <QPointer>
 
@@ -20,7 +21,13 @@ class UserDialogs;
 class WizardMenuBar : public QMenuBar {
     Q_OBJECT
 public:
-    WizardMenuBar(QWidget* window, QUndoStack& undoStack, UserDialogs& dialogs);
+    // The window's own actions the bar shows, which work on every page.
+    struct WindowActions {
+        QAction* newDatabase;
+        QAction* openDatabase;
+    };
+    WizardMenuBar(QWidget* window, QUndoStack& undoStack, UserDialogs& dialogs,
+                  WindowActions actions);
 
     // Adds an entry to the Calculator menu, above "Cable and port…".
     void addCalculatorAction(QAction* action);
@@ -40,8 +47,10 @@ private:
         QPointer<QAbstractButton> button;
     };
     // An item that presses the button called buttonName.
+    // With standardKey, the item takes that key wherever the focus is in the window.
     QAction* mirror(QMenu* menu, const QString& text, const char* buttonName,
-                    const char* objectName);
+                    const char* objectName,
+                    QKeySequence::StandardKey standardKey = QKeySequence::UnknownKey);
     // The window's page that is shown; nullptr between two.
     QWidget* shownPage() const;
     void refreshRecent();

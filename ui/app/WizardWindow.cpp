@@ -6,6 +6,7 @@
 #include "CalcFileLayout.h"
 #include "CalculatorActions.h"
 #include "DatabaseFileActions.h"
+#include "DatabasePropertiesCommand.h"
 #include "DeleteEntryCommand.h"
 #include "EditorPage.h"
 #include "ExplorerPage.h"
@@ -88,10 +89,11 @@ WizardWindow::WizardWindow(QString folder, UserDialogs* dialogs, QString convert
 
     buildPages();
     buildUndoActions();
+    buildFileActions();
     connectPages();
     programIconsAction_ = calculatoractions::addProgramIcons(summaryPage_);
     connect(programIconsAction_, &QAction::triggered, this, &WizardWindow::addProgramIcons);
-    menuBar_ = new WizardMenuBar(this, undoStack(), *dialogs_);
+    menuBar_ = new WizardMenuBar(this, undoStack(), *dialogs_, {newAction_, openAction_});
     connect(menuBar_, &WizardMenuBar::createAsRequested, this, &WizardWindow::createDatabaseFileAs);
     menuBar_->addCalculatorAction(programIconsAction_);
     folderLine_ = new WorkingFolderLine(this, folder_, *dialogs_);
@@ -138,9 +140,24 @@ void WizardWindow::buildUndoActions() {
     addAction(redoAction_);
 }
 
+void WizardWindow::buildFileActions() {
+    // On every page, with the desktop's keys, as the start page's buttons are there.
+    newAction_ = new QAction(tr("&New Database"), this);
+    newAction_->setObjectName(QStringLiteral("newMenuAction"));
+    newAction_->setShortcuts(QKeySequence::New);
+    connect(newAction_, &QAction::triggered, this, &WizardWindow::newDatabase);
+    openAction_ = new QAction(tr("&Open Database…"), this);
+    openAction_->setObjectName(QStringLiteral("openMenuAction"));
+    openAction_->setShortcuts(QKeySequence::Open);
+    connect(openAction_, &QAction::triggered, this, [this] { openDatabase({}); });
+    addAction(newAction_);
+    addAction(openAction_);
+}
+
 void WizardWindow::connectPages() {
     connect(&undoStack(), &QUndoStack::indexChanged, this, &WizardWindow::databaseChanged);
     connect(&undoStack(), &QUndoStack::cleanChanged, this, &WizardWindow::databaseChanged);
+    connect(&undoStack(), &QUndoStack::cleanChanged, this, &WizardWindow::updateTitle);
     actions_->setOnCreated([this] { undoStack().setClean(); });
     connect(undoAction_, &QAction::triggered, this, [this] {
         if (undoAllowed()) {
@@ -155,7 +172,7 @@ void WizardWindow::connectPages() {
     // After the explorer's own connection, which lets its lists go first.
     connect(document_, &IconDocument::changed, this, &WizardWindow::showChange);
     connect(startPage_, &StartPage::newDatabaseRequested, this, &WizardWindow::newDatabase);
-    connect(startPage_, &StartPage::openRequested, this, [this] { readDatabaseFile({}); });
+    connect(startPage_, &StartPage::openRequested, this, [this] { openDatabase({}); });
     connect(startPage_, &StartPage::exitRequested, this, &QWidget::close);
     connect(setupPage_, &SetupPage::nextRequested, this, &WizardWindow::nextFromSetup);
     connect(summaryPage_, &SummaryPage::createRequested, this, &WizardWindow::createDatabaseFile);
@@ -163,7 +180,7 @@ void WizardWindow::connectPages() {
             [this] { showPage(Page::Setup, Page::Summary); });
     connect(summaryPage_, &SummaryPage::addRequested, this, &WizardWindow::addIcon);
     connect(summaryPage_, &SummaryPage::exploreRequested, this, &WizardWindow::explore);
-    connect(summaryPage_, &SummaryPage::mergeRequested, this, [this] { readDatabaseFile({}); });
+    connect(summaryPage_, &SummaryPage::mergeRequested, this, [this] { mergeDatabase({}); });
     connect(editorPage_, &EditorPage::confirmed, this, &WizardWindow::confirmEdit);
     connect(editorPage_, &EditorPage::cancelRequested, this, &WizardWindow::cancelEdit);
     connect(explorerPage_, &ExplorerPage::doneRequested, this, &WizardWindow::finishExploring);
@@ -171,8 +188,14 @@ void WizardWindow::connectPages() {
     connect(explorerPage_, &ExplorerPage::modifyRequested, this, &WizardWindow::modifyEntry);
     connect(explorerPage_, &ExplorerPage::sortRequested, this, &WizardWindow::sortEntries);
     connect(explorerPage_, &ExplorerPage::moveRequested, this, &WizardWindow::moveEntry);
+    // A recent database, chosen on the start page or in the menu from any page, comes as a drop.
     connect(startPage_, &WizardPage::filesDropped, this,
-            [this](const QStringList& paths) { readDatabaseFile(paths.constFirst()); });
+            [this](const QStringList& paths) { openDatabase(paths.constFirst()); });
+    for (WizardPage* p :
+         {static_cast<WizardPage*>(setupPage_), static_cast<WizardPage*>(explorerPage_)}) {
+        p->acceptDroppedFiles(&StartPage::isCalculatorFile);
+        connect(p, &WizardPage::filesDropped, this, &WizardWindow::openDroppedDatabase);
+    }
     connect(summaryPage_, &WizardPage::filesDropped, this, &WizardWindow::dropOnSummary);
     for (WizardPage* p :
          {static_cast<WizardPage*>(startPage_), static_cast<WizardPage*>(summaryPage_)}) {
@@ -322,11 +345,14 @@ void WizardWindow::restore(const RecoveryCopy::Recovered& copy) {
         recovery_->keepAsItIs(); // the next start offers it again
         return;
     }
-    // Undone, the restore leaves the empty database of a new start.
-    push(new AppendEntriesCommand(tr("Restore"), *document_, std::move(entries), copy.name,
-                                  copy.model));
+    // Undone, the restore leaves the empty database of a new start; until "Create!" writes it,
+    // it is a change.
+    undoStack().beginMacro(tr("Restore"));
+    push(new AppendEntriesCommand(tr("Restore"), *document_, std::move(entries), copy.model));
+    push(new DatabasePropertiesCommand(tr("Restore"), *document_, copy.name, copy.model));
+    undoStack().endMacro();
     setupPage_->setName(toQString(db().dbName));
-    showPage(Page::Summary, Page::Start);
+    showPage(Page::Summary, current_);
 }
 
 bool WizardWindow::hasUnsavedChanges() const {
@@ -403,14 +429,18 @@ void WizardWindow::layOutParts() {
     menuBar_->setGeometry(0, 0, width(), barHeight);
     pageArea_->setGeometry(0, barHeight, width(), height() - barHeight - lineHeight);
     folderLine_->setGeometry(0, height() - lineHeight, width(), lineHeight);
-    if (!explorerPage_->isHidden()) {
+    if (current_ == Page::Explorer) {
         explorerPage_->resize(pageArea_->size() - QSize(2 * kPageOffset, 2 * kPageOffset));
     }
 }
 
 void WizardWindow::showPage(Page target, Page current) {
     page(target)->show();
-    page(current)->hide();
+    if (current != target) {
+        page(current)->hide();
+    }
+    current_ = target;
+    updateTitle();
     fitTo(page(target));
     page(target)->focusFirstControl();
     showFocus();
@@ -432,7 +462,18 @@ void WizardWindow::showFocus() {
 
 bool WizardWindow::undoAllowed() const {
     // The editor and setup pages hold typing of their own, which Ctrl+Z undoes there.
-    return !summaryPage_->isHidden() || !explorerPage_->isHidden();
+    return current_ == Page::Summary || current_ == Page::Explorer;
+}
+
+void WizardWindow::updateTitle() {
+    QString title = Messages::windowTitle();
+    if (current_ != Page::Start) {
+        // Qt shows the mark in place of [*] while the window is modified.
+        title += QStringLiteral(" - ") + QFileInfo(actions_->targetPath()).fileName() +
+                 QStringLiteral(" [*]");
+    }
+    setWindowTitle(title);
+    setWindowModified(hasUnsavedChanges());
 }
 
 void WizardWindow::push(DatabaseCommand* command) {
@@ -443,6 +484,7 @@ void WizardWindow::showChange(int k) {
     setupPage_->setName(toQString(db().dbName));
     showDatabaseSummary();
     explorerPage_->showAfterChange(k);
+    updateTitle();
 }
 
 void WizardWindow::warnIfTooLarge(std::size_t bytesBefore) {
@@ -462,50 +504,135 @@ void WizardWindow::showDatabaseSummary() {
 }
 
 void WizardWindow::newDatabase() {
+    if (!mayReplaceDatabase()) {
+        return;
+    }
     // A new database is named like the variable the converter writes.
+    document_->start(std::string(calcfile::kVariableName), TargetModel::Ti92PlusV200);
+    actions_->setOpenedFrom({});
     setupPage_->setName(toQString(calcfile::kVariableName));
-    document_->setName(std::string(calcfile::kVariableName));
-    showPage(Page::Setup, Page::Start);
+    setupPage_->setModel(TargetModel::Ti92PlusV200);
+    setupStartsDatabase_ = true;
+    if (current_ != Page::Setup) {
+        showPage(Page::Setup, current_);
+    }
 }
 
 void WizardWindow::nextFromSetup() {
-    // The setup page's choice is the database's start, before any step to undo.
-    document_->setName(toStdString(setupPage_->name()));
-    document_->setTargetModel(setupPage_->model());
+    const std::string name = toStdString(setupPage_->name());
+    const TargetModel model = setupPage_->model();
+    if (setupStartsDatabase_) {
+        // The setup page's choice is the new database's start, before any step to undo.
+        document_->start(name, model);
+        setupStartsDatabase_ = false;
+    } else if (name != db().dbName || model != db().targetModel) {
+        push(new DatabasePropertiesCommand(tr("Change"), *document_, name, model));
+    }
     showDatabaseSummary();
     showPage(Page::Summary, Page::Setup);
 }
 
 bool WizardWindow::openDatabaseFile(const QString& path) {
     readDatabaseFile(path);
-    return db().entryCount() > 0 || !startPage_->isVisible();
+    return current_ != Page::Start;
 }
 
 void WizardWindow::readDatabaseFile(const QString& path) {
+    if (current_ == Page::Start) {
+        openDatabase(path);
+    } else {
+        mergeDatabase(path);
+    }
+}
+
+bool WizardWindow::mayReplaceDatabase() {
+    if (!hasUnsavedChanges()) {
+        return true;
+    }
+    switch (dialogs_->askClosingDatabase(Messages::closeWithChanges(),
+                                         UserDialogs::Leaving::Replacing)) {
+    case UserDialogs::ClosingDatabase::Cancel:
+        return false;
+    case UserDialogs::ClosingDatabase::CreateAndClose: {
+        if (!commentsFit()) {
+            return false;
+        }
+        const auto outcome = actions_->createDatabaseFile(
+            editorPage_->canvas(), DatabaseFileActions::AfterCreating::Nothing);
+        editorPage_->refreshCanvas();
+        return outcome == DatabaseFileActions::CreateOutcome::Created; // else its box said why
+    }
+    case UserDialogs::ClosingDatabase::CloseWithoutCreating:
+        return true;
+    }
+    return false;
+}
+
+void WizardWindow::openDroppedDatabase(const QStringList& paths) {
+    for (const QString& path : paths) {
+        if (StartPage::isCalculatorFile(path)) {
+            openDatabase(path);
+            return;
+        }
+    }
+}
+
+void WizardWindow::openDatabase(const QString& path) {
     using Kind = DatabaseFileActions::ReadOutcome::Kind;
-    const bool merging = startPage_->isHidden();
-    const std::size_t bytesBefore = payloadSize(db().entries());
-    auto outcome = path.isEmpty() ? actions_->readDatabaseFile(editorPage_->canvas())
-                                  : actions_->readDatabaseFile(path, editorPage_->canvas());
+    using Reading = DatabaseFileActions::Reading;
+    if (!mayReplaceDatabase()) {
+        return;
+    }
+    // Before the database has its start, a file is read into the empty one, whose name (when
+    // it has one) stays; later it takes the database's place whole.
+    const Reading reading = current_ == Page::Start ? Reading::Merge : Reading::Open;
+    auto outcome = path.isEmpty()
+                       ? actions_->readDatabaseFile(editorPage_->canvas(), reading)
+                       : actions_->readDatabaseFile(path, editorPage_->canvas(), reading);
     editorPage_->refreshCanvas();
     if (outcome.kind != Kind::Read) {
-        // A file that proves no database still names the unnamed one, as it would have.
-        if (outcome.name) {
-            document_->setName(*outcome.name);
+        // Before the database has its start, a file that proves no database still names it.
+        if (outcome.name && current_ == Page::Start) {
+            document_->start(*outcome.name, db().targetModel);
             setupPage_->setName(toQString(db().dbName));
         }
         return;
     }
-    const bool switched = merging && outcome.model.has_value();
-    push(new AppendEntriesCommand(tr("Merge"), *document_, std::move(outcome.entries),
-                                  std::move(outcome.name), outcome.model));
-    if (!merging) {
-        actions_->setOpenedFrom(outcome.path);
+    // What was opened is written already: the new start, with nothing to undo.
+    document_->start(outcome.name.value_or(db().dbName), outcome.model.value_or(db().targetModel),
+                     std::move(outcome.entries));
+    setupStartsDatabase_ = false;
+    actions_->setOpenedFrom(outcome.path);
+    setupPage_->setName(toQString(db().dbName));
+    showPage(Page::Summary, current_);
+    warnIfTooLarge(0);
+}
+
+void WizardWindow::mergeDatabase(const QString& path) {
+    using Kind = DatabaseFileActions::ReadOutcome::Kind;
+    using Reading = DatabaseFileActions::Reading;
+    const std::size_t bytesBefore = payloadSize(db().entries());
+    auto outcome = path.isEmpty()
+                       ? actions_->readDatabaseFile(editorPage_->canvas(), Reading::Merge)
+                       : actions_->readDatabaseFile(path, editorPage_->canvas(), Reading::Merge);
+    editorPage_->refreshCanvas();
+    if (outcome.kind != Kind::Read) {
+        return;
     }
-    showPage(Page::Summary, Page::Start);
-    if (!merging) {
-        undoStack().clear(); // what was opened is written already
+    const bool switched = outcome.model.has_value();
+    if (outcome.name) {
+        // An unnamed database takes the file's name with its icons, as one step.
+        undoStack().beginMacro(tr("Merge"));
+        push(new AppendEntriesCommand(tr("Merge"), *document_, std::move(outcome.entries),
+                                      outcome.model));
+        push(new DatabasePropertiesCommand(tr("Merge"), *document_, *outcome.name,
+                                           db().targetModel));
+        undoStack().endMacro();
+    } else {
+        push(new AppendEntriesCommand(tr("Merge"), *document_, std::move(outcome.entries),
+                                      outcome.model));
     }
+    showPage(Page::Summary, current_);
     if (switched) {
         dialogs_->message(Messages::madeTi89(QFileInfo(outcome.path).fileName()),
                           UserDialogs::Icon::Information);
@@ -564,23 +691,26 @@ void WizardWindow::receiveFromCalculator() {
 }
 
 void WizardWindow::sendToCalculator() {
-    if (hasUnsavedChanges() || !QFileInfo::exists(actions_->targetPath())) {
-        if (!commentsFit()) {
-            return;
-        }
-        const auto outcome = actions_->createDatabaseFile(
-            editorPage_->canvas(), DatabaseFileActions::AfterCreating::Nothing);
-        editorPage_->refreshCanvas();
-        if (outcome != DatabaseFileActions::CreateOutcome::Created) {
-            return;
-        }
-        undoStack().setClean();
+    if (!hasUnsavedChanges() && QFileInfo::exists(actions_->targetPath())) {
+        dialogs_->sendToCalculator(actions_->targetPath());
+        return;
     }
-    dialogs_->sendToCalculator(actions_->targetPath());
+    // Changes not written yet go out in a file of the scratch folder: the working folder holds
+    // only what "Create!" writes.
+    if (!commentsFit()) {
+        return;
+    }
+    const QString sent = actions_->createForSending(editorPage_->canvas());
+    editorPage_->refreshCanvas();
+    if (sent.isEmpty()) {
+        return;
+    }
+    dialogs_->sendToCalculator(sent);
+    files_->remove(sent);
 }
 
 void WizardWindow::addProgramIcons() {
-    if (summaryPage_->isHidden()) {
+    if (current_ != Page::Summary) {
         return;
     }
     std::vector<IconEntry> entries =
@@ -657,7 +787,8 @@ void WizardWindow::explore() {
 void WizardWindow::confirmEdit(const EditorPage::EditedIcon& icon) {
     const std::size_t bytesBefore = payloadSize(db().entries());
     if (editorPage_->isAddMode()) {
-        if (db().entryCount() >= IconDatabase::kMaxEntries) {
+        if (document_->roomFor({{icon.name, icon.comment, icon.iconFile, 0}}) ==
+            IconDocument::Room::TooManyEntries) {
             dialogs_->message(Messages::databaseFull(IconDatabase::kMaxEntries),
                               UserDialogs::Icon::Critical);
             return;

@@ -69,8 +69,11 @@ public:
     // one then leaves its files alone.
     bool ownsFolder() const { return ownsFolder_; }
 
-    // Opens a calculator file as "Open Database" does with the file the user picked.
+    // Reads a calculator file as a drop on the page shown does: opened on the start page,
+    // merged on the others.
     bool openDatabaseFile(const QString& path);
+    // The page shown.
+    Page currentPage() const { return current_; }
 
     // Changes to the entries since start-up, the opened file, or the last "Create!".
     bool hasUnsavedChanges() const;
@@ -100,6 +103,7 @@ private:
     const IconDatabase& db() const { return document_->database(); }
     void buildPages();
     void buildUndoActions();
+    void buildFileActions();
     void connectPages();
     void startUp();
     void shutDown();
@@ -116,7 +120,20 @@ private:
 
     void newDatabase();
     void nextFromSetup();
+    // Opened on the start page, merged on the others.
     void readDatabaseFile(const QString& path);
+    // Puts the calculator file at path (asked for when empty) in the database's place, after
+    // asking what becomes of unwritten changes.
+    void openDatabase(const QString& path);
+    void mergeDatabase(const QString& path);
+    // Whether another database may take this one's place: asks when changes are unwritten, and
+    // writes them first on request. False when the user cancels or they could not be written.
+    bool mayReplaceDatabase();
+    // Opens the first database file among paths dropped on a page that takes no pictures.
+    void openDroppedDatabase(const QStringList& paths);
+    // "Database Wizard for Kestrane - games.89y *": the file the database is written to, and a
+    // mark while changes are unwritten.
+    void updateTitle();
     void createDatabaseFile();
     void createDatabaseFileAs();
     // The menu bar above the pages, the pages' area, the folder's line below, at the window's size.
@@ -153,6 +170,10 @@ private:
 
     QString folder_;
     QString scratch_;
+    Page current_ = Page::Start;
+    // Set by New Database: the setup page's "Next" then gives the new database its start, where
+    // otherwise it changes the name and the model as one undoable step.
+    bool setupStartsDatabase_ = false;
     IconDocument* document_;
     FolderLock folderLock_;
     bool ownsFolder_ = false;
@@ -176,6 +197,8 @@ private:
     QWidget* pageArea_; // the pages' parent, between the menu bar and the folder's line
     WizardMenuBar* menuBar_;
     WorkingFolderLine* folderLine_;
+    QAction* newAction_;
+    QAction* openAction_;
     QAction* undoAction_;
     QAction* redoAction_;
     QAction* programIconsAction_;

@@ -2,23 +2,25 @@
 
 AppendEntriesCommand::AppendEntriesCommand(const QString& text, IconDocument& document,
                                            std::vector<IconEntry> entries,
-                                           std::optional<std::string> name,
                                            std::optional<TargetModel> model)
     : DatabaseCommand(text, document), first_(document.database().entryCount() + 1),
-      entries_(std::move(entries)), nameBefore_(document.database().dbName),
-      nameAfter_(name.value_or(nameBefore_)), modelBefore_(document.database().targetModel),
+      entries_(std::move(entries)), modelBefore_(document.database().targetModel),
       modelAfter_(model.value_or(modelBefore_)) {}
 
 int AppendEntriesCommand::apply() {
-    document_.appendEntries(entries_);
-    document_.setName(nameAfter_);
-    document_.setTargetModel(modelAfter_);
+    appended_ = edit().appendEntries(entries_);
+    if (!appended_) {
+        setObsolete(true); // the stack drops it: there is nothing to undo
+        return first_;
+    }
+    edit().setTargetModel(modelAfter_);
     return first_;
 }
 
 int AppendEntriesCommand::revert() {
-    document_.removeEntriesFrom(first_);
-    document_.setName(nameBefore_);
-    document_.setTargetModel(modelBefore_);
+    if (appended_) {
+        edit().removeEntriesFrom(first_);
+        edit().setTargetModel(modelBefore_);
+    }
     return first_;
 }

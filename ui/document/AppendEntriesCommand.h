@@ -3,18 +3,17 @@
 #include "DatabaseCommand.h"
 
 #include <optional>
-#include <string>
 #include <vector>
 
-// Entries appended by Add, a drop, Open, Merge or Receive. Opening or merging may also name the
-// database and set its model (a TI-89 file makes it a TI-89 database); undo takes those back
-// with the entries.
+// Entries appended by Add, a drop, Merge, Receive or the programs' icons. Merging a TI-89 file
+// also makes the database a TI-89 one; undo takes that back with the entries. The name is not
+// this command's: a rename is a change of its own.
 class AppendEntriesCommand : public DatabaseCommand {
 public:
-    // entries fit in the database as it is when the command is pushed.
+    // entries fit in the database as it is when the command is pushed (IconDocument::roomFor);
+    // should they not, the command changes nothing and leaves the stack.
     AppendEntriesCommand(const QString& text, IconDocument& document,
-                         std::vector<IconEntry> entries, std::optional<std::string> name = {},
-                         std::optional<TargetModel> model = {});
+                         std::vector<IconEntry> entries, std::optional<TargetModel> model = {});
 
 protected:
     int apply() override;
@@ -23,6 +22,6 @@ protected:
 private:
     int first_;
     std::vector<IconEntry> entries_;
-    std::string nameBefore_, nameAfter_;
     TargetModel modelBefore_, modelAfter_;
+    bool appended_ = false;
 };

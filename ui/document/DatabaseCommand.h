@@ -19,6 +19,10 @@ protected:
     virtual int apply() = 0;
     virtual int revert() = 0;
 
-    IconDocument& document_;
+    // The changes of the document, which only its commands make.
+    IconDocument::Edits& edit() { return document_.edits_; }
     const IconDatabase& db() const { return document_.database(); }
+
+private:
+    IconDocument& document_;
 };

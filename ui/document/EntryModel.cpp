@@ -109,8 +109,11 @@ void EntryModel::undoSort(const std::vector<int>& order) {
     entriesChanged(1, db_.entryCount());
 }
 
-void EntryModel::reset() {
+void EntryModel::replaceAll(std::vector<IconEntry> entries) {
     beginResetModel();
     db_.reset();
+    const bool appended = db_.appendEntries(entries).has_value();
+    Q_ASSERT(appended);
+    (void)appended;
     endResetModel();
 }

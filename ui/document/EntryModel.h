@@ -25,7 +25,7 @@ public:
 
     // The changes. Entry numbers count from 1, as IconDatabase's do, and each has its
     // precondition: a number outside the entries is a programming error.
-    void appendEntries(const std::vector<IconEntry>& entries); // all fit
+    void appendEntries(const std::vector<IconEntry>& entries); // all fit, as IconDocument checks
     void removeEntriesFrom(int first);                         // first to the last
     void insertEntry(int k, IconEntry entry);                  // the database has room
     void removeEntry(int k);
@@ -36,7 +36,8 @@ public:
     // the views only repaint.
     std::vector<int> sortByName();
     void undoSort(const std::vector<int>& order);
-    void reset();
+    // Every row anew: the entries of another database.
+    void replaceAll(std::vector<IconEntry> entries);
 
 private:
     void entriesChanged(int first, int last);

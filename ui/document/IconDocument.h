@@ -6,14 +6,19 @@
 #include <QObject>
 #include <QUndoStack>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
+class DatabaseCommand;
+
 // The database the window edits, with its undo stack and the one item model of its entries.
-// Every change of the entries, the name or the model is made here: the undo commands
-// (DatabaseCommand) make them in redo() and take them back in undo(), and the item model
-// tells the views before and after each. aboutToChange and changed frame each step of a command,
-// so the pages can hold their selections while rows come and go, and show an entry after.
+// Every change of the entries, the name or the model is made by an undo command
+// (DatabaseCommand) in redo() and taken back in undo(): the changes (Edits) are reachable from
+// those commands alone, so nothing changes the database around the undo stack, and the stack's
+// clean state is the one answer to whether there are unwritten changes. The item model tells the
+// views before and after each change; aboutToChange and changed frame each step of a command, so
+// the pages can hold their selections while rows come and go, and show an entry after.
 class IconDocument : public QObject {
     Q_OBJECT
 public:
@@ -24,35 +29,53 @@ public:
     QUndoStack& undoStack() { return *undoStack_; }
     const QUndoStack& undoStack() const { return *undoStack_; }
 
-    // The changes the commands make, in the item model's terms (numbers from 1).
-    void appendEntries(const std::vector<IconEntry>& entries) { entries_->appendEntries(entries); }
-    void removeEntriesFrom(int first) { entries_->removeEntriesFrom(first); }
-    void insertEntry(int k, IconEntry entry) { entries_->insertEntry(k, std::move(entry)); }
-    void removeEntry(int k) { entries_->removeEntry(k); }
-    void replaceEntry(int k, IconEntry entry) { entries_->replaceEntry(k, std::move(entry)); }
-    void modifyEntry(int k, std::string name, std::string comment, std::string iconFile) {
-        entries_->modifyEntry(k, std::move(name), std::move(comment), std::move(iconFile));
-    }
-    void moveEntry(int from, int to) { entries_->moveEntry(from, to); }
-    std::vector<int> sortByName() { return entries_->sortByName(); }
-    void undoSort(const std::vector<int>& order) { entries_->undoSort(order); }
-    // The name and the model are no rows: the pages read them again on changed.
-    void setName(std::string name) { db_.dbName = std::move(name); }
-    void setTargetModel(TargetModel model) { db_.targetModel = model; }
-    // Back to the start-up state, with nothing to undo.
-    void reset();
+    // A database of its own in place of the one edited: a new or opened database starts here,
+    // with nothing to undo and nothing unwritten.
+    void start(std::string name, TargetModel model, std::vector<IconEntry> entries = {});
 
-    // Frame one step of a change; entry is the one to show after it (1 to the count, or any
-    // number when none is left).
-    void beginChange() { emit aboutToChange(); }
-    void endChange(int entry) { emit changed(entry); }
+    // Whether entries fit beside the database's: at most IconDatabase::kMaxEntries in all, and
+    // (when bytes are counted) a payload of at most one calculator file. Every command that adds
+    // entries is checked here before it is made.
+    enum class Room { Fits, TooManyEntries, TooManyBytes };
+    Room roomFor(const std::vector<IconEntry>& added) const;
+
+    // The changes the commands make, in the item model's terms (numbers from 1).
+    class Edits {
+    public:
+        // Refused, with nothing changed and the views told nothing, when they do not fit.
+        bool appendEntries(const std::vector<IconEntry>& entries);
+        void removeEntriesFrom(int first);
+        void insertEntry(int k, IconEntry entry);
+        void removeEntry(int k);
+        void replaceEntry(int k, IconEntry entry);
+        void modifyEntry(int k, std::string name, std::string comment, std::string iconFile);
+        void moveEntry(int from, int to);
+        std::vector<int> sortByName();
+        void undoSort(const std::vector<int>& order);
+        // The name and the model are no rows: the pages read them again on changed.
+        void setName(std::string name);
+        void setTargetModel(TargetModel model);
+
+    private:
+        friend class IconDocument;
+        explicit Edits(IconDocument& document) : document_(document) {}
+        IconDocument& document_;
+    };
 
 signals:
     void aboutToChange();
     void changed(int entry);
 
 private:
+    friend class DatabaseCommand;
+
+    // Frame one step of a change; entry is the one to show after it (1 to the count, or any
+    // number when none is left).
+    void beginChange() { emit aboutToChange(); }
+    void endChange(int entry) { emit changed(entry); }
+
     IconDatabase db_;
     EntryModel* entries_;
     QUndoStack* undoStack_;
+    Edits edits_{*this};
 };

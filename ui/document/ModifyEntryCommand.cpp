@@ -6,11 +6,11 @@ ModifyEntryCommand::ModifyEntryCommand(const QString& text, IconDocument& docume
       name_(std::move(name)), comment_(std::move(comment)), iconFile_(std::move(iconFile)) {}
 
 int ModifyEntryCommand::apply() {
-    document_.modifyEntry(k_, name_, comment_, iconFile_);
+    edit().modifyEntry(k_, name_, comment_, iconFile_);
     return k_;
 }
 
 int ModifyEntryCommand::revert() {
-    document_.replaceEntry(k_, before_);
+    edit().replaceEntry(k_, before_);
     return k_;
 }

@@ -4,11 +4,11 @@ MoveEntryCommand::MoveEntryCommand(const QString& text, IconDocument& document, 
     : DatabaseCommand(text, document), from_(from), to_(to) {}
 
 int MoveEntryCommand::apply() {
-    document_.moveEntry(from_, to_);
+    edit().moveEntry(from_, to_);
     return to_;
 }
 
 int MoveEntryCommand::revert() {
-    document_.moveEntry(to_, from_);
+    edit().moveEntry(to_, from_);
     return from_;
 }

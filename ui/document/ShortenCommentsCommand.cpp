@@ -13,15 +13,15 @@ ShortenCommentsCommand::ShortenCommentsCommand(const QString& text, IconDocument
 
 int ShortenCommentsCommand::apply() {
     for (const Shortened& s : shortened_) {
-        document_.modifyEntry(s.k, s.before.name, s.before.comment.substr(0, limit_),
-                              s.before.iconFile);
+        edit().modifyEntry(s.k, s.before.name, s.before.comment.substr(0, limit_),
+                           s.before.iconFile);
     }
     return shortened_.empty() ? 1 : shortened_.front().k;
 }
 
 int ShortenCommentsCommand::revert() {
     for (const Shortened& s : shortened_) {
-        document_.replaceEntry(s.k, s.before);
+        edit().replaceEntry(s.k, s.before);
     }
     return shortened_.empty() ? 1 : shortened_.front().k;
 }

@@ -4,11 +4,11 @@ SortEntriesCommand::SortEntriesCommand(const QString& text, IconDocument& docume
     : DatabaseCommand(text, document) {}
 
 int SortEntriesCommand::apply() {
-    order_ = document_.sortByName(); // a stable sort of the same entries: the same order again
+    order_ = edit().sortByName(); // a stable sort of the same entries: the same order again
     return 1;
 }
 
 int SortEntriesCommand::revert() {
-    document_.undoSort(order_);
+    edit().undoSort(order_);
     return 1;
 }

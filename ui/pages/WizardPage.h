@@ -23,6 +23,10 @@ public:
     // The section of the help that F1 opens on this page.
     QString helpTopic() const { return helpTopic_; }
 
+    // Makes the page take dropped files for which accepts is true; the window gives pages that
+    // take none of their own the calculator files it opens.
+    void acceptDroppedFiles(std::function<bool(const QString& path)> accepts);
+
 signals:
     // Local files dropped on the page, each one the page accepts.
     void filesDropped(const QStringList& paths);
@@ -33,9 +37,6 @@ protected:
     void setBackButton(QPushButton* button) { backButton_ = button; }
     // In order of preference: the first enabled one takes the focus.
     void setFirstControls(std::vector<QWidget*> controls) { firstControls_ = std::move(controls); }
-    // Makes the page take dropped files for which accepts is true.
-    void acceptDroppedFiles(std::function<bool(const QString& path)> accepts);
-
     void keyPressEvent(QKeyEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;

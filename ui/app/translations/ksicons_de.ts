@@ -839,6 +839,10 @@ Ein Absturz würde sie jetzt verlieren; schaffen Sie dort Platz.</translation>
         <source>The changes &quot;Create!&quot; has not written are lost: the copy that would keep them cannot be written to %1: %2.</source>
         <translation>Die Änderungen, die „Erstellen!“ nicht geschrieben hat, sind verloren: Die Kopie, die sie sichern würde, kann nicht nach %1 geschrieben werden: %2.</translation>
     </message>
+    <message>
+        <source>&amp;Create! and continue</source>
+        <translation>&amp;Erstellen! und weiter</translation>
+    </message>
 </context>
 <context>
     <name>PageWidgets</name>
@@ -1706,14 +1710,6 @@ Ein Absturz würde sie jetzt verlieren; schaffen Sie dort Platz.</translation>
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <source>&amp;New Database</source>
-        <translation>&amp;Neue Datenbank</translation>
-    </message>
-    <message>
-        <source>&amp;Open Database…</source>
-        <translation>Datenbank ö&amp;ffnen…</translation>
-    </message>
-    <message>
         <source>&amp;Recent databases</source>
         <translation>&amp;Zuletzt geöffnet</translation>
     </message>
@@ -1835,6 +1831,18 @@ Ein Absturz würde sie jetzt verlieren; schaffen Sie dort Platz.</translation>
     <message>
         <source>Shorten comments</source>
         <translation>Kommentare kürzen</translation>
+    </message>
+    <message>
+        <source>&amp;New Database</source>
+        <translation>&amp;Neue Datenbank</translation>
+    </message>
+    <message>
+        <source>&amp;Open Database…</source>
+        <translation>Datenbank ö&amp;ffnen…</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Ändern</translation>
     </message>
 </context>
 <context>

@@ -839,6 +839,10 @@ Un plantage maintenant les perdrait ; libérez de la place à cet endroit.</tran
         <source>The changes &quot;Create!&quot; has not written are lost: the copy that would keep them cannot be written to %1: %2.</source>
         <translation>Les modifications que « Créer ! » n&apos;a pas écrites sont perdues : la copie qui les garderait ne peut pas être écrite dans %1 : %2.</translation>
     </message>
+    <message>
+        <source>&amp;Create! and continue</source>
+        <translation>&amp;Créer ! et continuer</translation>
+    </message>
 </context>
 <context>
     <name>PageWidgets</name>
@@ -1706,14 +1710,6 @@ Un plantage maintenant les perdrait ; libérez de la place à cet endroit.</tran
         <translation>Fichier</translation>
     </message>
     <message>
-        <source>&amp;New Database</source>
-        <translation>&amp;Nouvelle base de données</translation>
-    </message>
-    <message>
-        <source>&amp;Open Database…</source>
-        <translation>&amp;Ouvrir une base de données…</translation>
-    </message>
-    <message>
         <source>&amp;Recent databases</source>
         <translation>Bases &amp;récentes</translation>
     </message>
@@ -1835,6 +1831,18 @@ Un plantage maintenant les perdrait ; libérez de la place à cet endroit.</tran
     <message>
         <source>Shorten comments</source>
         <translation>Raccourcir les commentaires</translation>
+    </message>
+    <message>
+        <source>&amp;New Database</source>
+        <translation>&amp;Nouvelle base de données</translation>
+    </message>
+    <message>
+        <source>&amp;Open Database…</source>
+        <translation>&amp;Ouvrir une base de données…</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Changer</translation>
     </message>
 </context>
 <context>
