@@ -1,5 +1,6 @@
 #include "HelpWindow.h"
 
+#include "DialogPlacement.h"
 #include "Messages.h"
 #include "Translations.h"
 #include "Version.h"
@@ -39,6 +40,7 @@ HelpWindow* HelpWindow::showTopic(const QString& topic, QWidget* parent) {
         delete shown.data();
         shown = new HelpWindow(parent);
         shown->setAttribute(Qt::WA_DeleteOnClose);
+        dialogplacement::centreOn(*shown, parent);
     }
     shown->topic_ = topic;
     shown->browser_->scrollToAnchor(topic);

@@ -1,5 +1,6 @@
 #include "QtUserDialogs.h"
 
+#include "DialogPlacement.h"
 #include "IconMakerDialog.h"
 #include "Messages.h"
 #include "PixelEditor.h"
@@ -84,11 +85,13 @@ void QtUserDialogs::about(const QString& title, const QString& richText) {
 
 void QtUserDialogs::sendToCalculator(const QString& filePath) {
     SendDialog dialog(filePath, parent_);
+    dialogplacement::centreOn(dialog, parent_);
     dialog.exec();
 }
 
 QString QtUserDialogs::receiveFromCalculator(const QString& folder) {
     ReceiveDialog dialog(folder, parent_);
+    dialogplacement::centreOn(dialog, parent_);
     return dialog.exec() == QDialog::Accepted ? dialog.receivedPath() : QString();
 }
 
@@ -220,6 +223,7 @@ QtUserDialogs::IconMaking QtUserDialogs::makeIcon(const QString& path, const QIm
     } else {
         dialog.openFile(path);
     }
+    dialogplacement::centreOn(dialog, parent_);
     dialog.exec();
     return dialog.making();
 }
@@ -227,6 +231,7 @@ QtUserDialogs::IconMaking QtUserDialogs::makeIcon(const QString& path, const QIm
 std::optional<QImage> QtUserDialogs::drawIcon(const QImage& start) {
     PixelEditor editor(parent_, this);
     editor.setDrawing(start);
+    dialogplacement::centreOn(editor, parent_);
     if (editor.exec() != QDialog::Accepted) {
         return std::nullopt;
     }

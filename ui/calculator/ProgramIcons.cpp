@@ -2,6 +2,7 @@
 
 #include "CalcCharset.h"
 #include "CalcFileLayout.h"
+#include "DialogPlacement.h"
 #include "IconDatabase.h"
 #include "IconFileReader.h"
 #include "IconNames.h"
@@ -66,6 +67,7 @@ std::vector<IconEntry> ProgramIcons::choose(const IconDatabase& db, UserDialogs&
         names.push_back(e.name);
     }
     ProgramsDialog dialog(db.targetModel, names, dialogs, parent);
+    dialogplacement::centreOn(dialog, parent);
     if (dialogs.runDialog(dialog) != QDialog::Accepted) {
         return {};
     }
