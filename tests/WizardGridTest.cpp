@@ -630,3 +630,81 @@ TEST_F(WizardGrid, TheFilterNarrowsTheListsAndEveryPickShowsItsEntry) {
         form.reset();
     }
 }
+
+namespace {
+
+struct RepeatedNameCase {
+    const char* label;
+    const char* filter;
+    std::function<void(WizardGrid&)> pick;
+    QStringList numbers;
+    QStringList names;
+    QString comment; // of the entry picked: c0 to c2 for entries 1 to 3
+};
+
+} // namespace
+
+// Names that repeat or read as numbers say nothing of which entry a row is: each pick, filtered
+// or not, shows the entry of its row, and Delete acts on that entry.
+TEST_F(WizardGrid, ThePickedEntryIsTheRowsEvenWhenNamesRepeatOrLookLikeNumbers) {
+    const QStringList all = {"1", "2", "3"};
+    const QStringList allNames = {"2", "1", "1"};
+    const std::vector<RepeatedNameCase> cases = {
+        {"the second of two names alike", "", [](WizardGrid& t) { t.pick("Combo1", 2); }, all,
+         allNames, "c2"},
+        {"a name that is another entry's number", "", [](WizardGrid& t) { t.pick("Combo1", 0); },
+         all, allNames, "c0"},
+        // "1" matches entries 2 and 3 by name, entry 2 by comment too.
+        {"filtered, the second of two names alike",
+         "1",
+         [](WizardGrid& t) { t.pick("Combo1", 1); },
+         {"2", "3"},
+         {"1", "1"},
+         "c2"},
+        {"filtered, the first of two names alike",
+         "1",
+         [](WizardGrid& t) { t.pick("Combo1", 0); },
+         {"2", "3"},
+         {"1", "1"},
+         "c1"},
+        {"filtered, an icon picked",
+         "1",
+         [](WizardGrid& t) { t.grid()->setCurrentIndex(t.icon(1)); },
+         {"2", "3"},
+         {"1", "1"},
+         "c2"},
+        // "2" matches entry 1 by name and entry 3 by comment.
+        {"filtered, a number picked",
+         "2",
+         [](WizardGrid& t) { t.pick("list0", 1); },
+         {"1", "3"},
+         {"2", "1"},
+         "c2"},
+        {"filtered, a name that is a number shown",
+         "2",
+         [](WizardGrid& t) { t.pick("Combo1", 0); },
+         {"1", "3"},
+         {"2", "1"},
+         "c0"},
+    };
+    for (const RepeatedNameCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        exploreIcons(allNames);
+        ASSERT_EQ(form->database().entryCount(), 3);
+        type("iconFilter", QString::fromLatin1(c.filter));
+        c.pick(*this);
+        EXPECT_EQ(items("list0"), c.numbers);
+        EXPECT_EQ(items("Combo1"), c.names);
+        EXPECT_EQ(text("Text4_0"), c.comment);
+        EXPECT_EQ(selected("Combo1"), selected("list0")) << "the name of the same entry";
+        EXPECT_EQ(gridCurrent(), selected("list0"));
+        click("Command5_1");
+        QStringList comments;
+        for (const IconEntry& e : form->database().entries()) {
+            comments << QString::fromStdString(e.comment);
+        }
+        EXPECT_FALSE(comments.contains(c.comment)) << "Delete removed the entry shown";
+        EXPECT_EQ(comments.size(), 2);
+        form.reset();
+    }
+}

@@ -26,6 +26,8 @@ QVariant EntryModel::data(const QModelIndex& index, int role) const {
         lines.removeAll(QString());
         return plaintext::toolTip(lines.join(QLatin1Char('\n')));
     }
+    case FilterTextsRole:
+        return QStringList{CalcCharset::toText(entry.name), CalcCharset::toText(entry.comment)};
     case Qt::AccessibleTextRole:
         return entry.name.empty() ? tr("Icon %1").arg(index.row() + 1)
                                   : CalcCharset::toText(entry.name);

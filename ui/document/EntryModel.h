@@ -16,11 +16,16 @@ struct IconEntry;
 class EntryModel : public QAbstractListModel {
     Q_OBJECT
 public:
+    enum Role {
+        // What the explorer's filter looks in: the name and the comment, as a QStringList.
+        FilterTextsRole = Qt::UserRole,
+    };
+
     EntryModel(IconDatabase& db, QObject* parent);
 
     int rowCount(const QModelIndex& parent = {}) const override;
-    // The name (display, edit), name and comment (tooltip), and the name or, for an entry
-    // without one, its number (accessible text).
+    // The name (display, edit), name and comment (tooltip and FilterTextsRole), and the name
+    // or, for an entry without one, its number (accessible text).
     QVariant data(const QModelIndex& index, int role) const override;
 
     // The changes. Entry numbers count from 1, as IconDatabase's do, and each has its

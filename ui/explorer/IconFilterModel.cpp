@@ -1,10 +1,10 @@
 #include "IconFilterModel.h"
 
-#include "CalcCharset.h"
-#include "IconDatabase.h"
+#include <algorithm>
 
-IconFilterModel::IconFilterModel(const IconDatabase& db, QObject* parent)
-    : QSortFilterProxyModel(parent), db_(db) {}
+IconFilterModel::IconFilterModel(int textsRole, QObject* parent) : QSortFilterProxyModel(parent) {
+    setFilterRole(textsRole);
+}
 
 void IconFilterModel::setText(const QString& text) {
     if (text == text_) {
@@ -14,12 +14,16 @@ void IconFilterModel::setText(const QString& text) {
     invalidateRowsFilter();
 }
 
-bool IconFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex& /*sourceParent*/) const {
-    const int k = sourceRow + 1;
-    if (text_.isEmpty() || k < 1 || k > db_.entryCount()) {
+bool IconFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const {
+    if (text_.isEmpty()) {
         return true;
     }
-    const IconEntry& entry = db_.entry(k);
-    return CalcCharset::toText(entry.name).contains(text_, Qt::CaseInsensitive) ||
-           CalcCharset::toText(entry.comment).contains(text_, Qt::CaseInsensitive);
+    const QVariant texts =
+        sourceModel()->index(sourceRow, filterKeyColumn(), sourceParent).data(filterRole());
+    // Each text on its own: a match never spans the end of one and the start of the next.
+    const QStringList each = texts.typeId() == QMetaType::QStringList
+                                 ? texts.toStringList()
+                                 : QStringList{texts.toString()};
+    return std::ranges::any_of(
+        each, [this](const QString& t) { return t.contains(text_, Qt::CaseInsensitive); });
 }

@@ -5,6 +5,7 @@
 #include "CalcCharset.h"
 #include "DropDownList.h"
 #include "DropDownStyle.h"
+#include "EntryModel.h"
 #include "EntryNumberModel.h"
 #include "IconCanvasWidget.h"
 #include "IconDocument.h"
@@ -163,8 +164,8 @@ void ExplorerPage::buildWidgets() {
     magnifier_ = new IconMagnifier(this);
 
     numberModel_ = new EntryNumberModel(&document_.entries(), this);
-    numberFilter_ = new IconFilterModel(db_, this);
-    nameFilter_ = new IconFilterModel(db_, this);
+    numberFilter_ = new IconFilterModel(EntryModel::FilterTextsRole, this);
+    nameFilter_ = new IconFilterModel(EntryModel::FilterTextsRole, this);
     // Over the style the application uses, whichever it is.
     auto* dropDownStyle = new DropDownStyle(QStyleFactory::create(style()->name()));
     dropDownStyle->setParent(this);
@@ -184,7 +185,7 @@ void ExplorerPage::buildWidgets() {
     numberList_ = new DropDownList(numberBox_);
     nameList_ = new DropDownList(nameBox_);
     gridModel_ = new IconGridModel(&document_.entries(), db_, drawer_, this);
-    filterModel_ = new IconFilterModel(db_, this);
+    filterModel_ = new IconFilterModel(EntryModel::FilterTextsRole, this);
     filterModel_->setSourceModel(gridModel_);
     grid_->setModel(gridModel_);
 }
@@ -288,7 +289,7 @@ void ExplorerPage::filterLists(const QString& text, int k) {
 }
 
 int ExplorerPage::entryInList(const QComboBox* box, int row) const {
-    if (row < 0) {
+    if (row < 0 || row >= box->count()) {
         return 0;
     }
     if (auto* filter = qobject_cast<const IconFilterModel*>(box->model())) {
@@ -332,7 +333,7 @@ void ExplorerPage::setCommentCaption(const QString& caption) {
 }
 
 int ExplorerPage::currentEntry() const {
-    return numberList_->selectedText().toInt();
+    return entryInList(numberBox_, numberList_->selectedIndex());
 }
 
 void ExplorerPage::selectFirstEntry() {
@@ -403,13 +404,6 @@ void ExplorerPage::holdSelection() {
 }
 
 void ExplorerPage::releaseSelection() {
-    if (!filterField_->text().isEmpty()) {
-        // A sort or a modify changes which entries match without changing the index list's
-        // numbers: every filter asks its rows again.
-        for (IconFilterModel* filter : {numberFilter_, nameFilter_, filterModel_}) {
-            filter->refilter();
-        }
-    }
     auto kept = [](const QComboBox* box, int index) { return index < box->count() ? index : -1; };
     numberList_->release(kept(numberBox_, numberList_->selectedIndex()));
     nameList_->release(kept(nameBox_, nameList_->selectedIndex()));

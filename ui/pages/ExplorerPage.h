@@ -31,7 +31,8 @@ class QPushButton;
 // follows whatever entry the lists show, and an icon dragged to another place asks the window
 // to move it. The page can grow, and the grid with it; a filter box narrows the grid and both
 // lists to the icons whose name or comment holds its text (no icon is dragged while it does).
-// A row of a list is then no longer entry row + 1: the page maps through the filter.
+// A row of a list is then no longer entry row + 1: the page maps through the filter, and reads
+// an entry from a list's row only, never from its text.
 class ExplorerPage : public WizardPage {
     Q_OBJECT
 public:
