@@ -10,8 +10,9 @@ class UserDialogs;
 class WizardPage;
 
 // The menus above the wizard's pages: File, Edit, Calculator and Help. The window and the pages
-// own every action the bar shows and hand them to it; the bar lays them out and enables, from the
-// page the window says is shown, those that work on one page only. An item that stands for a
+// own every action the bar shows and hand them to it; the bar lays them out, gives the pages'
+// button actions their menu texts, and enables, from the page the window says is shown, those
+// that work on one page only. An item that stands for a
 // page's button is the page's action for it (WizardPage::buttonAction), which keeps itself
 // enabled with its button, so the menus never offer what the page would refuse.
 class WizardMenuBar : public QMenuBar {
