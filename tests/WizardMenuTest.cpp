@@ -1,17 +1,22 @@
 // The menu bar, the working folder's line, "Create as…" and what "Done!" offers.
+#include "ExplorerPage.h"
 #include "IconFileReader.h"
 #include "LocalFileSystem.h"
 #include "PlainText.h"
+#include "StartPage.h"
+#include "SummaryPage.h"
 #include "TestFiles.h"
 #include "Translations.h"
 #include "UserSettings.h"
 #include "WizardDriver.h"
 #include "WizardMenuBar.h"
+#include "WizardPage.h"
 #include "WorkingFolderLine.h"
 
 #include <QAccessible>
 #include <QAction>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QUndoStack>
 
 #include <map>
@@ -71,6 +76,30 @@ const std::set<QString> kAlways = {"exitAction",      "cableAction",   "helpActi
 std::set<QString> with(std::set<QString> more) {
     more.insert(kAlways.begin(), kAlways.end());
     return more;
+}
+
+// A page with one button, and the page's action for it.
+class OneButtonPage : public WizardPage {
+public:
+    explicit OneButtonPage(QWidget* parent) : WizardPage(parent) {
+        button = new QPushButton(QStringLiteral("&Go"), this);
+        action = buttonAction(button, "goAction");
+    }
+    QPushButton* button;
+    QAction* action;
+};
+
+// Every item of every menu of bar, in order, separators left out.
+std::vector<QAction*> itemsOf(const QMenuBar& bar) {
+    std::vector<QAction*> all;
+    for (QAction* menu : bar.actions()) {
+        for (QAction* a : menu->menu()->actions()) {
+            if (!a->isSeparator()) {
+                all.push_back(a);
+            }
+        }
+    }
+    return all;
 }
 
 } // namespace
@@ -401,4 +430,134 @@ TEST_F(WizardMenuTest, ANewIconsDefaultsSpeakTheWindowsLanguage) {
         form.reset();
     }
     translations::uninstall();
+}
+
+TEST_F(WizardMenuTest, EveryItemForAPagesButtonIsTheActionItsPageHolds) {
+    start();
+    auto* summary = form->findChild<SummaryPage*>();
+    auto* explorer = form->findChild<ExplorerPage*>();
+    auto* startPage = form->findChild<StartPage*>();
+    ASSERT_TRUE(summary != nullptr && explorer != nullptr && startPage != nullptr);
+    struct Case {
+        const char* menu;
+        const char* item;
+        QAction* owned;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"fileMenu", "newMenuAction", action("newMenuAction")},
+             {"fileMenu", "mergeMenuAction", summary->mergeAction()},
+             {"fileMenu", "createMenuAction", summary->createAction()},
+             {"editMenu", "undoAction", action("undoAction")},
+             {"editMenu", "addMenuAction", summary->addIconAction()},
+             {"editMenu", "modifyMenuAction", explorer->modifyAction()},
+             {"editMenu", "deleteMenuAction", explorer->deleteAction()},
+             {"editMenu", "sortMenuAction", explorer->sortAction()},
+             {"calculatorMenu", "programIconsAction", form->programIconsAction()},
+         }) {
+        ASSERT_NE(c.owned, nullptr) << c.item;
+        EXPECT_EQ(c.owned->objectName(), QString::fromLatin1(c.item));
+        EXPECT_TRUE(menu(c.menu)->actions().contains(c.owned)) << c.item;
+        // One action of that name in the whole window: the menu's item is no copy.
+        EXPECT_EQ(form->findChildren<QAction*>(QString::fromLatin1(c.item)).size(), 1) << c.item;
+    }
+}
+
+TEST_F(WizardMenuTest, APagesButtonActionPressesItOnlyWhileThePageIsCurrentAndItEnabled) {
+    struct Case {
+        bool current;
+        bool buttonEnabled;
+    };
+    for (const Case& c :
+         std::vector<Case>{{false, false}, {false, true}, {true, false}, {true, true}}) {
+        QWidget window;
+        auto* page = new OneButtonPage(&window);
+        QSignalSpy clicks(page->button, &QPushButton::clicked);
+        page->setCurrent(c.current);
+        page->button->setEnabled(c.buttonEnabled);
+        const bool works = c.current && c.buttonEnabled;
+        EXPECT_EQ(page->action->isEnabled(), works) << c.current << c.buttonEnabled;
+        page->action->trigger();
+        EXPECT_EQ(clicks.size(), works ? 1 : 0) << c.current << c.buttonEnabled;
+        EXPECT_EQ(page->action->shortcut(), QKeySequence(QStringLiteral("Alt+G")));
+        // The page's whole area disabled (a box up) disables the action with its button.
+        window.setEnabled(false);
+        EXPECT_FALSE(page->action->isEnabled());
+    }
+}
+
+TEST_F(WizardMenuTest, ABarHandedItsActionsNeedsNothingNamedInItsWindow) {
+    // A window of unnamed pages, none of them a wizard page by its name.
+    QWidget window;
+    QUndoStack stack;
+    auto* plain = new OneButtonPage(&window);
+    auto* editing = new OneButtonPage(&window);
+    auto make = [&window] { return new QAction(QStringLiteral("x"), &window); };
+    QAction* send = make();
+    QAction* pageOnly = make();
+    QMenu recent;
+    QAction* kept = recent.addAction(QStringLiteral("kept.89y"));
+    WizardMenuBar::PageActions first;
+    first.page = plain;
+    WizardMenuBar::PageActions second;
+    second.page = editing;
+    second.send = send;
+    second.calculator = {pageOnly};
+    second.undoable = true;
+    WizardMenuBar::WindowActions handed{.newDatabase = make(),
+                                        .openDatabase = make(),
+                                        .undo = make(),
+                                        .redo = make(),
+                                        .recent = &recent,
+                                        .merge = make(),
+                                        .create = editing->action,
+                                        .addIcon = make(),
+                                        .modify = make(),
+                                        .deleteEntry = make(),
+                                        .sort = make(),
+                                        .pages = {first, second}};
+    const std::set<QAction*> given = {
+        handed.newDatabase, handed.openDatabase, handed.undo,    handed.redo,
+        handed.merge,       handed.create,       handed.addIcon, handed.modify,
+        handed.deleteEntry, handed.sort,         send,           pageOnly};
+    WizardMenuBar bar(&window, stack, dialogs, handed);
+    bar.refresh();
+
+    // Each item is a handed action or one of the bar's own, found by nothing else.
+    const std::set<QString> barsOwn = {"recentMenuAction", "createAsAction", "exitAction",
+                                       "sendStandIn",      "receiveStandIn", "cableAction",
+                                       "helpAction",       "aboutAction"};
+    std::set<QAction*> shown;
+    for (QAction* a : itemsOf(bar)) {
+        if (!given.contains(a)) {
+            EXPECT_TRUE(barsOwn.contains(a->objectName())) << a->objectName().toStdString();
+        }
+        shown.insert(a);
+    }
+    for (QAction* a : given) {
+        EXPECT_TRUE(shown.contains(a) || a == send) << "each handed action is shown";
+    }
+    EXPECT_EQ(bar.findChild<QMenu*>(QStringLiteral("recentMenuOfBar"))->actions(),
+              QList<QAction*>{kept});
+
+    stack.push(new QUndoCommand(QStringLiteral("Step")));
+    QAction* createAs = bar.findChild<QAction*>(QStringLiteral("createAsAction"));
+    // The first page, as the window starts: no undo, the stand-in for Send, no page-only item.
+    EXPECT_FALSE(handed.undo->isEnabled());
+    EXPECT_FALSE(pageOnly->isEnabled());
+    EXPECT_FALSE(createAs->isEnabled()) << "the second page's button is not current";
+    auto* calculator = bar.findChild<QMenu*>(QStringLiteral("calculatorMenu"));
+    ASSERT_NE(calculator, nullptr);
+    EXPECT_EQ(calculator->actions().first()->objectName(), "sendStandIn");
+    EXPECT_FALSE(calculator->actions().contains(send));
+
+    // As the window says so, the second page: its Send, its item, undo, and "Create as" with
+    // its button's action.
+    plain->setCurrent(false);
+    editing->setCurrent(true);
+    bar.showPage(1);
+    EXPECT_TRUE(handed.undo->isEnabled());
+    EXPECT_EQ(readable(handed.undo->text()), "Undo Step");
+    EXPECT_TRUE(pageOnly->isEnabled());
+    EXPECT_TRUE(createAs->isEnabled());
+    EXPECT_EQ(calculator->actions().first(), send);
 }

@@ -1,30 +1,52 @@
 #pragma once
 
-#include <QKeySequence>
 #include <QMenuBar>
-#include <QPointer>
 
+#include <cstddef>
 #include <vector>
 
-class QAbstractButton;
 class QUndoStack;
 class UserDialogs;
+class WizardPage;
 
-// The menus above the wizard's pages: File, Edit, Calculator and Help. The pages stay the place
-// of every command; an item that stands for a page's button presses that button, and is enabled
-// exactly while the button is shown and enabled, so the menus never offer what the page would
-// refuse. Such an item shows the button's Alt key. Undo, Redo and the calculator's actions are
-// the window's and the pages' own actions, shown here.
-//
-// The bar finds the buttons and actions by their object names in window, which must hold its
-// pages when the bar is made.
+// The menus above the wizard's pages: File, Edit, Calculator and Help. The window and the pages
+// own every action the bar shows and hand them to it; the bar lays them out, gives the pages'
+// button actions their menu texts, and enables, from the page the window says is shown, those
+// that work on one page only. An item that stands for a
+// page's button is the page's action for it (WizardPage::buttonAction), which keeps itself
+// enabled with its button, so the menus never offer what the page would refuse.
 class WizardMenuBar : public QMenuBar {
     Q_OBJECT
 public:
-    // The window's own actions the bar shows, which work on every page.
+    // What one page gives the menus.
+    struct PageActions {
+        const WizardPage* page = nullptr; // F1 opens its help topic
+        // Its calculator actions; stand-ins show, disabled, where it has none.
+        QAction* send = nullptr;
+        QAction* receive = nullptr;
+        // Further entries of the Calculator menu, enabled while the page is shown.
+        std::vector<QAction*> calculator;
+        // Undo and Redo work on it; the other pages hold typing of their own.
+        bool undoable = false;
+    };
+    // Everything the bar shows, held by the window and its pages.
     struct WindowActions {
+        // The window's, which work on every page.
         QAction* newDatabase;
         QAction* openDatabase;
+        QAction* undo;
+        QAction* redo;
+        // The start page's list of recent databases, whose items File > Recent shows.
+        const QMenu* recent;
+        // The pages' buttons.
+        QAction* merge;
+        QAction* create;
+        QAction* addIcon;
+        QAction* modify;
+        QAction* deleteEntry;
+        QAction* sort;
+        // In the window's order of pages, as showPage counts them.
+        std::vector<PageActions> pages;
     };
     WizardMenuBar(QWidget* window, QUndoStack& undoStack, UserDialogs& dialogs,
                   WindowActions actions);
@@ -32,27 +54,19 @@ public:
     // Adds an entry to the Calculator menu, above "Cable and port…".
     void addCalculatorAction(QAction* action);
 
-    // Reads every item's state from the pages again.
+    // The window says which of its pages it shows, on every change.
+    void showPage(std::size_t index);
+
+    // Reads the recent databases and the undo stack's state again.
     void refresh();
 
 signals:
     void createAsRequested();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
-    struct Mirror {
-        QAction* action;
-        QPointer<QAbstractButton> button;
-    };
-    // An item that presses the button called buttonName.
-    // With standardKey, the item takes that key wherever the focus is in the window.
-    QAction* mirror(QMenu* menu, const QString& text, const char* buttonName,
-                    const char* objectName,
-                    QKeySequence::StandardKey standardKey = QKeySequence::UnknownKey);
-    // The window's page that is shown; nullptr between two.
-    QWidget* shownPage() const;
     void refreshRecent();
     void refreshCalculator();
     void refreshUndo();
@@ -60,25 +74,21 @@ private:
     QWidget* window_;
     QUndoStack& undoStack_;
     UserDialogs& dialogs_;
-    std::vector<QWidget*> pages_;
-    std::vector<Mirror> mirrors_;
+    WindowActions actions_;
+    std::size_t shown_ = 0;
     QMenu* fileMenu_;
     QMenu* editMenu_;
     QMenu* calculatorMenu_;
     QMenu* helpMenu_;
     QMenu* recentMenu_;
-    QAction* createAction_;
     QAction* createAsAction_;
     QAction* exitAction_;
-    QAction* undoAction_;
-    QAction* redoAction_;
     // Shown, disabled, in place of a page's calculator action while the page shown has none.
     QAction* receiveStandIn_;
     QAction* sendStandIn_;
     QAction* receiveShown_ = nullptr;
     QAction* sendShown_ = nullptr;
     QAction* cableAction_;
-    std::vector<QAction*> pageActions_; // added by addCalculatorAction, each on its page
     QAction* helpAction_;
     QAction* aboutAction_;
 };

@@ -93,9 +93,7 @@ WizardWindow::WizardWindow(QString folder, UserDialogs* dialogs, QString convert
     connectPages();
     programIconsAction_ = calculatoractions::addProgramIcons(summaryPage_);
     connect(programIconsAction_, &QAction::triggered, this, &WizardWindow::addProgramIcons);
-    menuBar_ = new WizardMenuBar(this, undoStack(), *dialogs_, {newAction_, openAction_});
-    connect(menuBar_, &WizardMenuBar::createAsRequested, this, &WizardWindow::createDatabaseFileAs);
-    menuBar_->addCalculatorAction(programIconsAction_);
+    buildMenuBar();
     folderLine_ = new WorkingFolderLine(this, folder_, *dialogs_);
 
     startUp();
@@ -123,6 +121,7 @@ void WizardWindow::buildPages() {
         pages_[static_cast<std::size_t>(i)]->resize(twips(kPageWidthTwips),
                                                     twips(kPageHeightTwips));
         pages_[static_cast<std::size_t>(i)]->setVisible(i == 0);
+        pages_[static_cast<std::size_t>(i)]->setCurrent(i == 0);
     }
     // The explorer's grid of every icon makes that page larger.
     explorerPage_->resize(twips(ExplorerPage::kWidthTwips), twips(ExplorerPage::kHeightTwips));
@@ -152,6 +151,35 @@ void WizardWindow::buildFileActions() {
     connect(openAction_, &QAction::triggered, this, [this] { openDatabase({}); });
     addAction(newAction_);
     addAction(openAction_);
+}
+
+void WizardWindow::buildMenuBar() {
+    std::vector<WizardMenuBar::PageActions> pages;
+    for (WizardPage* p : pages_) {
+        pages.emplace_back().page = p;
+    }
+    WizardMenuBar::PageActions& start = pages[static_cast<std::size_t>(Page::Start)];
+    start.receive = startReceive_;
+    WizardMenuBar::PageActions& summary = pages[static_cast<std::size_t>(Page::Summary)];
+    summary.send = summarySend_;
+    summary.receive = summaryReceive_;
+    summary.calculator = {programIconsAction_};
+    summary.undoable = true;
+    pages[static_cast<std::size_t>(Page::Explorer)].undoable = true;
+    menuBar_ = new WizardMenuBar(this, undoStack(), *dialogs_,
+                                 {.newDatabase = newAction_,
+                                  .openDatabase = openAction_,
+                                  .undo = undoAction_,
+                                  .redo = redoAction_,
+                                  .recent = startPage_->recentMenu(),
+                                  .merge = summaryPage_->mergeAction(),
+                                  .create = summaryPage_->createAction(),
+                                  .addIcon = summaryPage_->addIconAction(),
+                                  .modify = explorerPage_->modifyAction(),
+                                  .deleteEntry = explorerPage_->deleteAction(),
+                                  .sort = explorerPage_->sortAction(),
+                                  .pages = std::move(pages)});
+    connect(menuBar_, &WizardMenuBar::createAsRequested, this, &WizardWindow::createDatabaseFileAs);
 }
 
 void WizardWindow::connectPages() {
@@ -197,13 +225,13 @@ void WizardWindow::connectPages() {
         connect(p, &WizardPage::filesDropped, this, &WizardWindow::openDroppedDatabase);
     }
     connect(summaryPage_, &WizardPage::filesDropped, this, &WizardWindow::dropOnSummary);
-    for (WizardPage* p :
-         {static_cast<WizardPage*>(startPage_), static_cast<WizardPage*>(summaryPage_)}) {
-        connect(calculatoractions::addReceive(p), &QAction::triggered, this,
-                &WizardWindow::receiveFromCalculator);
+    startReceive_ = calculatoractions::addReceive(startPage_);
+    summaryReceive_ = calculatoractions::addReceive(summaryPage_);
+    summarySend_ = calculatoractions::addSend(summaryPage_);
+    for (QAction* receive : {startReceive_, summaryReceive_}) {
+        connect(receive, &QAction::triggered, this, &WizardWindow::receiveFromCalculator);
     }
-    connect(calculatoractions::addSend(summaryPage_), &QAction::triggered, this,
-            &WizardWindow::sendToCalculator);
+    connect(summarySend_, &QAction::triggered, this, &WizardWindow::sendToCalculator);
 }
 
 WizardWindow::~WizardWindow() {
@@ -440,6 +468,9 @@ void WizardWindow::showPage(Page target, Page current) {
         page(current)->hide();
     }
     current_ = target;
+    page(current)->setCurrent(false);
+    page(target)->setCurrent(true);
+    menuBar_->showPage(static_cast<std::size_t>(target));
     updateTitle();
     fitTo(page(target));
     page(target)->focusFirstControl();

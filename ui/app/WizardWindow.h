@@ -104,6 +104,8 @@ private:
     void buildPages();
     void buildUndoActions();
     void buildFileActions();
+    // Hands the menu bar the window's and the pages' actions.
+    void buildMenuBar();
     void connectPages();
     void startUp();
     void shutDown();
@@ -202,4 +204,7 @@ private:
     QAction* undoAction_;
     QAction* redoAction_;
     QAction* programIconsAction_;
+    QAction* startReceive_;
+    QAction* summaryReceive_;
+    QAction* summarySend_;
 };

@@ -120,6 +120,10 @@ void ExplorerPage::buildWidgets() {
     sortButton_ = buttonAt("Command5_3", tr("&Sort"), p.sortButton);
     deleteButton_ = buttonAt("Command5_1", tr("&Delete"), p.deleteButton);
     modifyButton_ = buttonAt("Command5_2", tr("&Modify"), p.modifyButton);
+    // The object names scripts use to reach the menus' items.
+    modifyAction_ = buttonAction(modifyButton_, "modifyMenuAction");
+    deleteAction_ = buttonAction(deleteButton_, "deleteMenuAction");
+    sortAction_ = buttonAction(sortButton_, "sortMenuAction");
     nameBox_ = new QComboBox(this);
     nameBox_->setObjectName(QStringLiteral("Combo1"));
     nameBox_->setGeometry(placed(p.nameBox));

@@ -14,6 +14,7 @@ class IconGridModel;
 class IconGridView;
 class IconMagnifier;
 class PictureDrawer;
+class QAction;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -57,6 +58,11 @@ public:
     // Narrows the grid and the lists to the icons whose name or comment contains text; empty
     // shows them all. The entry shown stays when it matches; otherwise the first match is shown.
     void filterGrid(const QString& text);
+
+    // Actions that press "Modify", "Delete" and "Sort", for the menus (see buttonAction).
+    QAction* modifyAction() const { return modifyAction_; }
+    QAction* deleteAction() const { return deleteAction_; }
+    QAction* sortAction() const { return sortAction_; }
 
 signals:
     void doneRequested();
@@ -118,6 +124,9 @@ private:
     QPushButton* deleteButton_;
     QPushButton* modifyButton_;
     QPushButton* doneButton_;
+    QAction* modifyAction_;
+    QAction* deleteAction_;
+    QAction* sortAction_;
     QFrame* pictureFrame_;
     IconCanvasWidget* previewBox_;
     QLabel* gridLabel_;

@@ -20,6 +20,8 @@ public:
     // Reads the recent databases from the settings again.
     void refreshRecent();
     const QStringList& recentDatabases() const { return recent_; }
+    // The recent databases as the arrow drops them down, numbered; a menu can show its actions.
+    const QMenu* recentMenu() const { return recentMenu_; }
 
 signals:
     void newDatabaseRequested();

@@ -36,6 +36,10 @@ SummaryPage::SummaryPage(QWidget* parent) : WizardPage(parent) {
     mergeButton_ = button(this, "Command3_4", tr("&Merge"), 4440, 960, 855, 255);
     addButton_ = button(this, "Command3_2", tr("&Add"), 4440, 1320, 855, 255);
     createButton_ = button(this, "Command3_0", tr("&Create!"), 120, 1680, 5175, 615);
+    // The object names scripts use to reach the menus' items.
+    createAction_ = buttonAction(createButton_, "createMenuAction");
+    mergeAction_ = buttonAction(mergeButton_, "mergeMenuAction");
+    addIconAction_ = buttonAction(addButton_, "addMenuAction");
     setHelpTopic(QStringLiteral("summary"));
     setFirstControls({exploreButton_, addButton_});
     acceptDroppedFiles([](const QString&) { return true; });

@@ -5,6 +5,7 @@
 #include <cstddef>
 
 class IconDatabase;
+class QAction;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -23,6 +24,11 @@ public:
     void showCount(int count, std::size_t payloadBytes);
     // "N icons, X of 65,511 bytes"
     static QString sizeText(int count, std::size_t payloadBytes);
+
+    // Actions that press "Create!", "Merge" and "Add", for the menus (see buttonAction).
+    QAction* createAction() const { return createAction_; }
+    QAction* mergeAction() const { return mergeAction_; }
+    QAction* addIconAction() const { return addIconAction_; }
 
 signals:
     void createRequested();
@@ -46,4 +52,7 @@ private:
     QPushButton* mergeButton_;
     QPushButton* addButton_;
     QPushButton* createButton_;
+    QAction* createAction_;
+    QAction* mergeAction_;
+    QAction* addIconAction_;
 };

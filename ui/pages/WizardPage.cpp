@@ -2,6 +2,7 @@
 
 #include "HelpWindow.h"
 
+#include <QAction>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QKeyEvent>
@@ -11,6 +12,42 @@
 #include <QUrl>
 
 WizardPage::WizardPage(QWidget* parent) : QFrame(parent) {}
+
+void WizardPage::setCurrent(bool current) {
+    current_ = current;
+    updateButtonActions();
+}
+
+QAction* WizardPage::buttonAction(QPushButton* button, const char* objectName) {
+    // Not among the page's own actions(): those make its context menu.
+    auto* action = new QAction(this);
+    action->setObjectName(QString::fromLatin1(objectName));
+    // Shown, not pressed: the button takes its Alt key itself.
+    action->setShortcut(QKeySequence::mnemonic(button->text()));
+    action->setShortcutContext(Qt::WidgetShortcut);
+    connect(action, &QAction::triggered, button, [this, button] {
+        if (current_ && button->isEnabled()) {
+            button->click();
+        }
+    });
+    button->installEventFilter(this);
+    buttonActions_.push_back({button, action});
+    updateButtonActions();
+    return action;
+}
+
+bool WizardPage::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::EnabledChange) {
+        updateButtonActions();
+    }
+    return QFrame::eventFilter(watched, event);
+}
+
+void WizardPage::updateButtonActions() {
+    for (const ButtonAction& b : buttonActions_) {
+        b.action->setEnabled(current_ && b.button->isEnabled());
+    }
+}
 
 void WizardPage::focusFirstControl() {
     for (QWidget* w : firstControls_) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+class QAction;
 class QMimeData;
 class QPushButton;
 
@@ -27,6 +28,11 @@ public:
     // take none of their own the calculator files it opens.
     void acceptDroppedFiles(std::function<bool(const QString& path)> accepts);
 
+    // Whether the window shows this page: the window says so on every change of page, and the
+    // page's button actions work only while it does.
+    void setCurrent(bool current);
+    bool isCurrent() const { return current_; }
+
 signals:
     // Local files dropped on the page, each one the page accepts.
     void filesDropped(const QStringList& paths);
@@ -37,6 +43,11 @@ protected:
     void setBackButton(QPushButton* button) { backButton_ = button; }
     // In order of preference: the first enabled one takes the focus.
     void setFirstControls(std::vector<QWidget*> controls) { firstControls_ = std::move(controls); }
+    // An action of the page that presses button, for a menu to show: enabled exactly while the
+    // page is current and the button enabled, so the menu never offers what the page would
+    // refuse. The menu gives it its text and keys.
+    QAction* buttonAction(QPushButton* button, const char* objectName);
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
@@ -44,6 +55,14 @@ protected:
 
 private:
     QStringList acceptedFiles(const QMimeData* mime) const;
+    void updateButtonActions();
+
+    struct ButtonAction {
+        QPushButton* button;
+        QAction* action;
+    };
+    std::vector<ButtonAction> buttonActions_;
+    bool current_ = false;
 
     QPushButton* mainButton_ = nullptr;
     QPushButton* backButton_ = nullptr;
