@@ -561,3 +561,17 @@ TEST_F(WizardMenuTest, ABarHandedItsActionsNeedsNothingNamedInItsWindow) {
     EXPECT_TRUE(createAs->isEnabled());
     EXPECT_EQ(calculator->actions().first(), send);
 }
+
+// A database written or opened is among the recent ones at once, in the menu of every page.
+TEST_F(WizardMenuTest, TheRecentDatabasesFollowEveryCreateOnEveryPage) {
+    start();
+    newDatabase("fresh", false);
+    addIcon(picture("a.png", {{0, 0}}), "a", "x");
+    click("Command3_0");
+    widget<WizardMenuBar>("menuBar")->refresh();
+    EXPECT_TRUE(action("recentMenuAction")->isEnabled());
+    const QList<QAction*> recent = menu("recentMenuOfBar")->actions();
+    ASSERT_FALSE(recent.isEmpty());
+    EXPECT_TRUE(recent.first()->text().contains("fresh.9xy"))
+        << recent.first()->text().toStdString();
+}

@@ -179,7 +179,8 @@ void WizardWindow::buildMenuBar() {
                                   .deleteEntry = explorerPage_->deleteAction(),
                                   .sort = explorerPage_->sortAction(),
                                   .pages = std::move(pages)});
-    connect(menuBar_, &WizardMenuBar::createAsRequested, this, &WizardWindow::createDatabaseFileAs);
+    connect(menuBar_, &WizardMenuBar::createAsRequested, this,
+            [this] { createDatabaseFile(Target::ChosenFile); });
 }
 
 void WizardWindow::connectPages() {
@@ -203,7 +204,8 @@ void WizardWindow::connectPages() {
     connect(startPage_, &StartPage::openRequested, this, [this] { openDatabase({}); });
     connect(startPage_, &StartPage::exitRequested, this, &QWidget::close);
     connect(setupPage_, &SetupPage::nextRequested, this, &WizardWindow::nextFromSetup);
-    connect(summaryPage_, &SummaryPage::createRequested, this, &WizardWindow::createDatabaseFile);
+    connect(summaryPage_, &SummaryPage::createRequested, this,
+            [this] { createDatabaseFile(Target::WorkingFolder); });
     connect(summaryPage_, &SummaryPage::changeRequested, this,
             [this] { showPage(Page::Setup, Page::Summary); });
     connect(summaryPage_, &SummaryPage::addRequested, this, &WizardWindow::addIcon);
@@ -468,6 +470,8 @@ void WizardWindow::showPage(Page target, Page current) {
         page(current)->hide();
     }
     current_ = target;
+    // A database opened or written since is one of the recent ones, on every page's menu.
+    startPage_->refreshRecent();
     page(current)->setCurrent(false);
     page(target)->setCurrent(true);
     menuBar_->showPage(static_cast<std::size_t>(target));
@@ -693,26 +697,18 @@ bool WizardWindow::commentsFit() {
     return true;
 }
 
-void WizardWindow::createDatabaseFile() {
+void WizardWindow::createDatabaseFile(Target target) {
     if (!commentsFit()) {
         return;
     }
-    if (actions_->createDatabaseFile(editorPage_->canvas()) ==
-        DatabaseFileActions::CreateOutcome::Created) {
+    const auto outcome = target == Target::ChosenFile
+                             ? actions_->createDatabaseFileAs(editorPage_->canvas())
+                             : actions_->createDatabaseFile(editorPage_->canvas());
+    if (outcome == DatabaseFileActions::CreateOutcome::Created) {
         undoStack().setClean();
     }
     editorPage_->refreshCanvas();
-}
-
-void WizardWindow::createDatabaseFileAs() {
-    if (!commentsFit()) {
-        return;
-    }
-    if (actions_->createDatabaseFileAs(editorPage_->canvas()) ==
-        DatabaseFileActions::CreateOutcome::Created) {
-        undoStack().setClean();
-    }
-    editorPage_->refreshCanvas();
+    startPage_->refreshRecent();
 }
 
 void WizardWindow::receiveFromCalculator() {

@@ -136,8 +136,9 @@ private:
     // "Database Wizard for Kestrane - games.89y *": the file the database is written to, and a
     // mark while changes are unwritten.
     void updateTitle();
-    void createDatabaseFile();
-    void createDatabaseFileAs();
+    // "Create!" into the working folder, or "Create as…" into a file the user chooses.
+    enum class Target { WorkingFolder, ChosenFile };
+    void createDatabaseFile(Target target);
     // The menu bar above the pages, the pages' area, the folder's line below, at the window's size.
     void layOutParts();
     void addIcon();
