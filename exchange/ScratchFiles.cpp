@@ -28,8 +28,6 @@ bool isTemporarySuffix(QStringView suffix) {
 bool isOurs(const QString& name) {
     const auto isScratch = [](const QString& n) {
         return n == QLatin1String(ScratchFiles::kPayload) ||
-               n == QLatin1String(ScratchFiles::kSending) + QStringLiteral(".89y") ||
-               n == QLatin1String(ScratchFiles::kSending) + QStringLiteral(".9xy") ||
                ScratchFiles::isPictureName(n.toStdString()) ||
                ScratchFiles::isMadePictureName(n.toStdString());
     };

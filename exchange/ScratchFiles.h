@@ -17,7 +17,7 @@
 class ScratchFiles {
 public:
     static constexpr const char* kPayload = "temp.bdd";
-    // The calculator file Send makes of unwritten changes, with the model's extension.
+    // The folder of the calculator file Send makes of unwritten changes, removed once sent.
     static constexpr const char* kSending = "sending";
     static constexpr const char* kParked = "temp2.bdd"; // an older "ksicons" file, parked
     // The copy of unwritten changes, which outlives the run on purpose.

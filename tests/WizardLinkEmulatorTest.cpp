@@ -146,11 +146,15 @@ TEST_P(WizardRoundTrip, SendsFromTheSummaryAndReceivesIntoTheWizard) {
     // A calculator of the other family is refused before anything goes out.
     remember(c.otherFamily);
     trigger(*form, "Frame1_2", "sendAction");
-    const QString made = QDir(first.path()).filePath(QStringLiteral("icons") + c.extension);
-    EXPECT_EQ(dialogs.sent, QStringList{made});
+    // Unwritten changes go out in a file of the scratch folder, named as Create! names it.
+    ASSERT_EQ(dialogs.sent.size(), 1);
+    EXPECT_EQ(QFileInfo(dialogs.sent[0]).fileName(), QStringLiteral("icons") + c.extension);
+    EXPECT_FALSE(
+        QFileInfo::exists(QDir(first.path()).filePath(QStringLiteral("icons") + c.extension)))
+        << "the working folder gets no file";
     EXPECT_TRUE(dialogs.sendVerdict.startsWith("Not sent: the file is for"))
         << dialogs.sendVerdict.toStdString();
-    EXPECT_FALSE(form->hasUnsavedChanges()) << "Create! ran first";
+    EXPECT_TRUE(form->hasUnsavedChanges()) << "sending writes nothing of the user's";
 
     remember(c.model);
     trigger(*form, "Frame1_2", "sendAction");

@@ -1,5 +1,6 @@
 #include "DatabaseFileActions.h"
 
+#include "IconDocument.h"
 #include "IconFileReader.h"
 #include "Messages.h"
 #include "QtStrings.h"
@@ -52,8 +53,14 @@ DatabaseFileActions::CreateOutcome DatabaseFileActions::createDatabaseFileAs(Ico
 }
 
 QString DatabaseFileActions::createForSending(IconCanvas& canvas) {
-    const QString target = QDir(scratch_).filePath(QLatin1String(ScratchFiles::kSending) +
-                                                   toQString(traitsOf(db_.targetModel).extension));
+    // Named as "Create!" would name it, so the Send dialog and the calculator's answer name the
+    // database, in a folder of the scratch folder's own.
+    const QString folder = QDir(scratch_).filePath(QLatin1String(ScratchFiles::kSending));
+    if (!QDir().mkpath(folder)) {
+        fail("Cannot make the folder " + toStdString(QDir::toNativeSeparators(folder)));
+        return {};
+    }
+    const QString target = QDir(folder).filePath(QFileInfo(creator_.targetPath(db_)).fileName());
     // A file left by an earlier Send is the scratch folder's own, replaced without a question.
     files_.remove(target);
     return create(canvas, AfterCreating::Nothing, target, false, Purpose::Sending) ==
@@ -189,12 +196,15 @@ DatabaseFileActions::readDatabaseFile(const QString& path, IconCanvas& canvas, R
     }
     // Opened, the icons take the numbers from 1; merged, those after the database's.
     const int first = opening ? 1 : db_.entryCount() + 1;
-    if (file->records.size() > static_cast<std::size_t>(IconDatabase::kMaxEntries - (first - 1))) {
+    std::set<std::string> inUse = ScratchFiles::namesInUse(db_, scratch_);
+    std::vector<IconEntry> entries = IconFileReader::entriesFor(file->records, first, inUse);
+    // Past one calculator file's bytes a merge is said after it, not refused.
+    const IconDatabase empty;
+    if (IconDocument::roomIn(opening ? empty : db_, entries) ==
+        IconDocument::Room::TooManyEntries) {
         return reject(Messages::tooManyIcons(file->records.size(), IconDatabase::kMaxEntries),
                       UserDialogs::Icon::None);
     }
-    std::set<std::string> inUse = ScratchFiles::namesInUse(db_, scratch_);
-    std::vector<IconEntry> entries = IconFileReader::entriesFor(file->records, first, inUse);
     std::vector<IconBitmap> bitmaps;
     bitmaps.reserve(file->records.size());
     for (const PayloadRecord& r : file->records) {

@@ -734,6 +734,7 @@ void WizardWindow::sendToCalculator() {
     }
     dialogs_->sendToCalculator(sent);
     files_->remove(sent);
+    QDir().rmdir(QFileInfo(sent).absolutePath());
 }
 
 void WizardWindow::addProgramIcons() {

@@ -4,6 +4,7 @@
 #include "CalcFileLayout.h"
 #include "DialogPlacement.h"
 #include "IconDatabase.h"
+#include "IconDocument.h"
 #include "IconFileReader.h"
 #include "IconNames.h"
 #include "Messages.h"
@@ -75,22 +76,25 @@ std::vector<IconEntry> ProgramIcons::choose(const IconDatabase& db, UserDialogs&
     if (records.empty()) {
         return {};
     }
-    if (records.size() > static_cast<std::size_t>(IconDatabase::kMaxEntries - db.entryCount())) {
-        dialogs.message(Messages::programsDoNotFit(records.size(), IconDatabase::kMaxEntries),
-                        UserDialogs::Icon::Critical);
-        return {};
-    }
     const int first = db.entryCount() + 1;
     std::set<std::string> inUse = ScratchFiles::namesInUse(db, scratch);
     const std::vector<IconEntry> entries = IconFileReader::entriesFor(records, first, inUse);
-    // Both sizes count the payload's header once.
-    const std::size_t bytes =
-        payloadSize(db.entries()) + payloadSize(entries) - payloadSize(std::vector<IconEntry>{});
-    if (bytes > calcfile::kMaxPayloadSize) {
+    switch (IconDocument::roomIn(db, entries)) {
+    case IconDocument::Room::Fits:
+        break;
+    case IconDocument::Room::TooManyEntries:
+        dialogs.message(Messages::programsDoNotFit(records.size(), IconDatabase::kMaxEntries),
+                        UserDialogs::Icon::Critical);
+        return {};
+    case IconDocument::Room::TooManyBytes: {
+        // Both sizes count the payload's header once.
+        const std::size_t bytes = payloadSize(db.entries()) + payloadSize(entries) -
+                                  payloadSize(std::vector<IconEntry>{});
         dialogs.message(
             Messages::programsTooLarge(records.size(), bytes, calcfile::kMaxPayloadSize),
             UserDialogs::Icon::Critical);
         return {};
+    }
     }
     std::vector<IconBitmap> bitmaps;
     bitmaps.reserve(records.size());

@@ -17,12 +17,13 @@ void IconDocument::start(std::string name, TargetModel model, std::vector<IconEn
     endChange(1);
 }
 
-IconDocument::Room IconDocument::roomFor(const std::vector<IconEntry>& added) const {
-    if (added.size() > static_cast<std::size_t>(IconDatabase::kMaxEntries - db_.entryCount())) {
+IconDocument::Room IconDocument::roomIn(const IconDatabase& db,
+                                        const std::vector<IconEntry>& added) {
+    if (added.size() > static_cast<std::size_t>(IconDatabase::kMaxEntries - db.entryCount())) {
         return Room::TooManyEntries;
     }
     // Both sizes count the payload's header once.
-    const std::size_t bytes = payloadSize(db_.entries()) + payloadSize(added) - payloadSize({});
+    const std::size_t bytes = payloadSize(db.entries()) + payloadSize(added) - payloadSize({});
     return bytes > calcfile::kMaxPayloadSize ? Room::TooManyBytes : Room::Fits;
 }
 

@@ -37,7 +37,10 @@ public:
     // (when bytes are counted) a payload of at most one calculator file. Every command that adds
     // entries is checked here before it is made.
     enum class Room { Fits, TooManyEntries, TooManyBytes };
-    Room roomFor(const std::vector<IconEntry>& added) const;
+    Room roomFor(const std::vector<IconEntry>& added) const { return roomIn(db_, added); }
+    // The same check of any database: the one every adding of entries passes, whatever says
+    // no to the user.
+    static Room roomIn(const IconDatabase& db, const std::vector<IconEntry>& added);
 
     // The changes the commands make, in the item model's terms (numbers from 1).
     class Edits {
