@@ -6,7 +6,7 @@ if(CPACK_GENERATOR STREQUAL "DEB")
         message(FATAL_ERROR
             "This build was configured for the prefix ${built_for}, but a Debian package "
             "installs under /usr. Configure a build with -DCMAKE_INSTALL_PREFIX=/usr and run "
-            "cpack there (see README.md, Install).")
+            "cpack there (see docs/install.md).")
     endif()
     set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 endif()

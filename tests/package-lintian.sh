@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The Debian package as README's Install section builds it, from a release build of this tree:
+# The Debian package as docs/install.md builds it, from a release build of this tree:
 # lintian --pedantic finds no error and no warning and every other tag is explained in
-# README.md; the programs and the companion's module are hardened and stripped; no ELF file of
+# docs/install.md; the programs and the companion's module are hardened and stripped; no ELF file of
 # the package has a RUNPATH (the loader would search it before the system's folders); everything
 # lies under /usr; and cpack refuses a build made for another prefix. Skipped (77) without
 # lintian.
@@ -41,7 +41,7 @@ echo "$report"
 [ "$status" -le 1 ] || complain "lintian failed ($status)"
 grep -E '^[EW]: ' <<<"$report" >/dev/null && complain "lintian reports errors or warnings"
 for tag in $(awk '/^[IPX]: /{print $3}' <<<"$report" | sort -u); do
-    grep -qF "\`$tag\`" "$src/README.md" || complain "lintian tag $tag is not explained in README.md"
+    grep -qF "\`$tag\`" "$src/docs/install.md" || complain "lintian tag $tag is not explained in docs/install.md"
 done
 
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
@@ -51,7 +51,7 @@ unpacked=$(mktemp -d)
 trap 'rm -rf "$unpacked"' EXIT
 dpkg-deb -x "$deb" "$unpacked"
 # The few libc calls of ttbin2oth and of the module all have sizes known at compile time or not
-# at all, so fortifying leaves none of them checked at run time (see README.md, Install).
+# at all, so fortifying leaves none of them checked at run time (see docs/install.md).
 fortified=(ksicons-wizard ksicons)
 for file in "$unpacked"/usr/bin/{ksicons-wizard,ksicons,ttbin2oth} \
     "$unpacked"/usr/lib/*/ksicons/ksicons-{pictures,images}.so; do
