@@ -1,5 +1,7 @@
 #include "TemporaryFiles.h"
 
+#include "SignalEnding.h"
+
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -95,16 +97,7 @@ void onSignal(int signal, siginfo_t* info, void* context) {
     } else if (before.sa_handler != SIG_DFL && before.sa_handler != SIG_IGN) {
         before.sa_handler(signal);
     } else {
-        // Ends the program by the signal itself, so that its parent (a shell: 128 + N) sees how.
-        struct sigaction fallback {};
-        fallback.sa_handler = SIG_DFL;
-        sigemptyset(&fallback.sa_mask);
-        sigaction(signal, &fallback, nullptr);
-        sigset_t unblock;
-        sigemptyset(&unblock);
-        sigaddset(&unblock, signal);
-        pthread_sigmask(SIG_UNBLOCK, &unblock, nullptr);
-        raise(signal);
+        SignalEnding::raiseByDefault(signal);
     }
     errno = savedErrno;
 }

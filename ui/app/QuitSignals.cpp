@@ -1,5 +1,7 @@
 #include "QuitSignals.h"
 
+#include "SignalEnding.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
@@ -29,19 +31,10 @@ extern "C" void onQuitSignal(int signal) {
     errno = savedErrno;
 }
 
-// With the default action back and the signal unblocked, raising it ends the process as the
-// signal would have; _Exit only in case it somehow does not.
+// Ends the process as the signal would have; _Exit only in case raising it somehow does not.
 [[noreturn]] void dieBy(int signal) {
     std::fflush(nullptr);
-    struct sigaction action {};
-    action.sa_handler = SIG_DFL;
-    sigemptyset(&action.sa_mask);
-    sigaction(signal, &action, nullptr);
-    sigset_t only;
-    sigemptyset(&only);
-    sigaddset(&only, signal);
-    sigprocmask(SIG_UNBLOCK, &only, nullptr);
-    raise(signal);
+    SignalEnding::raiseByDefault(signal);
     std::_Exit(128 + signal);
 }
 
