@@ -225,7 +225,7 @@ TEST_F(WizardMenuTest, EveryItemAndMenuHasAnAccessibleName) {
 }
 
 TEST_F(WizardMenuTest, TheMenusAltKeysClashWithNoPageButton) {
-    // A menu whose every letter some page takes has no Alt key in that language.
+    // Every menu has its Alt key in every language; the page buttons give way.
     for (const char* locale : {"C", "fr_FR", "de_DE"}) {
         translations::install(QLocale(QString::fromLatin1(locale)));
         start();
@@ -235,9 +235,7 @@ TEST_F(WizardMenuTest, TheMenusAltKeysClashWithNoPageButton) {
                 EXPECT_TRUE(menuKeys.insert(key).second) << locale;
             }
         }
-        if (std::string(locale) == "C") {
-            EXPECT_EQ(menuKeys.size(), 4U);
-        }
+        EXPECT_EQ(menuKeys.size(), 4U) << locale;
         for (QAbstractButton* b : form->findChildren<QAbstractButton*>()) {
             EXPECT_EQ(menuKeys.count(QKeySequence::mnemonic(b->text())), 0U)
                 << locale << " " << b->objectName().toStdString();

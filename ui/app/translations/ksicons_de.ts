@@ -43,6 +43,30 @@
         <source>The cable tells which calculator it reaches.</source>
         <translation>Das Kabel meldet, welchen Rechner es erreicht.</translation>
     </message>
+    <message>
+        <source>First USB cable found</source>
+        <translation>Erstes gefundenes USB-Kabel</translation>
+    </message>
+    <message>
+        <source>SilverLink (USB)</source>
+        <translation>SilverLink (USB)</translation>
+    </message>
+    <message>
+        <source>DirectLink (USB)</source>
+        <translation>DirectLink (USB)</translation>
+    </message>
+    <message>
+        <source>GrayLink (serial)</source>
+        <translation>GrayLink (seriell)</translation>
+    </message>
+    <message>
+        <source>BlackLink (serial)</source>
+        <translation>BlackLink (seriell)</translation>
+    </message>
+    <message>
+        <source>TiEmu (emulator)</source>
+        <translation>TiEmu (Emulator)</translation>
+    </message>
 </context>
 <context>
     <name>CalculatorActions</name>
@@ -102,7 +126,7 @@
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation>&amp;Hinzufügen</translation>
+        <translation>Hin&amp;zufügen</translation>
     </message>
     <message>
         <source>&amp;Draw</source>
@@ -206,7 +230,7 @@
     </message>
     <message>
         <source>&amp;Modify</source>
-        <translation>&amp;Bearbeiten</translation>
+        <translation>Ä&amp;ndern</translation>
     </message>
     <message>
         <source>D&amp;one</source>
@@ -842,6 +866,14 @@ Ein Absturz würde sie jetzt verlieren; schaffen Sie dort Platz.</translation>
     <message>
         <source>&amp;Create! and continue</source>
         <translation>&amp;Erstellen! und weiter</translation>
+    </message>
+    <message>
+        <source>Kestrane Icon Wizard</source>
+        <translation>Kestrane-Icon-Assistent</translation>
+    </message>
+    <message>
+        <source>No file manager opened the folder. Its path, to copy:</source>
+        <translation>Kein Dateimanager hat den Ordner geöffnet. Sein Pfad zum Kopieren:</translation>
     </message>
 </context>
 <context>
@@ -1671,11 +1703,11 @@ Ein Absturz würde sie jetzt verlieren; schaffen Sie dort Platz.</translation>
     </message>
     <message>
         <source>&amp;Merge</source>
-        <translation>&amp;Mischen</translation>
+        <translation>Zusammen&amp;führen</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation>&amp;Neu</translation>
+        <translation>Hin&amp;zufügen</translation>
     </message>
     <message>
         <source>&amp;Create!</source>
@@ -1715,7 +1747,7 @@ Ein Absturz würde sie jetzt verlieren; schaffen Sie dort Platz.</translation>
     </message>
     <message>
         <source>&amp;Merge…</source>
-        <translation>&amp;Mischen…</translation>
+        <translation>&amp;Zusammenführen…</translation>
     </message>
     <message>
         <source>&amp;Create!</source>
@@ -1739,7 +1771,7 @@ Ein Absturz würde sie jetzt verlieren; schaffen Sie dort Platz.</translation>
     </message>
     <message>
         <source>&amp;Modify…</source>
-        <translation>&amp;Bearbeiten…</translation>
+        <translation>Ä&amp;ndern…</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
@@ -1755,7 +1787,7 @@ Ein Absturz würde sie jetzt verlieren; schaffen Sie dort Platz.</translation>
     </message>
     <message>
         <source>Hel&amp;p</source>
-        <translation>Hilfe</translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -1798,7 +1830,7 @@ Ein Absturz würde sie jetzt verlieren; schaffen Sie dort Platz.</translation>
     </message>
     <message>
         <source>Merge</source>
-        <translation>Mischen</translation>
+        <translation>Zusammenführen</translation>
     </message>
     <message>
         <source>Add</source>
@@ -1806,7 +1838,7 @@ Ein Absturz würde sie jetzt verlieren; schaffen Sie dort Platz.</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation>Bearbeiten</translation>
+        <translation>Ändern</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -1849,7 +1881,7 @@ Ein Absturz würde sie jetzt verlieren; schaffen Sie dort Platz.</translation>
     <name>WorkingFolderLine</name>
     <message>
         <source>Files go to:</source>
-        <translation>Dateien kommen nach:</translation>
+        <translation>Speicherort:</translation>
     </message>
     <message>
         <source>Working folder</source>

@@ -43,6 +43,30 @@
         <source>The cable tells which calculator it reaches.</source>
         <translation>Le câble indique la calculatrice qu’il atteint.</translation>
     </message>
+    <message>
+        <source>First USB cable found</source>
+        <translation>Premier câble USB trouvé</translation>
+    </message>
+    <message>
+        <source>SilverLink (USB)</source>
+        <translation>SilverLink (USB)</translation>
+    </message>
+    <message>
+        <source>DirectLink (USB)</source>
+        <translation>DirectLink (USB)</translation>
+    </message>
+    <message>
+        <source>GrayLink (serial)</source>
+        <translation>GrayLink (série)</translation>
+    </message>
+    <message>
+        <source>BlackLink (serial)</source>
+        <translation>BlackLink (série)</translation>
+    </message>
+    <message>
+        <source>TiEmu (emulator)</source>
+        <translation>TiEmu (émulateur)</translation>
+    </message>
 </context>
 <context>
     <name>CalculatorActions</name>
@@ -102,11 +126,11 @@
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation>&amp;Ajouter</translation>
+        <translation>A&amp;jouter</translation>
     </message>
     <message>
         <source>&amp;Draw</source>
-        <translation>&amp;Dessiner</translation>
+        <translation>De&amp;ssiner</translation>
     </message>
     <message>
         <source>Draw</source>
@@ -842,6 +866,14 @@ Un plantage maintenant les perdrait ; libérez de la place à cet endroit.</tran
     <message>
         <source>&amp;Create! and continue</source>
         <translation>&amp;Créer ! et continuer</translation>
+    </message>
+    <message>
+        <source>Kestrane Icon Wizard</source>
+        <translation>Assistant d&apos;icônes Kestrane</translation>
+    </message>
+    <message>
+        <source>No file manager opened the folder. Its path, to copy:</source>
+        <translation>Aucun gestionnaire de fichiers n&apos;a ouvert le dossier. Son chemin, à copier :</translation>
     </message>
 </context>
 <context>
@@ -1671,11 +1703,11 @@ Un plantage maintenant les perdrait ; libérez de la place à cet endroit.</tran
     </message>
     <message>
         <source>&amp;Merge</source>
-        <translation>&amp;Fusionner</translation>
+        <translation>Fusi&amp;onner</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation>&amp;Ajouter</translation>
+        <translation>A&amp;jouter</translation>
     </message>
     <message>
         <source>&amp;Create!</source>
@@ -1707,7 +1739,7 @@ Un plantage maintenant les perdrait ; libérez de la place à cet endroit.</tran
     </message>
     <message>
         <source>&amp;File</source>
-        <translation>Fichier</translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>&amp;Recent databases</source>
@@ -1731,7 +1763,7 @@ Un plantage maintenant les perdrait ; libérez de la place à cet endroit.</tran
     </message>
     <message>
         <source>Edi&amp;t</source>
-        <translation>Édition</translation>
+        <translation>É&amp;dition</translation>
     </message>
     <message>
         <source>&amp;Add…</source>
@@ -1755,7 +1787,7 @@ Un plantage maintenant les perdrait ; libérez de la place à cet endroit.</tran
     </message>
     <message>
         <source>Hel&amp;p</source>
-        <translation>Aide</translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>&amp;Help</source>
