@@ -1699,7 +1699,7 @@ Ein Absturz würde sie jetzt verlieren; schaffen Sie dort Platz.</translation>
     </message>
     <message>
         <source>C&amp;hange</source>
-        <translation>Ände&amp;rn</translation>
+        <translation>Ein&amp;richten</translation>
     </message>
     <message>
         <source>&amp;Merge</source>
