@@ -6,6 +6,7 @@
 #include "DatabaseCreator.h"
 #include "FileIo.h"
 #include "IconFileReader.h"
+#include "IconNames.h"
 #include "Payload.h"
 #include "PictureImages.h"
 #include "PlainBmp.h"
@@ -66,19 +67,22 @@ public:
     bool addPicture(const QString& path, const QString& name, const QString& comment,
                     const QString& where) {
         const QString prefix = where.isEmpty() ? path + ": " : where + ": ";
-        const auto bytesOfName = CalcCharset::toBytes(name);
+        // A name loses the characters the calculator lacks, as in the wizard's editor, and a
+        // warning says which; a comment has no such warning, so it is refused instead.
+        IconNames::Typed typedName = IconNames::fromTyped(name);
         const auto bytesOfComment = CalcCharset::toBytes(comment);
-        if (!bytesOfName || !bytesOfComment) {
+        if (!bytesOfComment) {
             error = prefix + "a character has no place in the calculator's character set";
             return false;
         }
         const std::size_t limit = static_cast<std::size_t>(traitsOf(db.targetModel).commentLimit);
-        if (!db.addEntry(bytesOfName->substr(0, payload::kNameSize),
-                         bytesOfComment->substr(0, limit), {})) {
+        if (!db.addEntry(typedName.name, bytesOfComment->substr(0, limit), {})) {
             error = prefix + "more icons than a database holds";
             return false;
         }
         sources_.push_back(Source{{}, path, where});
+        leftOut_.resize(sources_.size());
+        leftOut_.back() = std::move(typedName.leftOut);
         return true;
     }
 
@@ -162,6 +166,35 @@ public:
     // Where a picture that is no icon yet is pointed out; no warnings when empty.
     QTextStream* warnings = nullptr;
 
+    // One line for each icon whose name the shell will not take as the user may expect.
+    QString nameWarnings() const {
+        std::vector<std::string> names;
+        names.reserve(db.entries().size());
+        for (const IconEntry& e : db.entries()) {
+            names.push_back(e.name);
+        }
+        QString lines;
+        for (int k = 1; k <= db.entryCount(); ++k) {
+            const auto index = static_cast<std::size_t>(k - 1);
+            std::vector<NameWarning> found =
+                index < leftOut_.size() ? leftOut_[index] : std::vector<NameWarning>{};
+            const std::vector<NameWarning> more = IconNames::warningsFor(names[index], names, k);
+            found.insert(found.end(), more.begin(), more.end());
+            if (found.empty()) {
+                continue;
+            }
+            QStringList said;
+            for (const NameWarning& w : found) {
+                said << nameWarningText(w, k);
+            }
+            lines += QString::fromLatin1(Cli::kPrefix) +
+                     QStringLiteral("warning: icon %1 \"%2\": ")
+                         .arg(QString::number(k), CalcCharset::toText(names[index])) +
+                     said.join(QStringLiteral("; ")) + '\n';
+        }
+        return lines;
+    }
+
 private:
     // Where an entry's pixels come from: a calculator file's record, or a picture to decode.
     struct Source {
@@ -171,6 +204,25 @@ private:
     };
 
     std::vector<Source> sources_;
+    // The characters each typed name lost, by entry; entries of calculator files lost none.
+    std::vector<std::vector<NameWarning>> leftOut_;
+
+    static QString nameWarningText(const NameWarning& w, int self) {
+        switch (w.kind) {
+        case NameWarning::Kind::NoProgramName:
+            return QStringLiteral("no program can have this name; the shell will show it for none");
+        case NameWarning::Kind::SameName:
+            return QStringLiteral("icon %1 \"%2\" has the same name; the shell takes %3")
+                .arg(QString::number(w.otherIcon), CalcCharset::toText(w.otherName),
+                     w.otherIcon < self ? QStringLiteral("that one, the first")
+                                        : QStringLiteral("this one, the first"));
+        case NameWarning::Kind::LeftOut:
+            return QStringLiteral("\"%1\" is not one of the calculator's characters and was left "
+                                  "out")
+                .arg(QString::fromUcs4(&w.character, 1));
+        }
+        return {};
+    }
 
     static QString notAnIconYet(const QString& picture) {
         return QString::fromLatin1(Cli::kPrefix) + "warning: " + picture +
@@ -314,5 +366,6 @@ int CreateCommand::run(const QStringList& arguments, QTextStream& out, QTextStre
     if (!written) {
         return fail(QString::fromStdString(written.error()));
     }
+    err << builder.nameWarnings();
     return Cli::kOk;
 }

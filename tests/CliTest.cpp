@@ -338,6 +338,58 @@ TEST_F(CliTest, PlainBmpsNeedNoImageLibrary) {
     EXPECT_FALSE(QFileInfo::exists(at("b-icon.bmp")));
 }
 
+// Names the calculator's shell will not use as given are said, one line per icon, and the
+// database is still written with them.
+TEST_F(CliTest, CreateWarnsAboutNamesTheShellCannotUseAsGiven) {
+    picture("a.png", {{1, 1}});
+    IconDatabase other;
+    other.addEntry("One", "", "");
+    ASSERT_TRUE(testfiles::calcFile(at("other.9xy"), TargetModel::Ti92PlusV200,
+                                    writePayload(other, {IconBitmap{}})));
+    const struct {
+        QByteArray name; // in the manifest, UTF-8
+        QByteArray stored;
+        QString warning; // after "ksicons: warning: icon N "stored": "; none when empty
+    } rows[] = {
+        {"one", "one", "icon 6 \"One\" has the same name; the shell takes this one, the first"},
+        {"hi five!", "hi five!", "no program can have this name; the shell will show it for none"},
+        {"tetris\xe2\x82\xac", "tetris",
+         QString::fromUtf8("\"\xe2\x82\xac\" is not one of the calculator's characters and was "
+                           "left out")},
+        {"2d\xe2\x82\xac", "2d",
+         QString::fromUtf8("\"\xe2\x82\xac\" is not one of the calculator's characters and was "
+                           "left out; no program can have this name; the shell will show it for "
+                           "none")},
+        {"fine", "fine", ""},
+    };
+    QByteArray manifest;
+    QString expected;
+    int k = 0;
+    for (const auto& row : rows) {
+        manifest += "a.png\t" + row.name + "\t\n";
+        ++k;
+        if (!row.warning.isEmpty()) {
+            expected += QStringLiteral("ksicons: warning: icon %1 \"%2\": %3\n")
+                            .arg(QString::number(k), QString::fromUtf8(row.stored), row.warning);
+        }
+    }
+    expected += "ksicons: warning: icon 6 \"One\": icon 1 \"one\" has the same name; the shell "
+                "takes that one, the first\n";
+    testfiles::write(at("m.txt"), manifest);
+
+    ASSERT_EQ(run({"create", "--model", "ti92p", "--output", at("o.9xy"), "--manifest", at("m.txt"),
+                   at("other.9xy")}),
+              0)
+        << err.toStdString();
+    EXPECT_EQ(err, expected);
+    ASSERT_EQ(run({"list", at("o.9xy")}), 0);
+    QString names;
+    for (const QString& line : out.split('\n', Qt::SkipEmptyParts)) {
+        names += line.section('\t', 1, 1) + '|';
+    }
+    EXPECT_EQ(names, "one|hi five!|tetris|2d|fine|One|");
+}
+
 // The programs themselves: create, list, extract, and create again from what was extracted.
 TEST_F(CliTest, RoundTripThroughTheExecutableGivesTheSameBytes) {
     auto ksicons = [&](const QStringList& arguments, QByteArray* output = nullptr) {
