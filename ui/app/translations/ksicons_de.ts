@@ -126,7 +126,7 @@
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation>Hin&amp;zufügen</translation>
+        <translation>An&amp;fügen</translation>
     </message>
     <message>
         <source>&amp;Draw</source>
@@ -1703,11 +1703,11 @@ Ein Absturz würde sie jetzt verlieren; schaffen Sie dort Platz.</translation>
     </message>
     <message>
         <source>&amp;Merge</source>
-        <translation>Zusammen&amp;führen</translation>
+        <translation>&amp;Vereinen</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation>Hin&amp;zufügen</translation>
+        <translation>An&amp;fügen</translation>
     </message>
     <message>
         <source>&amp;Create!</source>
@@ -1747,7 +1747,7 @@ Ein Absturz würde sie jetzt verlieren; schaffen Sie dort Platz.</translation>
     </message>
     <message>
         <source>&amp;Merge…</source>
-        <translation>&amp;Zusammenführen…</translation>
+        <translation>&amp;Vereinen…</translation>
     </message>
     <message>
         <source>&amp;Create!</source>
@@ -1767,7 +1767,7 @@ Ein Absturz würde sie jetzt verlieren; schaffen Sie dort Platz.</translation>
     </message>
     <message>
         <source>&amp;Add…</source>
-        <translation>&amp;Hinzufügen…</translation>
+        <translation>&amp;Anfügen…</translation>
     </message>
     <message>
         <source>&amp;Modify…</source>
@@ -1830,11 +1830,11 @@ Ein Absturz würde sie jetzt verlieren; schaffen Sie dort Platz.</translation>
     </message>
     <message>
         <source>Merge</source>
-        <translation>Zusammenführen</translation>
+        <translation>Vereinen</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation>Hinzufügen</translation>
+        <translation>Anfügen</translation>
     </message>
     <message>
         <source>Modify</source>
