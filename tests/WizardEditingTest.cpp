@@ -598,3 +598,26 @@ TEST_F(WizardEditing, TypingIntoTheDefaultsReplacesThem) {
     EXPECT_EQ(form->database().entry(1).name, "x") << "named after its picture";
     EXPECT_EQ(form->database().entry(1).comment, "(none)");
 }
+
+// The path field names the picture as the user knows it, in the user's folder or in the working
+// folder the program keeps its own files in, when the icon is added and when it is modified.
+TEST_F(WizardEditing, ThePathFieldNamesThePictureTheUserChose) {
+    start();
+    newDatabase("db", false);
+    const QString chosen[] = {picture("mine.png", {{1, 1}}),
+                              testfiles::picture(at("here.png"), {{2, 2}})};
+    for (const QString& path : chosen) {
+        SCOPED_TRACE(path.toStdString());
+        click("Command3_2");
+        dialogs.files.push_back(path);
+        click("Command4_1");
+        EXPECT_EQ(text("Text3_0"), path);
+        click("Command4_0");
+        click("Command3_3");
+        pick("list0", form->database().entryCount() - 1);
+        click("Command5_2");
+        EXPECT_EQ(text("Text3_0"), path);
+        click("Command4_2");
+        click("Command5_0");
+    }
+}

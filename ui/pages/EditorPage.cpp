@@ -16,6 +16,7 @@
 #include "Payload.h"
 #include "PictureDrawer.h"
 #include "QtStrings.h"
+#include "ScratchFiles.h"
 #include "Twips.h"
 #include "UserDialogs.h"
 
@@ -235,9 +236,14 @@ QString EditorPage::shownPath(const QString& iconFile) const {
     if (const auto made = madeFrom_.constFind(iconFile); made != madeFrom_.cend()) {
         return *made;
     }
-    // Relative names are the scratch pictures of icons read from a calculator file.
+    // Relative names are the scratch pictures of icons read from a calculator file; the
+    // scratch folder may be the working folder, where the user's own pictures are shown.
     const QFileInfo file(iconFile);
-    const bool inScratch = file.isRelative() || QDir(file.absolutePath()) == QDir(drawer_.folder());
+    const std::string name = toStdString(file.fileName());
+    const bool inScratch =
+        file.isRelative() ||
+        (QDir(file.absolutePath()) == QDir(drawer_.folder()) &&
+         (ScratchFiles::isPictureName(name) || ScratchFiles::isMadePictureName(name)));
     return inScratch ? tr("(the icon's own picture)") : iconFile;
 }
 

@@ -860,15 +860,15 @@ Ein Absturz würde sie jetzt verlieren; schaffen Sie dort Platz.</translation>
     </message>
     <message>
         <source>No program can have this name: the shell shows this icon for none.</source>
-        <translation>Kein Programm kann so heißen: Die Oberfläche zeigt dieses Icon für keines.</translation>
+        <translation>Kein Programm kann so heißen: Die Oberfläche zeigt das Icon für keines.</translation>
     </message>
     <message>
         <source>Icon %1 “%2” has this name: the shell takes that one, the first.</source>
-        <translation>Icon %1 „%2“ hat diesen Namen: Die Oberfläche nimmt jenes, das erste.</translation>
+        <translation>Icon %1 „%2“ heißt schon so: Die Oberfläche nimmt jenes, das erste.</translation>
     </message>
     <message>
         <source>Icon %1 “%2” has this name too: the shell takes this one, the first.</source>
-        <translation>Icon %1 „%2“ hat auch diesen Namen: Die Oberfläche nimmt dieses, das erste.</translation>
+        <translation>Icon %1 „%2“ heißt auch so: Die Oberfläche nimmt dieses, das erste.</translation>
     </message>
     <message>
         <source>“%1” is not one of the calculator&apos;s characters and was left out.</source>
