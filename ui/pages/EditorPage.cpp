@@ -8,7 +8,6 @@
 #include "IconCanvasWidget.h"
 #include "IconDatabase.h"
 #include "IconMagnifier.h"
-#include "IconNames.h"
 #include "IconPictureFile.h"
 #include "Messages.h"
 #include "NameWarningLine.h"
@@ -66,7 +65,18 @@ EditorPage::EditorPage(QWidget* parent, const IconDatabase& db, UserDialogs& dia
     pathField_ = field(this, "Text3_0", true, 1680, 600, 2655, 285);
     nameField_ = field(this, "Text3_1", false, 1680, 960, 2655, 285);
     commentField_ = field(this, "Text3_2", false, 1680, 1485, 2655, 285);
-    nameWarning_ = new NameWarningLine(nameField_, this);
+    nameWarning_ = new NameWarningLine(
+        nameField_,
+        [this] {
+            NameWarningLine::Context context;
+            context.names.reserve(db_.entries().size());
+            for (const IconEntry& e : db_.entries()) {
+                context.names.push_back(e.name);
+            }
+            context.self = addMode_ ? db_.entryCount() + 1 : entryNumber_;
+            return context;
+        },
+        this);
     nameWarning_->setObjectName(QStringLiteral("nameWarning"));
     nameWarning_->setGeometry(twipsRect(240, 1245, 4260, 225));
     nameLabel_->setBuddy(nameField_);
@@ -83,8 +93,6 @@ EditorPage::EditorPage(QWidget* parent, const IconDatabase& db, UserDialogs& dia
     for (QLineEdit* f : {nameField_, commentField_}) {
         connect(f, &QLineEdit::textChanged, this, [this, f] { enforceLimit(f); });
     }
-    connect(nameField_, &QLineEdit::textEdited, this, &EditorPage::leaveOutForeignCharacters);
-    connect(nameField_, &QLineEdit::textChanged, this, &EditorPage::updateNameWarnings);
     cancelButton_ = button(this, "Command4_2", tr("&Cancel"), 4440, 240, 855, 255);
     browseButton_ = button(this, "Command4_1", tr("&Browse"), 4440, 600, 855, 255);
     pictureFrame_ = pictureFrame(this, "Picture1", 4560, 960);
@@ -191,11 +199,10 @@ void EditorPage::setFieldText(QLineEdit* field, const QString& text) {
 void EditorPage::openForNewIcon() {
     madeHere_.clear();
     setIconFile(QString());
-    leftOut_.clear();
     addMode_ = true;
     setFieldText(nameField_, defaultName());
     setFieldText(commentField_, defaultComment());
-    updateNameWarnings();
+    nameWarning_->restart();
     nameFollowsPicture_ = true;
     pictureBox_->canvas().clear();
     pictureBox_->refresh();
@@ -207,12 +214,11 @@ void EditorPage::openForEntry(int k) {
     const IconEntry& entry = db_.entry(k);
     madeHere_.clear();
     setIconFile(toQString(entry.iconFile));
-    leftOut_.clear();
     addMode_ = false;
     entryNumber_ = k;
     setFieldText(nameField_, CalcCharset::toText(entry.name));
     setFieldText(commentField_, CalcCharset::toText(entry.comment));
-    updateNameWarnings();
+    nameWarning_->restart();
     drawer_.draw(pictureBox_, entry.iconFile);
     noteLabel_->hide();
     confirmButton_->setText(tr("&Modify"));
@@ -245,53 +251,6 @@ QString EditorPage::shownPath(const QString& iconFile) const {
         (QDir(file.absolutePath()) == QDir(drawer_.folder()) &&
          (ScratchFiles::isPictureName(name) || ScratchFiles::isMadePictureName(name)));
     return inScratch ? tr("(the icon's own picture)") : iconFile;
-}
-
-void EditorPage::leaveOutForeignCharacters() {
-    const QString typed = nameField_->text();
-    const std::vector<NameWarning> lacking = IconNames::fromTyped(typed).leftOut;
-    if (lacking.empty()) {
-        return;
-    }
-    // Said for the rest of this edit: the user may look up only once the name is typed.
-    for (const NameWarning& w : lacking) {
-        if (std::find(leftOut_.begin(), leftOut_.end(), w) == leftOut_.end()) {
-            leftOut_.push_back(w);
-        }
-    }
-    const int caret = nameField_->cursorPosition();
-    QString kept;
-    int keptCaret = 0;
-    for (qsizetype i = 0; i < typed.size();) {
-        const qsizetype length = typed.at(i).isHighSurrogate() && i + 1 < typed.size() ? 2 : 1;
-        const QString c = typed.mid(i, length);
-        const char32_t code = c.toUcs4().value(0);
-        const bool left = std::any_of(lacking.begin(), lacking.end(),
-                                      [code](const NameWarning& w) { return w.character == code; });
-        if (!left) {
-            kept += c;
-        }
-        i += length;
-        if (i <= caret) {
-            keptCaret = static_cast<int>(kept.size());
-        }
-    }
-    nameField_->setText(kept); // raises the change, which cuts the name and says why
-    nameField_->setCursorPosition(std::min(keptCaret, static_cast<int>(nameField_->text().size())));
-}
-
-void EditorPage::updateNameWarnings() {
-    std::vector<std::string> names;
-    names.reserve(db_.entries().size());
-    for (const IconEntry& e : db_.entries()) {
-        names.push_back(e.name);
-    }
-    const int self = addMode_ ? db_.entryCount() + 1 : entryNumber_;
-    std::vector<NameWarning> warnings = leftOut_;
-    const std::vector<NameWarning> more =
-        IconNames::warningsFor(calcBytes(nameField_->text()), names, self);
-    warnings.insert(warnings.end(), more.begin(), more.end());
-    nameWarning_->say(warnings, self);
 }
 
 bool EditorPage::isAddMode() const {

@@ -2,7 +2,6 @@
 
 #include "IconStudio.h"
 #include "KeptTexts.h"
-#include "NameWarning.h"
 #include "TargetModel.h"
 
 #include "WizardPage.h"
@@ -11,7 +10,6 @@
 #include <QString>
 
 #include <string>
-#include <vector>
 
 class FileSystem;
 class IconCanvasWidget;
@@ -91,9 +89,6 @@ private:
     // by: the picture chosen, or that it was drawn, never a file in the private scratch folder.
     void setIconFile(const QString& iconFile);
     QString shownPath(const QString& iconFile) const;
-    // Leaves out of a name typed or pasted the characters the calculator lacks, and notes them.
-    void leaveOutForeignCharacters();
-    void updateNameWarnings();
     // Exports the icon shown where the user chooses, as BMP or PNG by the name's extension.
     void savePictureAs();
 
@@ -128,8 +123,6 @@ private:
     QString iconFile_;
     // What the pictures made in scratch stand for, shown in their place.
     QHash<QString, QString> madeFrom_;
-    // The characters the user's last edit of the name lost.
-    std::vector<NameWarning> leftOut_;
     // A new icon's name until the user types one: each picture chosen then names the icon.
     bool nameFollowsPicture_ = true;
 };

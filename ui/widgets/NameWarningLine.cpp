@@ -1,8 +1,11 @@
 #include "NameWarningLine.h"
 
 #include "CalcCharset.h"
+#include "IconNames.h"
 
 #include <QLineEdit>
+
+#include <algorithm>
 
 namespace {
 
@@ -11,10 +14,59 @@ constexpr double kSmallestPoints = 6.5;
 
 } // namespace
 
-NameWarningLine::NameWarningLine(QLineEdit* field, QWidget* parent)
-    : QLabel(parent), field_(field) {
+NameWarningLine::NameWarningLine(QLineEdit* field, ContextSource context, QWidget* parent)
+    : QLabel(parent), field_(field), context_(std::move(context)) {
     setTextFormat(Qt::PlainText);
     setAccessibleName(tr("Name warning"));
+    connect(field, &QLineEdit::textEdited, this, &NameWarningLine::leaveOutForeignCharacters);
+    connect(field, &QLineEdit::textChanged, this, &NameWarningLine::refresh);
+}
+
+void NameWarningLine::restart() {
+    leftOut_.clear();
+    refresh();
+}
+
+void NameWarningLine::refresh() {
+    const Context context = context_();
+    std::vector<NameWarning> warnings = leftOut_;
+    const std::vector<NameWarning> more = IconNames::warningsFor(
+        IconNames::fromTyped(field_->text()).name, context.names, context.self);
+    warnings.insert(warnings.end(), more.begin(), more.end());
+    say(warnings, context.self);
+}
+
+void NameWarningLine::leaveOutForeignCharacters() {
+    const QString typed = field_->text();
+    const std::vector<NameWarning> lacking = IconNames::fromTyped(typed).leftOut;
+    if (lacking.empty()) {
+        return;
+    }
+    // Said for the rest of the edit: the user may look up only once the name is typed.
+    for (const NameWarning& w : lacking) {
+        if (std::find(leftOut_.begin(), leftOut_.end(), w) == leftOut_.end()) {
+            leftOut_.push_back(w);
+        }
+    }
+    const int caret = field_->cursorPosition();
+    QString kept;
+    int keptCaret = 0;
+    for (qsizetype i = 0; i < typed.size();) {
+        const qsizetype length = typed.at(i).isHighSurrogate() && i + 1 < typed.size() ? 2 : 1;
+        const QString c = typed.mid(i, length);
+        const char32_t code = c.toUcs4().value(0);
+        const bool left = std::any_of(lacking.begin(), lacking.end(),
+                                      [code](const NameWarning& w) { return w.character == code; });
+        if (!left) {
+            kept += c;
+        }
+        i += length;
+        if (i <= caret) {
+            keptCaret = static_cast<int>(kept.size());
+        }
+    }
+    field_->setText(kept); // raises the change, which says why
+    field_->setCursorPosition(std::min(keptCaret, static_cast<int>(field_->text().size())));
 }
 
 QString NameWarningLine::words(const NameWarning& warning, int self) {
