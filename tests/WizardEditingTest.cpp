@@ -548,6 +548,12 @@ TEST_F(WizardEditing, TheLineUnderTheNameSaysWhatTheShellWillMakeOfIt) {
     QTest::keyClick(name, Qt::Key_Backspace);
     QTest::keyClick(name, Qt::Key_Backspace);
     EXPECT_EQ(line->said(), euroLeftOut);
+    // Pasted, as typed.
+    name->selectAll();
+    QApplication::clipboard()->setText(QString::fromUtf8("pa\u20ACste"));
+    name->paste();
+    EXPECT_EQ(name->text(), "paste");
+    EXPECT_EQ(line->said(), euroLeftOut);
     // The next icon starts without a word: "new" is a name a program can have.
     click("Command4_2");
     click("Command3_2");
