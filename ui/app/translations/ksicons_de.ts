@@ -194,6 +194,14 @@
         <source>The picture could not be saved as %1: %2</source>
         <translation>Das Bild konnte nicht als %1 gespeichert werden: %2</translation>
     </message>
+    <message>
+        <source>(the icon&apos;s own picture)</source>
+        <translation>(eigenes Bild des Icons)</translation>
+    </message>
+    <message>
+        <source>(drawn with Draw)</source>
+        <translation>(mit Zeichnen gezeichnet)</translation>
+    </message>
 </context>
 <context>
     <name>EntryModel</name>
@@ -874,6 +882,29 @@ Ein Absturz würde sie jetzt verlieren; schaffen Sie dort Platz.</translation>
     <message>
         <source>No file manager opened the folder. Its path, to copy:</source>
         <translation>Kein Dateimanager hat den Ordner geöffnet. Sein Pfad zum Kopieren:</translation>
+    </message>
+</context>
+<context>
+    <name>NameWarningLine</name>
+    <message>
+        <source>Name warning</source>
+        <translation>Hinweis zum Namen</translation>
+    </message>
+    <message>
+        <source>No program can have this name: the shell shows this icon for none.</source>
+        <translation>Kein Programm kann so heißen: Die Oberfläche zeigt das Icon für keines.</translation>
+    </message>
+    <message>
+        <source>Icon %1 “%2” has this name: the shell takes that one, the first.</source>
+        <translation>Icon %1 „%2“ heißt schon so: Die Oberfläche nimmt jenes, das erste.</translation>
+    </message>
+    <message>
+        <source>Icon %1 “%2” has this name too: the shell takes this one, the first.</source>
+        <translation>Icon %1 „%2“ heißt auch so: Die Oberfläche nimmt dieses, das erste.</translation>
+    </message>
+    <message>
+        <source>“%1” is not one of the calculator&apos;s characters and was left out.</source>
+        <translation>„%1“ ist kein Zeichen des Rechners und wurde weggelassen.</translation>
     </message>
 </context>
 <context>

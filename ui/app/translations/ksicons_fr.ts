@@ -194,6 +194,14 @@
         <source>The picture could not be saved as %1: %2</source>
         <translation>L’image n’a pas pu être enregistrée sous %1 : %2</translation>
     </message>
+    <message>
+        <source>(the icon&apos;s own picture)</source>
+        <translation>(image propre de l’icône)</translation>
+    </message>
+    <message>
+        <source>(drawn with Draw)</source>
+        <translation>(dessinée avec Dessiner)</translation>
+    </message>
 </context>
 <context>
     <name>EntryModel</name>
@@ -874,6 +882,29 @@ Un plantage maintenant les perdrait ; libérez de la place à cet endroit.</tran
     <message>
         <source>No file manager opened the folder. Its path, to copy:</source>
         <translation>Aucun gestionnaire de fichiers n&apos;a ouvert le dossier. Son chemin, à copier :</translation>
+    </message>
+</context>
+<context>
+    <name>NameWarningLine</name>
+    <message>
+        <source>Name warning</source>
+        <translation>Avertissement sur le nom</translation>
+    </message>
+    <message>
+        <source>No program can have this name: the shell shows this icon for none.</source>
+        <translation>Aucun programme ne peut porter ce nom : le bureau n’affiche cette icône pour aucun.</translation>
+    </message>
+    <message>
+        <source>Icon %1 “%2” has this name: the shell takes that one, the first.</source>
+        <translation>L’icône %1 « %2 » porte ce nom : le bureau prend celle-là, la première.</translation>
+    </message>
+    <message>
+        <source>Icon %1 “%2” has this name too: the shell takes this one, the first.</source>
+        <translation>L’icône %1 « %2 » porte aussi ce nom : le bureau prend celle-ci, la première.</translation>
+    </message>
+    <message>
+        <source>“%1” is not one of the calculator&apos;s characters and was left out.</source>
+        <translation>« %1 » n’est pas un caractère de la calculatrice et a été omis.</translation>
     </message>
 </context>
 <context>
