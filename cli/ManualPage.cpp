@@ -197,12 +197,13 @@ Result<QString> ManualPage::make(const QString& pageTemplate,
                 for (const QString& command : o.commands) {
                     tagged << bold(command);
                 }
-                page += QStringLiteral("\n(") + tagged.join(QStringLiteral(", ")) +
-                        QStringLiteral(") ");
+                page +=
+                    QStringLiteral("\n(") + tagged.join(QStringLiteral(", ")) + QLatin1Char(')');
                 const auto text = prose.options.find(name);
-                page += text != prose.options.end()
-                            ? QStringLiteral("\n") + text->second
-                            : sentence(o.option.description()) + QLatin1Char('\n');
+                page +=
+                    text != prose.options.end()
+                        ? QLatin1Char('\n') + text->second
+                        : QLatin1Char(' ') + sentence(o.option.description()) + QLatin1Char('\n');
             }
         } else {
             page += line + QLatin1Char('\n');
