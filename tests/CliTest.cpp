@@ -157,6 +157,7 @@ TEST_F(CliTest, RefusesWhatItCannotWriteAndLeavesTheOutputAlone) {
     for (const Case& c : cases) {
         EXPECT_EQ(run(c.arguments), c.status) << c.label;
         EXPECT_TRUE(err.contains(c.errorPart)) << c.label << ": " << err.toStdString();
+        // A failure is one line; a wrong command line two: what is wrong, where the help is.
         EXPECT_EQ(err.count('\n'), c.status) << c.label << ": " << err.toStdString();
         EXPECT_TRUE(out.isEmpty()) << c.label;
     }
