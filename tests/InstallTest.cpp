@@ -478,9 +478,16 @@ const CommandLine kCommandLines[] = {
     {"CompanionVersion", "ksicons", {"--version"}, 0, "ksicons " KSICONS_VERSION "\n", ""},
     // The commands on pictures come from the module in the tree's library folder.
     {"CompanionHelp", "ksicons", {"--help"}, 0, "convert  makes", ""},
-    // convert runs from the image library's module, beside the other in the library folder: it
-    // is loaded before convert reads its command line.
+    // A wrong command line is refused before any module is needed for it.
     {"CompanionConvertUsage", "ksicons", {"convert"}, 2, "", "ksicons convert: PICTURE is missing"},
+    // convert runs from the image library's module, beside the other in the library folder: a
+    // picture that is not there is said by it.
+    {"CompanionConvertRuns",
+     "ksicons",
+     {"convert", "missing.png", "icon.png"},
+     1,
+     "",
+     "ksicons: missing.png cannot be opened"},
     {"ConverterUsage", "ttbin2oth", {}, 1, "", "usage: ttbin2oth -89|-92 TAG INFILE VARNAME"},
 };
 
