@@ -37,12 +37,11 @@ std::optional<Options> parse(const QStringList& arguments) {
     if (!line.parse(arguments)) {
         return std::nullopt;
     }
-    const QString model = line.value(QStringLiteral("model"));
-    if (model != QLatin1String("ti89") && model != QLatin1String("ti92p")) {
-        return std::nullopt;
-    }
+    // A Voyage 200 file is a TI-92 Plus one: the same variable, read by both.
     Options options;
-    options.model = model == QLatin1String("ti89") ? TargetModel::Ti89 : TargetModel::Ti92PlusV200;
+    options.model = line.value(QStringLiteral("model")) == QLatin1String("ti89")
+                        ? TargetModel::Ti89
+                        : TargetModel::Ti92PlusV200;
     options.output = line.value(QStringLiteral("output"));
     options.force = line.isSet(QStringLiteral("force"));
     options.manifest = line.value(QStringLiteral("manifest"));
@@ -75,8 +74,19 @@ public:
             error = prefix + "a character has no place in the calculator's character set";
             return false;
         }
+        // Cutting a comment would lose text nobody asked to lose; a name is cut, as documented.
         const std::size_t limit = static_cast<std::size_t>(traitsOf(db.targetModel).commentLimit);
-        if (!db.addEntry(typedName.name, bytesOfComment->substr(0, limit), {})) {
+        if (bytesOfComment->size() > limit) {
+            error = prefix + QStringLiteral("icon %1 \"%2\": its comment has %3 characters; a %4 "
+                                            "comment holds %5")
+                                 .arg(db.entryCount() + 1)
+                                 .arg(name.left(payload::kNameSize))
+                                 .arg(bytesOfComment->size())
+                                 .arg(toQString(traitsOf(db.targetModel).typeText))
+                                 .arg(limit);
+            return false;
+        }
+        if (!db.addEntry(typedName.name, *bytesOfComment, {})) {
             error = prefix + "more icons than a database holds";
             return false;
         }
@@ -280,11 +290,12 @@ private:
 const CommandLine::Definition& CreateCommand::definition() {
     static const CommandLine::Definition create{
         QStringLiteral("create"),
-        QStringLiteral("--model ti89|ti92p --output OUT [--force] [--manifest FILE] [INPUT ...]"),
+        QStringLiteral("--model ti89|ti92p|v200 --output OUT [--force] [--manifest FILE]\n"
+                       "               [INPUT ...]"),
         QStringLiteral("builds a calculator file from a manifest (picture, name and comment per\n"
                        "line, tab-separated), pictures and other calculator files"),
         {QCommandLineOption(QStringLiteral("model"), QStringLiteral("the calculator"),
-                            QStringLiteral("ti89|ti92p")),
+                            QStringLiteral("ti89|ti92p|v200")),
          QCommandLineOption(QStringLiteral("output"), QStringLiteral("the file to write"),
                             QStringLiteral("OUT")),
          QCommandLineOption(QStringLiteral("force"), QStringLiteral("replaces an existing OUT")),
@@ -292,7 +303,12 @@ const CommandLine::Definition& CreateCommand::definition() {
                             QStringLiteral("picture<TAB>name<TAB>comment per line"),
                             QStringLiteral("FILE"))},
         0,
-        -1};
+        -1,
+        {{QStringLiteral("INPUT"), CommandLine::Files::Input}},
+        {CommandLine::modelValue(),
+         {QStringLiteral("output"), {}, CommandLine::Files::Calculator},
+         {QStringLiteral("manifest"), {}, CommandLine::Files::Any}},
+        {QStringLiteral("model"), QStringLiteral("output")}};
     return create;
 }
 
@@ -310,10 +326,12 @@ int CreateCommand::run(const QStringList& arguments, QTextStream& out, QTextStre
     // A file named for the other family would be refused by every reader afterwards.
     const std::string output = toStdString(options.output);
     if (const auto named = CalcFile::modelOfName(output); named && *named != options.model) {
-        err << Cli::kPrefix << "a " << toQString(traitsOf(options.model).typeText)
-            << " database is a " << toQString(traitsOf(options.model).extension) << " file, not "
-            << toQString(traitsOf(*named).extension) << '\n';
-        return Cli::kUsage;
+        return CommandLine::refuse(
+            definition(),
+            QStringLiteral("a ") + toQString(traitsOf(options.model).typeText) +
+                QStringLiteral(" database is a ") + toQString(traitsOf(options.model).extension) +
+                QStringLiteral(" file, not ") + toQString(traitsOf(*named).extension),
+            err);
     }
     if (fileio::isTaken(output) && !options.force) {
         return fail(Cli::existsWithoutForce(options.output));
