@@ -68,6 +68,26 @@ void IconDocument::Edits::undoSort(const std::vector<int>& order) {
     document_.entries_->undoSort(order);
 }
 
+void IconDocument::Edits::removeEntries(const std::vector<int>& numbers) {
+    document_.entries_->removeEntries(numbers);
+}
+
+void IconDocument::Edits::insertEntries(std::vector<std::pair<int, IconEntry>> placed) {
+    document_.entries_->insertEntries(std::move(placed));
+}
+
+void IconDocument::Edits::permute(const std::vector<int>& source) {
+    document_.entries_->permute(source);
+}
+
+void IconDocument::Edits::reorder(const std::vector<int>& source) {
+    document_.entries_->reorder(source);
+}
+
+void IconDocument::Edits::pick(std::vector<int> numbers) {
+    document_.picked_ = std::move(numbers);
+}
+
 void IconDocument::Edits::setName(std::string name) {
     document_.db_.dbName = std::move(name);
 }

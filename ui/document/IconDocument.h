@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 class DatabaseCommand;
@@ -42,6 +43,10 @@ public:
     // no to the user.
     static Room roomIn(const IconDatabase& db, const std::vector<IconEntry>& added);
 
+    // The entries the last step of a change leaves picked, ascending (the entries it brought or
+    // moved); empty when it picks none beyond the one it shows.
+    const std::vector<int>& pickedAfterChange() const { return picked_; }
+
     // The changes the commands make, in the item model's terms (numbers from 1).
     class Edits {
     public:
@@ -55,6 +60,13 @@ public:
         void moveEntry(int from, int to);
         std::vector<int> sortByName();
         void undoSort(const std::vector<int>& order);
+        // Many entries at once (EntryModel's).
+        void removeEntries(const std::vector<int>& numbers);
+        void insertEntries(std::vector<std::pair<int, IconEntry>> placed);
+        void permute(const std::vector<int>& source);
+        void reorder(const std::vector<int>& source);
+        // The entries the step leaves picked (pickedAfterChange).
+        void pick(std::vector<int> numbers);
         // The name and the model are no rows: the pages read them again on changed.
         void setName(std::string name);
         void setTargetModel(TargetModel model);
@@ -74,11 +86,15 @@ private:
 
     // Frame one step of a change; entry is the one to show after it (1 to the count, or any
     // number when none is left).
-    void beginChange() { emit aboutToChange(); }
+    void beginChange() {
+        picked_.clear();
+        emit aboutToChange();
+    }
     void endChange(int entry) { emit changed(entry); }
 
     IconDatabase db_;
     EntryModel* entries_;
     QUndoStack* undoStack_;
+    std::vector<int> picked_;
     Edits edits_{*this};
 };
