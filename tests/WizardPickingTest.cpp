@@ -469,25 +469,28 @@ TEST_F(WizardPicking, CutAndPasteMoveIconsAndDuplicateCopiesThem) {
 
 namespace {
 
-struct RefusalCase {
+struct RoomCase {
     const char* label;
-    int count;           // icons in the database before the paste
-    std::size_t comment; // the length of each one's comment
-    int copied;          // icons on the clipboard
-    int fitting;         // fewer that go in whole; 0 for none
+    int count;   // icons in the database before the paste, of 82 bytes each
+    int copied;  // icons on the clipboard
+    bool taken;  // pasted whole, else refused whole
+    int fitting; // fewer that go in whole after a refusal; 0 for none
 };
 
 } // namespace
 
-// A paste that would take the database past 32,767 icons or one calculator file's bytes adds
-// nothing at all, writes no picture, and says why; one that just fits goes in whole.
+// A paste that would take the database past 32,767 icons, or past one calculator file's bytes
+// when it was within them, adds nothing at all, writes no picture, and says why; one that just
+// fits goes in whole. A database past one file's bytes already (as merges may leave it) takes
+// icons as long as they count.
 TEST_F(WizardPicking, APasteThatDoesNotFitIsRefusedWhole) {
-    const std::vector<RefusalCase> cases = {
-        {"past the count", IconDatabase::kMaxEntries - 1, 0, 2, 0},
-        // 82 bytes an icon: 798 fill one calculator file.
-        {"past the bytes", 600, 0, 300, 198},
+    const std::vector<RoomCase> cases = {
+        {"past the count", IconDatabase::kMaxEntries - 1, 2, false, 1},
+        // 798 icons fill one calculator file.
+        {"past the bytes", 600, 300, false, 198},
+        {"past the bytes already", 900, 300, true, 0},
     };
-    for (const RefusalCase& c : cases) {
+    for (const RoomCase& c : cases) {
         SCOPED_TRACE(c.label);
         startShown();
         std::vector<PayloadRecord> copied;
@@ -496,15 +499,20 @@ TEST_F(WizardPicking, APasteThatDoesNotFitIsRefusedWhole) {
         }
         QGuiApplication::clipboard()->setMimeData(IconClipboard::mimeData(copied));
         newDatabase("full", false);
-        std::vector<IconEntry> entries(static_cast<std::size_t>(c.count));
-        for (IconEntry& e : entries) {
-            e = {"e", std::string(c.comment, 'x'), "", recordSizeFor(std::string(c.comment, 'x'))};
-        }
+        std::vector<IconEntry> entries(static_cast<std::size_t>(c.count),
+                                       IconEntry{"e", "", "", recordSizeFor("")});
         // As opened from a file: nothing to undo.
         form->document().start("full", TargetModel::Ti92PlusV200, std::move(entries));
         click("Command3_3");
         const QStringList before = QDir(programDir.path()).entryList(QDir::Files);
         trigger("pasteAction");
+        if (c.taken) {
+            EXPECT_EQ(form->database().entryCount(), c.count + c.copied);
+            EXPECT_EQ(form->undoStack().count(), 1);
+            EXPECT_TRUE(dialogs.shown.empty());
+            form.reset();
+            continue;
+        }
         EXPECT_EQ(form->database().entryCount(), c.count) << "nothing pasted";
         EXPECT_EQ(form->undoStack().count(), 0);
         EXPECT_EQ(QDir(programDir.path()).entryList(QDir::Files), before) << "no picture written";
@@ -512,13 +520,10 @@ TEST_F(WizardPicking, APasteThatDoesNotFitIsRefusedWhole) {
         EXPECT_TRUE(dialogs.shown.front().text.contains("no icon was added", Qt::CaseInsensitive));
         dialogs.shown.clear();
 
-        if (c.fitting > 0) {
-            copied.resize(static_cast<std::size_t>(c.fitting));
-            QGuiApplication::clipboard()->setMimeData(IconClipboard::mimeData(copied));
-            trigger("pasteAction");
-            EXPECT_EQ(form->database().entryCount(), c.count + c.fitting) << "just fits";
-            EXPECT_TRUE(dialogs.shown.empty());
-        }
+        copied.resize(static_cast<std::size_t>(c.fitting));
+        QGuiApplication::clipboard()->setMimeData(IconClipboard::mimeData(copied));
+        trigger("pasteAction");
+        EXPECT_EQ(form->database().entryCount(), c.count + c.fitting) << "just fits";
         form.reset();
     }
 }

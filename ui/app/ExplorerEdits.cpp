@@ -82,6 +82,11 @@ bool ExplorerEdits::fits(const std::vector<IconEntry>& entries) {
                          UserDialogs::Icon::Critical);
         return false;
     case IconDocument::Room::TooManyBytes:
+        // A database one calculator file holds stays one; one past that already (as a merge
+        // may leave it) takes the icons, and the window says again that Create! refuses it.
+        if (payloadSize(db.entries()) > calcfile::kMaxPayloadSize) {
+            return true;
+        }
         dialogs_.message(Messages::programsTooLarge(entries.size(),
                                                     payloadSize(db.entries()) +
                                                         payloadSize(entries) - payloadSize({}),

@@ -29,8 +29,8 @@ public:
     void copy(const std::vector<int>& entries) const;
     void cut(const std::vector<int>& entries);
     // The clipboard's icons put in as entries k, k + 1, ...; refused whole, with a box, when they
-    // would take the database past its count or one calculator file's bytes. False when nothing
-    // was pasted.
+    // would take the database past its count, or past one calculator file's bytes when it was
+    // within them. False when nothing was pasted.
     bool paste(int k);
     // Copies of the entries, right after the last of them; refused as a paste is.
     bool duplicate(const std::vector<int>& entries);

@@ -117,7 +117,7 @@ void ExplorerPage::buildPickActions() {
         grid_->addAction(action);
     };
     const auto picked = [this] { return pickedEntries(); };
-    make(selectAllAction_, tr("Select &all icons"), "selectAllAction",
+    make(selectAllAction_, tr("Select a&ll icons"), "selectAllAction",
          {QKeySequence(Qt::CTRL | Qt::Key_A)}, [this] {
              grid_->setFocus();
              grid_->selectAll();
@@ -131,7 +131,7 @@ void ExplorerPage::buildPickActions() {
              const std::vector<int> entries = picked();
              emit pasteRequested(entries.empty() ? db_.entryCount() + 1 : entries.back() + 1);
          });
-    make(duplicateAction_, tr("D&uplicate"), "duplicateAction",
+    make(duplicateAction_, tr("Dupl&icate"), "duplicateAction",
          {QKeySequence(Qt::CTRL | Qt::Key_D)},
          [this, picked] { emit duplicateRequested(picked()); });
     make(deletePickedAction_, tr("Delete the picked icons"), "deletePickedAction",
@@ -139,11 +139,11 @@ void ExplorerPage::buildPickActions() {
     auto* separator = new QAction(this);
     separator->setSeparator(true);
     grid_->addAction(separator);
-    make(sortByCommentAction_, tr("Sort by &comment"), "sortByCommentAction", {},
+    make(sortByCommentAction_, tr("Sort by comme&nt"), "sortByCommentAction", {},
          [this] { emit reorderRequested(Order::CommentAToZ); });
     make(sortNameZToAAction_, tr("Sort by name, &Z to A"), "sortNameZToAAction", {},
          [this] { emit reorderRequested(Order::NameZToA); });
-    make(sortCommentZToAAction_, tr("Sort by comment, Z &to A"), "sortCommentZToAAction", {},
+    make(sortCommentZToAAction_, tr("Sort by c&omment, Z to A"), "sortCommentZToAAction", {},
          [this] { emit reorderRequested(Order::CommentZToA); });
     auto* separator2 = new QAction(this);
     separator2->setSeparator(true);
