@@ -223,13 +223,14 @@ public:
         for (int run = 0; run < 3; ++run) {
             std::vector<int> first(static_cast<std::size_t>(pasted));
             std::iota(first.begin(), first.end(), 2);
+            const int count = form_->database().entryCount();
             page->pickEntries(first);
             action("copyAction")->trigger();
             action("deletePickedAction")->trigger();
             widget<QComboBox>("list0")->setCurrentIndex(0);
             settle();
             pastes.push_back(timed([&] { action("pasteAction")->trigger(); }));
-            if (form_->database().entryCount() != size_) {
+            if (form_->database().entryCount() != count) {
                 std::fprintf(stderr, "the paste left %d icons\n", form_->database().entryCount());
             }
             action("undoAction")->trigger();

@@ -147,7 +147,7 @@ int main(int argc, char** argv) {
         action("duplicateAction")->trigger();
     }
     explorer->pickEntries({2, 3, 5, 8});
-    shoot("14-explorer-picked");
+    shoot("18-explorer-picked");
     action("undoAction")->trigger();
     action("undoAction")->trigger();
     static_cast<QComboBox*>(find("list0"))->setCurrentIndex(1);

@@ -21,10 +21,12 @@
 
 #include <QBuffer>
 #include <QClipboard>
+#include <QDataStream>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMimeData>
 #include <QSet>
 
 #include <memory>
@@ -58,10 +60,43 @@ std::vector<PayloadRecord> ExplorerEdits::records(const std::vector<int>& entrie
     return icons;
 }
 
+namespace {
+
+// Beside the icons, the wizard that copied them says where their pictures are: its scratch
+// folder, and each entry's picture file as the entry names it.
+constexpr const char* kPictureFilesType = "application/x-ksicons-icon-files";
+
+} // namespace
+
 void ExplorerEdits::copy(const std::vector<int>& entries) const {
-    if (!entries.empty()) {
-        QGuiApplication::clipboard()->setMimeData(IconClipboard::mimeData(records(entries)));
+    if (entries.empty()) {
+        return;
     }
+    QMimeData* mime = IconClipboard::mimeData(records(entries));
+    QStringList files{QDir(scratch_).absolutePath()};
+    for (const int k : entries) {
+        files << toQString(document_.database().entry(k).iconFile);
+    }
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << files;
+    mime->setData(QString::fromLatin1(kPictureFilesType), bytes);
+    QGuiApplication::clipboard()->setMimeData(mime);
+}
+
+QStringList ExplorerEdits::sourcePictures(const QMimeData* data) const {
+    if (data == nullptr || !data->hasFormat(QString::fromLatin1(kPictureFilesType))) {
+        return {};
+    }
+    QStringList files;
+    QDataStream in(data->data(QString::fromLatin1(kPictureFilesType)));
+    in >> files;
+    // Only a wizard working in this scratch folder (the folder's lock lets one alone) names
+    // pictures this one can use as they are.
+    if (files.isEmpty() || files.takeFirst() != QDir(scratch_).absolutePath()) {
+        return {};
+    }
+    return files;
 }
 
 void ExplorerEdits::cut(const std::vector<int>& entries) {
@@ -98,15 +133,25 @@ bool ExplorerEdits::fits(const std::vector<IconEntry>& entries) {
 }
 
 std::optional<std::vector<IconEntry>>
-ExplorerEdits::savePictures(const std::vector<PayloadRecord>& icons, int k) {
+ExplorerEdits::savePictures(const std::vector<PayloadRecord>& icons, int k,
+                            const QStringList& sources) {
     // A name no entry uses may still be the picture of an entry deleted, which an undo brings
     // back: a file already there is never written over.
     std::set<std::string> inUse = ScratchFiles::namesInUse(document_.database(), scratch_);
     const QDir folder(scratch_);
     std::vector<IconEntry> entries;
     entries.reserve(icons.size());
+    std::vector<std::string> written;
     for (const PayloadRecord& r : icons) {
-        const int number = k + static_cast<int>(entries.size());
+        const auto i = static_cast<qsizetype>(entries.size());
+        // Icons copied in this wizard show the pictures their entries showed, which no entry
+        // ever writes over: a paste of thousands writes none of them again.
+        if (sources.size() == static_cast<qsizetype>(icons.size()) && !sources.at(i).isEmpty() &&
+            files_.exists(drawer_.picturePath(toStdString(sources.at(i))))) {
+            entries.push_back({r.name, r.comment, toStdString(sources.at(i)), r.recordSize});
+            continue;
+        }
+        const int number = k + static_cast<int>(i);
         std::string name = ScratchFiles::pictureName(number, inUse);
         while (files_.exists(folder.filePath(toQString(name)))) {
             inUse.insert(name);
@@ -116,8 +161,8 @@ ExplorerEdits::savePictures(const std::vector<PayloadRecord>& icons, int k) {
         const std::vector<std::uint8_t> bytes = PlainBmp::write(r.bitmap);
         if (const Status saved = files_.writeScratchFile(folder.filePath(toQString(name)), bytes);
             !saved) {
-            for (const IconEntry& e : entries) {
-                files_.remove(folder.filePath(toQString(e.iconFile)));
+            for (const std::string& w : written) {
+                files_.remove(folder.filePath(toQString(w)));
             }
             dialogs_.message(tr("The icons cannot be pasted: %1 cannot be written in %2 (%3).")
                                  .arg(toQString(name), QDir::toNativeSeparators(scratch_),
@@ -125,6 +170,7 @@ ExplorerEdits::savePictures(const std::vector<PayloadRecord>& icons, int k) {
                              UserDialogs::Icon::Critical);
             return std::nullopt;
         }
+        written.push_back(name);
         entries.push_back({r.name, r.comment, std::move(name), r.recordSize});
     }
     return entries;
@@ -145,7 +191,8 @@ bool ExplorerEdits::paste(int k) {
     if (!fits(sized)) {
         return false;
     }
-    std::optional<std::vector<IconEntry>> entries = savePictures(*icons, k);
+    std::optional<std::vector<IconEntry>> entries =
+        savePictures(*icons, k, sourcePictures(QGuiApplication::clipboard()->mimeData()));
     if (!entries) {
         return false;
     }

@@ -4,11 +4,13 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <vector>
 
 class FileSystem;
+class QMimeData;
 class IconDocument;
 class PictureDrawer;
 class UserDialogs;
@@ -47,10 +49,14 @@ public:
 private:
     // Whether entries fit, after a box saying why not.
     bool fits(const std::vector<IconEntry>& entries);
-    // Scratch pictures for the icons, named free of every entry's and every file's; the entries
-    // that use them, or nothing after a box.
+    // Pictures for the icons to go in from entry k on: the files sources names (one per icon,
+    // from this wizard's copy) where they are still there, else new scratch pictures named free
+    // of every entry's and every file's. The entries that use them, or nothing after a box.
     std::optional<std::vector<IconEntry>> savePictures(const std::vector<PayloadRecord>& icons,
-                                                       int k);
+                                                       int k, const QStringList& sources);
+    // The picture files the clipboard's icons came with when this wizard copied them; empty
+    // otherwise.
+    QStringList sourcePictures(const QMimeData* data) const;
 
     IconDocument& document_;
     UserDialogs& dialogs_;
