@@ -464,6 +464,17 @@ TEST_F(WizardPicking, CutAndPasteMoveIconsAndDuplicateCopiesThem) {
     expectPageInStep();
     undo();
     EXPECT_EQ(databaseNames(), (QStringList{"a", "b", "c", "d"}));
+
+    // A copy whose picture file went away meanwhile is pasted from the pixels it carries.
+    clickIcon(0);
+    key(Qt::Key_C, Qt::ControlModifier);
+    const QString gone = QString::fromStdString(form->database().entry(1).iconFile);
+    ASSERT_TRUE(QFile::remove(gone));
+    clickIcon(3);
+    key(Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(databaseNames(), (QStringList{"a", "b", "c", "d", "a"}));
+    EXPECT_NE(QString::fromStdString(form->database().entry(5).iconFile), gone);
+    EXPECT_EQ(gridPicturesOf(grid()).back(), expected.at("a"));
     EXPECT_EQ(ModelContractWatch::breaches(), QStringList{});
 }
 
