@@ -137,7 +137,14 @@ ExplorerEdits::savePictures(const std::vector<PayloadRecord>& icons, int k,
                             const QStringList& sources) {
     // A name no entry uses may still be the picture of an entry deleted, which an undo brings
     // back: a file already there is never written over.
-    std::set<std::string> inUse = ScratchFiles::namesInUse(document_.database(), scratch_);
+    // Looked up once a picture is to be written: a paste of pictures already there needs none.
+    std::optional<std::set<std::string>> names;
+    auto inUse = [&]() -> std::set<std::string>& {
+        if (!names) {
+            names = ScratchFiles::namesInUse(document_.database(), scratch_);
+        }
+        return *names;
+    };
     const QDir folder(scratch_);
     std::vector<IconEntry> entries;
     entries.reserve(icons.size());
@@ -152,12 +159,12 @@ ExplorerEdits::savePictures(const std::vector<PayloadRecord>& icons, int k,
             continue;
         }
         const int number = k + static_cast<int>(i);
-        std::string name = ScratchFiles::pictureName(number, inUse);
+        std::string name = ScratchFiles::pictureName(number, inUse());
         while (files_.exists(folder.filePath(toQString(name)))) {
-            inUse.insert(name);
-            name = ScratchFiles::pictureName(number, inUse);
+            inUse().insert(name);
+            name = ScratchFiles::pictureName(number, inUse());
         }
-        inUse.insert(name);
+        inUse().insert(name);
         const std::vector<std::uint8_t> bytes = PlainBmp::write(r.bitmap);
         if (const Status saved = files_.writeScratchFile(folder.filePath(toQString(name)), bytes);
             !saved) {

@@ -462,9 +462,13 @@ void WizardWindow::closeEvent(QCloseEvent* event) {
 }
 
 void WizardWindow::keepExplorerSize() {
-    // Only a window that grew: the smallest size follows from the font of each run.
-    explorerSize_ = size() != minimumSize() ? size() : QSize();
-    usersettings::rememberExplorerSize(explorerSize_);
+    // Only a window that grew: the smallest size follows from the font of each run. The
+    // settings are written only when it changed, not on every Modify.
+    const QSize kept = size() != minimumSize() ? size() : QSize();
+    if (kept != explorerSize_) {
+        explorerSize_ = kept;
+        usersettings::rememberExplorerSize(explorerSize_);
+    }
 }
 
 void WizardWindow::fitTo(const WizardPage* p) {
