@@ -151,10 +151,14 @@ void ExplorerPage::buildPickActions() {
     make(exportAction_, tr("&Export pictures…"), "exportPicturesAction", {},
          [this, picked] { emit exportRequested(picked()); });
     grid_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    enablePickActions(false); // until the page shows
+}
+
+void ExplorerPage::enablePickActions(bool enabled) {
     for (QAction* action : pickActions()) {
-        action->setEnabled(false); // until the page shows
+        action->setEnabled(enabled);
     }
-    deletePickedAction_->setEnabled(false);
+    deletePickedAction_->setEnabled(enabled);
 }
 
 std::vector<QAction*> ExplorerPage::pickActions() const {
@@ -166,18 +170,12 @@ std::vector<QAction*> ExplorerPage::pickActions() const {
 
 void ExplorerPage::showEvent(QShowEvent* event) {
     WizardPage::showEvent(event);
-    for (QAction* action : pickActions()) {
-        action->setEnabled(true);
-    }
-    deletePickedAction_->setEnabled(true);
+    enablePickActions(true);
 }
 
 void ExplorerPage::hideEvent(QHideEvent* event) {
     WizardPage::hideEvent(event);
-    for (QAction* action : pickActions()) {
-        action->setEnabled(false);
-    }
-    deletePickedAction_->setEnabled(false);
+    enablePickActions(false);
 }
 
 std::vector<int> ExplorerPage::pickedEntries() const {

@@ -106,6 +106,8 @@ protected:
 private:
     void buildWidgets();
     void buildPickActions();
+    // The actions on the picks work while the page shows.
+    void enablePickActions(bool enabled);
     // The Delete button and key: the picked icons, one or several.
     void deletePicked();
     void connectWidgets();
