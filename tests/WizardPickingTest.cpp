@@ -478,6 +478,38 @@ TEST_F(WizardPicking, CutAndPasteMoveIconsAndDuplicateCopiesThem) {
     EXPECT_EQ(ModelContractWatch::breaches(), QStringList{});
 }
 
+// Between databases of one wizard: the icons copied from the first keep their pixels in a later
+// one, whose own pictures took the first one's scratch names.
+TEST_F(WizardPicking, IconsCopiedFromOneDatabaseArePastedIntoTheNextOne) {
+    exploreOpened(3);
+    clickIcon(0);
+    clickIcon(2, Qt::ShiftModifier);
+    key(Qt::Key_C, Qt::ControlModifier);
+    click("Command5_0");
+    // The second file's icons have other pixels, and their pictures the first one's names.
+    IconDatabase second;
+    (void)second.addEntry("n0", "", "");
+    (void)second.addEntry("n1", "", "");
+    const QString secondFile = pictures.filePath("other.9xy");
+    ASSERT_TRUE(testfiles::calcFile(secondFile, TargetModel::Ti92PlusV200,
+                                    writePayload(second, {IconBitmap{0xF0}, IconBitmap{0x0F}})));
+    // Opened twice: the second time, its pictures take the names the first database's had.
+    for (int i = 0; i < 2; ++i) {
+        dialogs.files.push_back(secondFile);
+        trigger("openMenuAction");
+    }
+    ASSERT_EQ(form->database().entryCount(), 2);
+    click("Command3_3");
+    clickIcon(1);
+    key(Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(databaseNames(), (QStringList{"n0", "n1", "m0", "m1", "m2"}));
+    const std::vector<IconBitmap> shown = gridPicturesOf(grid());
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(shown[static_cast<std::size_t>(2 + i)], IconBitmap{static_cast<std::uint8_t>(i)})
+            << "pasted icon " << i;
+    }
+}
+
 namespace {
 
 struct RoomCase {

@@ -63,7 +63,8 @@ std::vector<PayloadRecord> ExplorerEdits::records(const std::vector<int>& entrie
 namespace {
 
 // Beside the icons, the wizard that copied them says where their pictures are: its scratch
-// folder, and each entry's picture file as the entry names it.
+// folder, its database's start (IconDocument::startId), and each entry's picture file as the
+// entry names it.
 constexpr const char* kPictureFilesType = "application/x-ksicons-icon-files";
 
 } // namespace
@@ -73,7 +74,7 @@ void ExplorerEdits::copy(const std::vector<int>& entries) const {
         return;
     }
     QMimeData* mime = IconClipboard::mimeData(records(entries));
-    QStringList files{QDir(scratch_).absolutePath()};
+    QStringList files{QDir(scratch_).absolutePath(), QString::number(document_.startId())};
     for (const int k : entries) {
         files << toQString(document_.database().entry(k).iconFile);
     }
@@ -91,9 +92,10 @@ QStringList ExplorerEdits::sourcePictures(const QMimeData* data) const {
     QStringList files;
     QDataStream in(data->data(QString::fromLatin1(kPictureFilesType)));
     in >> files;
-    // Only a wizard working in this scratch folder (the folder's lock lets one alone) names
-    // pictures this one can use as they are.
-    if (files.isEmpty() || files.takeFirst() != QDir(scratch_).absolutePath()) {
+    // Only this wizard (the folder's lock lets one alone work in it) on the same database names
+    // pictures it can use as they are: another database opened since wrote its own.
+    if (files.size() < 2 || files.takeFirst() != QDir(scratch_).absolutePath() ||
+        files.takeFirst() != QString::number(document_.startId())) {
         return {};
     }
     return files;

@@ -3,13 +3,16 @@
 #include "CalcFileLayout.h"
 #include "Payload.h"
 
+#include <QRandomGenerator>
 #include <QUndoStack>
 
 IconDocument::IconDocument(QObject* parent)
-    : QObject(parent), entries_(new EntryModel(db_, this)), undoStack_(new QUndoStack(this)) {}
+    : QObject(parent), entries_(new EntryModel(db_, this)), undoStack_(new QUndoStack(this)),
+      startId_(QRandomGenerator::global()->generate64()) {}
 
 void IconDocument::start(std::string name, TargetModel model, std::vector<IconEntry> entries) {
     undoStack_->clear();
+    startId_ = QRandomGenerator::global()->generate64();
     beginChange();
     entries_->replaceAll(std::move(entries));
     db_.dbName = std::move(name);

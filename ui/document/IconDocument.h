@@ -33,6 +33,9 @@ public:
     // A database of its own in place of the one edited: a new or opened database starts here,
     // with nothing to undo and nothing unwritten.
     void start(std::string name, TargetModel model, std::vector<IconEntry> entries = {});
+    // A number drawn afresh at each start: what was copied under another one came from another
+    // database, whose scratch pictures the one started since may have written over.
+    quint64 startId() const { return startId_; }
 
     // Whether entries fit beside the database's: at most IconDatabase::kMaxEntries in all, and
     // (when bytes are counted) a payload of at most one calculator file. Every command that adds
@@ -96,5 +99,6 @@ private:
     EntryModel* entries_;
     QUndoStack* undoStack_;
     std::vector<int> picked_;
+    quint64 startId_;
     Edits edits_{*this};
 };
