@@ -7,8 +7,10 @@
 //                               all icons (the median and the longest of kGridClicks) and for
 //                               Sort (the median and the longest of kSortClicks, each on the
 //                               entries in their order before, as Ctrl+Z, whose median follows,
-//                               puts them back)
+//                               puts them back), then, on the explorer's picks, Ctrl+A and Delete,
+//                               its Ctrl+Z, and a paste of 1,000 icons (medians of 3)
 #include "CalcFile.h"
+#include "ExplorerPage.h"
 #include "IconBitmap.h"
 #include "Payload.h"
 #include "UserDialogs.h"
@@ -32,6 +34,7 @@
 #include <deque>
 
 #include <functional>
+#include <numeric>
 #include <tuple>
 #include <vector>
 
@@ -43,6 +46,8 @@ constexpr int kIconsPerFile = 798;
 constexpr int kGridClicks = 21;
 // Clicks on Sort, each followed by Ctrl+Z.
 constexpr int kSortClicks = 21;
+// Icons copied and pasted at once.
+constexpr int kPasted = 1000;
 
 QString writeCalcFile(const QString& path, int count, int salt) {
     IconDatabase db;
@@ -189,6 +194,53 @@ public:
         return {sortMedian, sortLongest, medianAndLongest(undos).first};
     }
 
+    // Every icon picked and deleted, its undo, and a paste of kPasted icons copied from the
+    // database into the room a delete of them made; medians of 3 runs, in ms.
+    std::tuple<double, double, double> timeManyIcons() {
+        auto* page = widget<ExplorerPage>("Frame1_4");
+        auto action = [this](const char* name) {
+            return form_->findChild<QAction*>(QLatin1String(name));
+        };
+        const auto timed = [](const std::function<void()>& act) {
+            QElapsedTimer timer;
+            timer.start();
+            act();
+            settle();
+            return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+        };
+        std::vector<double> deletes;
+        std::vector<double> undos;
+        std::vector<double> pastes;
+        for (int run = 0; run < 3; ++run) {
+            action("selectAllAction")->trigger();
+            settle();
+            deletes.push_back(timed([&] { action("deletePickedAction")->trigger(); }));
+            undos.push_back(timed([&] { action("undoAction")->trigger(); }));
+            click("Command3_3"); // back on the explorer, as the delete of all left it
+            settle();
+        }
+        const int pasted = std::min(kPasted, size_ - 1);
+        for (int run = 0; run < 3; ++run) {
+            std::vector<int> first(static_cast<std::size_t>(pasted));
+            std::iota(first.begin(), first.end(), 2);
+            const int count = form_->database().entryCount();
+            page->pickEntries(first);
+            action("copyAction")->trigger();
+            action("deletePickedAction")->trigger();
+            widget<QComboBox>("list0")->setCurrentIndex(0);
+            settle();
+            pastes.push_back(timed([&] { action("pasteAction")->trigger(); }));
+            if (form_->database().entryCount() != count) {
+                std::fprintf(stderr, "the paste left %d icons\n", form_->database().entryCount());
+            }
+            action("undoAction")->trigger();
+            action("undoAction")->trigger();
+            settle();
+        }
+        return {medianAndLongest(deletes).first, medianAndLongest(undos).first,
+                medianAndLongest(pastes).first};
+    }
+
     void run() {
         click("Command3_3"); // Explore
         settle();
@@ -211,6 +263,7 @@ public:
         const double del =
             time([&](int) { click("Command5_1"); }, [&] { numbers->setCurrentIndex(count / 3); });
         const auto [sortMedian, sortLongest, undoSort] = timeSortClicks();
+        const auto [deleteAll, undoDeleteAll, paste] = timeManyIcons();
         const double modify = time(
             [&](int) {
                 click("Command5_2");
@@ -224,9 +277,9 @@ public:
             create = time([&](int) { click("Command3_0"); });
         }
         std::printf("%8d | %9.1f | %9.1f | %6.1f | %5.1f /%5.1f | %6.1f | %5.1f /%5.1f | %6.1f | "
-                    "%6.1f | ",
+                    "%6.1f | %7.1f | %6.1f | %6.1f | ",
                     size_, popup, namePopup, pick, gridMedian, gridLongest, del, sortMedian,
-                    sortLongest, undoSort, modify);
+                    sortLongest, undoSort, modify, deleteAll, undoDeleteAll, paste);
         if (create < 0) {
             std::printf("%8s\n", "-");
         } else {
@@ -272,7 +325,7 @@ int main(int argc, char** argv) {
     }
     std::printf(
         "   icons | index ms  | names ms  | pick   | grid med/max | delete | sort med/max | "
-        "undo   | modify | create!\n");
+        "undo   | modify | all del | undo   | paste  | create!\n");
     for (const int size : sizes) {
         if (size < 4 || size > IconDatabase::kMaxEntries) {
             std::fprintf(stderr, "sizes run from 4 to %d\n", IconDatabase::kMaxEntries);

@@ -55,9 +55,79 @@ void IconDatabase::moveEntry(int from, int to) {
     }
 }
 
+void IconDatabase::moveEntries(int first, int count, int to) {
+    assert(count >= 1 && first >= 1 && first + count - 1 <= entryCount() && to >= 1 &&
+           to + count - 1 <= entryCount());
+    const auto at = [this](int k) { return entries_.begin() + (k - 1); };
+    if (first > to) {
+        std::rotate(at(to), at(first), at(first + count));
+    } else if (first < to) {
+        std::rotate(at(first), at(first + count), at(to + count));
+    }
+}
+
 void IconDatabase::deleteEntry(int k) {
     assert(k >= 1 && k <= entryCount());
     entries_.erase(entries_.begin() + (k - 1));
+}
+
+void IconDatabase::deleteEntries(int first, int last) {
+    assert(first >= 1 && first <= last && last <= entryCount());
+    entries_.erase(entries_.begin() + (first - 1), entries_.begin() + last);
+}
+
+void IconDatabase::deleteEntries(const std::vector<int>& numbers) {
+    assert(std::is_sorted(numbers.begin(), numbers.end()));
+    // Each kept entry moves once, to its place after the ones removed before it.
+    std::size_t kept = 0;
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        if (next < numbers.size() && static_cast<std::size_t>(numbers[next]) == i + 1) {
+            ++next;
+            continue;
+        }
+        if (kept != i) {
+            entries_[kept] = std::move(entries_[i]);
+        }
+        ++kept;
+    }
+    assert(next == numbers.size());
+    entries_.resize(kept);
+}
+
+bool IconDatabase::insertEntries(int k, std::vector<IconEntry> entries) {
+    assert(k >= 1 && k <= entryCount() + 1);
+    if (entries.size() > static_cast<std::size_t>(kMaxEntries - entryCount())) {
+        return false;
+    }
+    entries_.insert(entries_.begin() + (k - 1), std::make_move_iterator(entries.begin()),
+                    std::make_move_iterator(entries.end()));
+    return true;
+}
+
+bool IconDatabase::insertEntries(std::vector<std::pair<int, IconEntry>> placed) {
+    if (placed.size() > static_cast<std::size_t>(kMaxEntries - entryCount())) {
+        return false;
+    }
+    // From the back, each entry moves once: the old ones towards the end, the new ones into the
+    // places they name.
+    const std::size_t total = entries_.size() + placed.size();
+    std::size_t old = entries_.size();
+    entries_.resize(total);
+    std::size_t next = placed.size();
+    for (std::size_t at = total; at-- > 0;) {
+        if (next > 0 && static_cast<std::size_t>(placed[next - 1].first) == at + 1) {
+            entries_[at] = std::move(placed[--next].second);
+        } else {
+            assert(old > 0);
+            if (--old == at) {
+                break; // the entries before stay where they are
+            }
+            entries_[at] = std::move(entries_[old]);
+        }
+    }
+    assert(next == 0);
+    return true;
 }
 
 namespace {
@@ -127,6 +197,11 @@ std::vector<int> IconDatabase::sortByName() {
                    [](const Key& k) { return static_cast<int>(k.entry); });
     gather(entries_, order);
     return order;
+}
+
+void IconDatabase::reorder(const std::vector<int>& source) {
+    assert(source.size() == entries_.size());
+    gather(entries_, source);
 }
 
 void IconDatabase::undoSort(const std::vector<int>& order) {

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The one in-memory icon database the program edits.
@@ -41,15 +42,35 @@ public:
     // one place. Refused, with nothing changed, when the database is full.
     bool insertEntry(int k, IconEntry entry);
 
+    // Entries first to last removed at once; the entries after them move up.
+    void deleteEntries(int first, int last);
+    // Entries given, each an entry number (ascending, each at most entryCount()), removed in one
+    // pass over the database however scattered they are.
+    void deleteEntries(const std::vector<int>& numbers);
+    // Whole entries inserted as entries k, k + 1, ... (k from 1 to entryCount() + 1). Refused,
+    // with nothing changed, when they do not fit.
+    bool insertEntries(int k, std::vector<IconEntry> entries);
+    // Whole entries put in as the numbers they come with (ascending, numbered as after the
+    // insert), in one pass: what deleteEntries(numbers) takes away comes back. Refused, with
+    // nothing changed, when they do not fit.
+    bool insertEntries(std::vector<std::pair<int, IconEntry>> placed);
+
     // Takes entry from out of its place and puts it back as entry to (both 1 to entryCount());
     // the entries between move one place towards from. moveEntry(to, from) takes it back.
     void moveEntry(int from, int to);
+
+    // The count entries from first on taken out and put back from place to on (to + count - 1 at
+    // most entryCount()); the entries between move towards where they were, as moveEntry's do.
+    void moveEntries(int first, int count, int to);
 
     // Stable ascending sort by name, compared byte by byte without case folding. Returns, for
     // each new place, the place (from 0) the entry had before: all that undoing the sort needs.
     std::vector<int> sortByName();
     // Puts the entries back where they were before the sort that returned order.
     void undoSort(const std::vector<int>& order);
+    // Any new order: the entry at place source[i] (from 0) goes to place i. undoSort(source)
+    // takes it back.
+    void reorder(const std::vector<int>& source);
 
     // Appends the records unchanged (their record sizes included), all or none; returns the
     // number of the first new entry, or entryCount() + 1 for an empty list.

@@ -217,4 +217,17 @@ public:
         }
         return all;
     }
+
+    // For choosePictureExport: an empty queue cancels. Counts the questions.
+    std::deque<PictureExport> pictureExports;
+    int pictureExportQuestions = 0;
+    std::optional<PictureExport> choosePictureExport() override {
+        ++pictureExportQuestions;
+        if (pictureExports.empty()) {
+            return std::nullopt;
+        }
+        PictureExport chosen = pictureExports.front();
+        pictureExports.pop_front();
+        return chosen;
+    }
 };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 namespace {
@@ -293,6 +294,69 @@ INSTANTIATE_TEST_SUITE_P(
                     MoveCase{"MiddleForward", 3, 5, {"a", "b", "c", "d", "p", "e"}},
                     MoveCase{"OntoItself", 4, 4, {"a", "b", "p", "c", "d", "e"}}),
     [](const testing::TestParamInfo<MoveCase>& row) { return std::string(row.param.label); });
+
+namespace {
+
+struct ManyCase {
+    const char* label;
+    std::vector<int> numbers; // ascending
+};
+
+} // namespace
+
+// Entries removed at once, from wherever they are, leave the others in order, and put back with
+// their numbers they give the database it had, every field included.
+TEST(IconDatabase, ManyEntriesRemovedAtOnceComeBackToTheirPlaces) {
+    const std::vector<ManyCase> cases = {
+        {"none", {}},         {"the first", {1}},          {"the last", {8}},
+        {"a run", {3, 4, 5}}, {"scattered", {1, 3, 6, 8}}, {"all", {1, 2, 3, 4, 5, 6, 7, 8}},
+    };
+    const IconDatabase before = databaseNamed({"a", "b", "c", "d", "e", "f", "g", "h"});
+    for (const ManyCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        IconDatabase db = before;
+        std::vector<std::pair<int, IconEntry>> gone;
+        std::vector<std::string> left;
+        for (int k = 1; k <= before.entryCount(); ++k) {
+            if (std::find(c.numbers.begin(), c.numbers.end(), k) != c.numbers.end()) {
+                gone.emplace_back(k, before.entry(k));
+            } else {
+                left.push_back(before.entry(k).name);
+            }
+        }
+        db.deleteEntries(c.numbers);
+        EXPECT_EQ(namesOf(db), left);
+        ASSERT_TRUE(db.insertEntries(gone));
+        EXPECT_EQ(db.entries(), before.entries());
+    }
+}
+
+TEST(IconDatabase, RunsOfEntriesAreRemovedInsertedAndMovedWhole) {
+    IconDatabase db = databaseNamed({"a", "b", "c", "d", "e", "f"});
+    const std::vector<IconEntry> all = db.entries();
+    db.deleteEntries(2, 4);
+    EXPECT_EQ(namesOf(db), (std::vector<std::string>{"a", "e", "f"}));
+    ASSERT_TRUE(db.insertEntries(2, {all[1], all[2], all[3]}));
+    EXPECT_EQ(db.entries(), all);
+    db.moveEntries(5, 2, 1); // e and f to the front
+    EXPECT_EQ(namesOf(db), (std::vector<std::string>{"e", "f", "a", "b", "c", "d"}));
+    db.moveEntries(1, 2, 5); // and back to the end
+    EXPECT_EQ(db.entries(), all);
+    db.reorder({5, 4, 3, 2, 1, 0});
+    EXPECT_EQ(namesOf(db), (std::vector<std::string>{"f", "e", "d", "c", "b", "a"}));
+    db.undoSort({5, 4, 3, 2, 1, 0});
+    EXPECT_EQ(db.entries(), all);
+}
+
+TEST(IconDatabase, InsertingManyPastTheLargestCountChangesNothing) {
+    IconDatabase db;
+    ASSERT_TRUE(db.appendEntries(std::vector<IconEntry>(IconDatabase::kMaxEntries - 1)));
+    EXPECT_FALSE(db.insertEntries(1, std::vector<IconEntry>(2)));
+    EXPECT_FALSE(db.insertEntries({{1, IconEntry{}}, {2, IconEntry{}}}));
+    EXPECT_EQ(db.entryCount(), IconDatabase::kMaxEntries - 1);
+    EXPECT_TRUE(db.insertEntries({{1, IconEntry{"x", "", "", 0}}}));
+    EXPECT_EQ(db.entry(1).name, "x");
+}
 
 TEST(TargetModel, TableHoldsEveryDifferenceBetweenTheFamilies) {
     const TargetModelTraits& ti89 = traitsOf(TargetModel::Ti89);

@@ -18,6 +18,7 @@
 #include "WizardWindow.h"
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -138,6 +139,18 @@ int main(int argc, char** argv) {
     click("Command3_3");
     static_cast<QComboBox*>(find("list0"))->setCurrentIndex(1);
     shoot("5-explorer");
+    // Eight icons, four of them picked in the grid as Ctrl clicks pick them; then back to two.
+    auto* explorer = static_cast<ExplorerPage*>(find("Frame1_4"));
+    auto action = [&](const char* name) { return form.findChild<QAction*>(QLatin1String(name)); };
+    for (int icons = 2; icons < 8; icons *= 2) {
+        action("selectAllAction")->trigger();
+        action("duplicateAction")->trigger();
+    }
+    explorer->pickEntries({2, 3, 5, 8});
+    shoot("18-explorer-picked");
+    action("undoAction")->trigger();
+    action("undoAction")->trigger();
+    static_cast<QComboBox*>(find("list0"))->setCurrentIndex(1);
     // The index list open, as a drop-down below its box.
     auto* index = static_cast<QComboBox*>(find("list0"));
     index->showPopup();

@@ -8,6 +8,7 @@
 #include "IconMagnifier.h"
 #include "ModelContractWatch.h"
 #include "TestFiles.h"
+#include "UserSettings.h"
 #include "WizardDriver.h"
 
 #include <QAccessible>
@@ -475,8 +476,10 @@ TEST_F(WizardGrid, TheWindowGrowsOnTheExplorerAndTheGridTakesTheRoom) {
     click("Command5_0");
     EXPECT_EQ(form->minimumSize(), form->maximumSize()) << "the summary does not grow";
     click("Command3_3");
-    EXPECT_EQ(form->size(), smallest) << "the explorer opens at its smallest again";
-    EXPECT_EQ(grid()->geometry(), gridBefore);
+    EXPECT_EQ(form->size(), smallest + QSize(200, 150)) << "the explorer keeps the size it grew to";
+    EXPECT_EQ(grid()->geometry(), gridBefore.adjusted(0, 0, 200, 150));
+    click("Command5_0");
+    usersettings::rememberExplorerSize({}); // the next test's explorer opens at its smallest
 }
 
 TEST_F(WizardGrid, TheFilterNarrowsTheGridByNameOrComment) {

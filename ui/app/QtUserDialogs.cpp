@@ -221,6 +221,27 @@ QString QtUserDialogs::saveFile(const FileChoice& choice, const QString& suggest
     return chosen;
 }
 
+std::optional<UserDialogs::PictureExport> QtUserDialogs::choosePictureExport() {
+    QFileDialog dialog(parent_);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setWindowTitle(QCoreApplication::translate("QtUserDialogs", "Export pictures"));
+    dialog.setAccessibleName(dialog.windowTitle());
+    const QString png = QCoreApplication::translate("QtUserDialogs", "PNG pictures (*.png)");
+    const QString bmp = QCoreApplication::translate("QtUserDialogs", "BMP pictures (*.bmp)");
+    dialog.setNameFilters({png, bmp});
+    const QString key = QStringLiteral("exportPictures");
+    const QString remembered = rememberedFolder(key);
+    dialog.setDirectory(remembered.isEmpty() ? startFolder_ : remembered);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    const QString folder = dialog.selectedFiles().constFirst();
+    rememberFolder(key, folder);
+    return PictureExport{folder, dialog.selectedNameFilter() == bmp ? QStringLiteral("bmp")
+                                                                    : QStringLiteral("png")};
+}
+
 void QtUserDialogs::showFolder(const QString& folder) {
     QObject* owner = parent_ != nullptr ? static_cast<QObject*>(parent_) : qApp;
     auto* opener = new FolderOpener(owner, openerCommand_);

@@ -41,6 +41,8 @@ public:
                                        Leaving leaving = Leaving::Closing) override;
     // "Restore" (the default) or "Discard"; no Escape, so that only a click discards.
     Recovery askRecovery(const QString& text) override;
+    // Qt's own dialog in folder mode, its filters the two formats.
+    std::optional<PictureExport> choosePictureExport() override;
 
     // "description|pattern;pattern|..." as Qt name filters whose description shows exactly as
     // written: Qt takes the patterns from the last parentheses, so they are added behind it.

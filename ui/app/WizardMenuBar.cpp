@@ -79,6 +79,12 @@ WizardMenuBar::WizardMenuBar(QWidget* window, QUndoStack& undoStack, UserDialogs
     actions_.deleteEntry->setText(tr("&Delete"));
     actions_.sort->setText(tr("&Sort"));
     editMenu_->addActions({actions_.addIcon, actions_.modify, actions_.deleteEntry, actions_.sort});
+    if (!actions_.explorerPicks.empty()) {
+        editMenu_->addSeparator();
+        for (QAction* action : actions_.explorerPicks) {
+            editMenu_->addAction(action);
+        }
+    }
     connect(&undoStack_, &QUndoStack::indexChanged, this, &WizardMenuBar::refreshUndo);
     connect(&undoStack_, &QUndoStack::cleanChanged, this, &WizardMenuBar::refreshUndo);
 

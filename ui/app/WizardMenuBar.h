@@ -45,6 +45,8 @@ public:
         QAction* modify;
         QAction* deleteEntry;
         QAction* sort;
+        // The explorer's actions on the icons picked in its grid, below those.
+        std::vector<QAction*> explorerPicks = {};
         // In the window's order of pages, as showPage counts them.
         std::vector<PageActions> pages;
     };

@@ -9,6 +9,7 @@
 #include "DatabasePropertiesCommand.h"
 #include "DeleteEntryCommand.h"
 #include "EditorPage.h"
+#include "ExplorerEdits.h"
 #include "ExplorerPage.h"
 #include "IconFileReader.h"
 #include "IconStudio.h"
@@ -31,6 +32,7 @@
 #include "StartPage.h"
 #include "SummaryPage.h"
 #include "Twips.h"
+#include "UserSettings.h"
 #include "WizardMenuBar.h"
 #include "WorkingFolderLine.h"
 
@@ -80,6 +82,9 @@ WizardWindow::WizardWindow(QString folder, UserDialogs* dialogs, QString convert
     actions_ = std::make_unique<DatabaseFileActions>(db(), *dialogs_, *files_, *runner_, folder_,
                                                      converter, scratch_);
     drawer_ = std::make_unique<PictureDrawer>(scratch_, *dialogs_);
+    explorerEdits_ =
+        std::make_unique<ExplorerEdits>(*document_, *dialogs_, *files_, *drawer_, scratch_);
+    explorerSize_ = usersettings::explorerSize();
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(Messages::windowTitle());
     setWindowIcon(applicationIcon());
@@ -178,6 +183,7 @@ void WizardWindow::buildMenuBar() {
                                   .modify = explorerPage_->modifyAction(),
                                   .deleteEntry = explorerPage_->deleteAction(),
                                   .sort = explorerPage_->sortAction(),
+                                  .explorerPicks = explorerPage_->pickActions(),
                                   .pages = std::move(pages)});
     connect(menuBar_, &WizardMenuBar::createAsRequested, this,
             [this] { createDatabaseFile(Target::ChosenFile); });
@@ -218,6 +224,7 @@ void WizardWindow::connectPages() {
     connect(explorerPage_, &ExplorerPage::modifyRequested, this, &WizardWindow::modifyEntry);
     connect(explorerPage_, &ExplorerPage::sortRequested, this, &WizardWindow::sortEntries);
     connect(explorerPage_, &ExplorerPage::moveRequested, this, &WizardWindow::moveEntry);
+    connectExplorerEdits();
     // A recent database, chosen on the start page or in the menu from any page, comes as a drop.
     connect(startPage_, &WizardPage::filesDropped, this,
             [this](const QStringList& paths) { openDatabase(paths.constFirst()); });
@@ -247,6 +254,43 @@ WizardWindow::~WizardWindow() {
         delete p;
         p = nullptr;
     }
+}
+
+void WizardWindow::connectExplorerEdits() {
+    ExplorerEdits* edits = explorerEdits_.get();
+    connect(explorerPage_, &ExplorerPage::movePickedRequested, this,
+            [edits](const std::vector<int>& entries, int before) { edits->move(entries, before); });
+    connect(explorerPage_, &ExplorerPage::deletePickedRequested, this,
+            [edits](const std::vector<int>& entries) { edits->remove(entries); });
+    connect(explorerPage_, &ExplorerPage::copyRequested, this,
+            [edits](const std::vector<int>& entries) { edits->copy(entries); });
+    connect(explorerPage_, &ExplorerPage::cutRequested, this,
+            [edits](const std::vector<int>& entries) { edits->cut(entries); });
+    connect(explorerPage_, &ExplorerPage::pasteRequested, this, [this, edits](int k) {
+        const std::size_t bytesBefore = payloadSize(db().entries());
+        if (edits->paste(k)) {
+            warnIfTooLarge(bytesBefore);
+        }
+    });
+    connect(explorerPage_, &ExplorerPage::duplicateRequested, this,
+            [edits](const std::vector<int>& entries) { edits->duplicate(entries); });
+    connect(explorerPage_, &ExplorerPage::reorderRequested, this,
+            [edits](ExplorerPage::Order order) {
+                using Order = ExplorerEdits::Order;
+                switch (order) {
+                case ExplorerPage::Order::CommentAToZ:
+                    edits->sort(Order::CommentAToZ);
+                    break;
+                case ExplorerPage::Order::NameZToA:
+                    edits->sort(Order::NameZToA);
+                    break;
+                case ExplorerPage::Order::CommentZToA:
+                    edits->sort(Order::CommentZToA);
+                    break;
+                }
+            });
+    connect(explorerPage_, &ExplorerPage::exportRequested, this,
+            [edits](const std::vector<int>& entries) { edits->exportPictures(entries); });
 }
 
 void WizardWindow::startUp() {
@@ -294,6 +338,9 @@ void WizardWindow::startUp() {
 }
 
 void WizardWindow::shutDown() {
+    if (current_ == Page::Explorer) {
+        keepExplorerSize();
+    }
     if (!ownsFolder_) {
         return;
     }
@@ -414,19 +461,36 @@ void WizardWindow::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
+void WizardWindow::keepExplorerSize() {
+    // Only a window that grew: the smallest size follows from the font of each run. The
+    // settings are written only when it changed, not on every Modify.
+    const QSize kept = size() != minimumSize() ? size() : QSize();
+    if (kept != explorerSize_) {
+        explorerSize_ = kept;
+        usersettings::rememberExplorerSize(explorerSize_);
+    }
+}
+
 void WizardWindow::fitTo(const WizardPage* p) {
-    // The explorer's smallest size, whatever it grew to last time.
+    // The explorer's smallest size; it opens at the size it grew to, when it did.
     const QSize pageSize = p == explorerPage_ ? QSize(twips(ExplorerPage::kWidthTwips),
                                                       twips(ExplorerPage::kHeightTwips))
                                               : p->size();
     const QSize wanted = pageSize + QSize(2 * kPageOffset, 2 * kPageOffset) +
                          QSize(0, menuBar_->sizeHint().height() + folderLine_->sizeHint().height());
-    const bool grows = wanted.width() > width() || wanted.height() > height();
+    QSize grown = wanted;
+    if (p == explorerPage_ && explorerSize_.isValid()) {
+        grown = wanted.expandedTo(explorerSize_);
+        if (const QScreen* shownOn = screen()) {
+            grown = grown.boundedTo(shownOn->availableGeometry().size()).expandedTo(wanted);
+        }
+    }
+    const bool grows = grown.width() > width() || grown.height() > height();
     if (p == explorerPage_) {
         // Its grid takes whatever room the window is given.
         setMinimumSize(wanted);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        resize(wanted);
+        resize(grown);
     } else {
         setFixedSize(wanted);
     }
@@ -465,6 +529,9 @@ void WizardWindow::layOutParts() {
 }
 
 void WizardWindow::showPage(Page target, Page current) {
+    if (current_ == Page::Explorer && target != Page::Explorer) {
+        keepExplorerSize();
+    }
     page(target)->show();
     if (current != target) {
         page(current)->hide();

@@ -7,6 +7,7 @@
 #include "IconDocument.h"
 #include "RecoveryCopy.h"
 
+#include <QSize>
 #include <QString>
 #include <QWidget>
 
@@ -19,6 +20,7 @@
 class DatabaseCommand;
 class DatabaseFileActions;
 class EditorPage;
+class ExplorerEdits;
 class ExplorerPage;
 class PictureDrawer;
 class QAction;
@@ -107,6 +109,8 @@ private:
     // Hands the menu bar the window's and the pages' actions.
     void buildMenuBar();
     void connectPages();
+    // The explorer's actions on several icons, each made by ExplorerEdits.
+    void connectExplorerEdits();
     void startUp();
     void shutDown();
     // The one point every change of the database passes: it keeps the recovery copy current.
@@ -117,6 +121,8 @@ private:
     // The window's size for p: the page's, one pixel in from the client area's corner. A window
     // that grows stays on its screen.
     void fitTo(const WizardPage* p);
+    // The size the window grew to on the explorer, kept for its next showing and the next run.
+    void keepExplorerSize();
     // The model's marks on every page, then the summary fields, the count last.
     void showDatabaseSummary();
 
@@ -191,6 +197,8 @@ private:
     std::unique_ptr<ConverterRunner> ownRunner_;
     std::unique_ptr<DatabaseFileActions> actions_;
     std::unique_ptr<PictureDrawer> drawer_;
+    std::unique_ptr<ExplorerEdits> explorerEdits_;
+    QSize explorerSize_; // invalid until the explorer grew
     StartPage* startPage_;
     SetupPage* setupPage_;
     SummaryPage* summaryPage_;

@@ -129,4 +129,11 @@ public:
     // without such a box keeps drawing: nothing is thrown away unasked.
     enum class ClosingDrawing { KeepDrawing, Discard, Use };
     virtual ClosingDrawing askClosingDrawing() { return ClosingDrawing::KeepDrawing; }
+    // Where "Export pictures…" writes the icons, and as what: a folder and "bmp" or "png";
+    // nothing when cancelled. A seam without such a dialog exports nothing.
+    struct PictureExport {
+        QString folder;
+        QString format;
+    };
+    virtual std::optional<PictureExport> choosePictureExport() { return std::nullopt; }
 };

@@ -125,4 +125,31 @@ bool forgetDatabase(const QString& path) {
     return true;
 }
 
+namespace {
+
+const QString kExplorerSizeKey = QStringLiteral("explorer/size");
+
+} // namespace
+
+QSize explorerSize() {
+    const std::unique_ptr<QSettings> settings = open();
+    if (!settings) {
+        return {};
+    }
+    const QSize size = settings->value(kExplorerSizeKey).toSize();
+    return size.isValid() && !size.isEmpty() ? size : QSize();
+}
+
+void rememberExplorerSize(const QSize& size) {
+    const std::unique_ptr<QSettings> settings = open();
+    if (!settings) {
+        return;
+    }
+    if (size.isValid() && !size.isEmpty()) {
+        settings->setValue(kExplorerSizeKey, size);
+    } else {
+        settings->remove(kExplorerSizeKey);
+    }
+}
+
 } // namespace usersettings

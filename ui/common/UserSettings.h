@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -27,5 +28,11 @@ QStringList recentDatabases();
 void rememberDatabase(const QString& path);
 // Takes path off the list; true when it was on it.
 bool forgetDatabase(const QString& path);
+
+// The size the wizard's window grew to on the explorer, for the next run; an invalid size when
+// none is kept.
+QSize explorerSize();
+// Keeps size; an invalid size forgets it.
+void rememberExplorerSize(const QSize& size);
 
 } // namespace usersettings

@@ -4,6 +4,9 @@
 #include "IconDatabase.h"
 #include "PlainText.h"
 
+#include <algorithm>
+#include <numeric>
+
 EntryModel::EntryModel(IconDatabase& db, QObject* parent) : QAbstractListModel(parent), db_(db) {}
 
 int EntryModel::rowCount(const QModelIndex& parent) const {
@@ -118,4 +121,127 @@ void EntryModel::replaceAll(std::vector<IconEntry> entries) {
     Q_ASSERT(appended);
     (void)appended;
     endResetModel();
+}
+
+namespace {
+
+// The runs of consecutive numbers in ascending numbers: first and last of each.
+std::vector<std::pair<int, int>> runsOf(const std::vector<int>& numbers) {
+    std::vector<std::pair<int, int>> runs;
+    for (const int k : numbers) {
+        if (!runs.empty() && runs.back().second + 1 == k) {
+            runs.back().second = k;
+        } else {
+            runs.emplace_back(k, k);
+        }
+    }
+    return runs;
+}
+
+} // namespace
+
+void EntryModel::removeEntries(const std::vector<int>& numbers) {
+    const std::vector<std::pair<int, int>> runs = runsOf(numbers);
+    if (runs.size() > static_cast<std::size_t>(kMostRuns)) {
+        beginResetModel();
+        db_.deleteEntries(numbers);
+        endResetModel();
+        return;
+    }
+    // From the last run back: the runs before keep their numbers.
+    for (auto run = runs.rbegin(); run != runs.rend(); ++run) {
+        beginRemoveRows({}, run->first - 1, run->second - 1);
+        db_.deleteEntries(run->first, run->second);
+        endRemoveRows();
+    }
+}
+
+void EntryModel::insertEntries(std::vector<std::pair<int, IconEntry>> placed) {
+    std::vector<int> numbers(placed.size());
+    std::transform(placed.begin(), placed.end(), numbers.begin(),
+                   [](const auto& p) { return p.first; });
+    const std::vector<std::pair<int, int>> runs = runsOf(numbers);
+    if (runs.size() > static_cast<std::size_t>(kMostRuns)) {
+        beginResetModel();
+        const bool inserted = db_.insertEntries(std::move(placed));
+        Q_ASSERT(inserted);
+        (void)inserted;
+        endResetModel();
+        return;
+    }
+    // From the first run on: each run's numbers are those after the runs before it are in.
+    std::size_t next = 0;
+    for (const auto& [first, last] : runs) {
+        std::vector<IconEntry> run;
+        run.reserve(static_cast<std::size_t>(last - first + 1));
+        for (int k = first; k <= last; ++k) {
+            run.push_back(std::move(placed[next++].second));
+        }
+        beginInsertRows({}, first - 1, last - 1);
+        const bool inserted = db_.insertEntries(first, std::move(run));
+        Q_ASSERT(inserted);
+        (void)inserted;
+        endInsertRows();
+    }
+}
+
+void EntryModel::permute(const std::vector<int>& source) {
+    Q_ASSERT(source.size() == static_cast<std::size_t>(db_.entryCount()));
+    // The moves that make the order, found on numbers first: each brings the longest run of
+    // entries wanted next up to its place. Few runs make few moves.
+    struct Move {
+        int first, count, to; // rows from 0
+    };
+    std::vector<Move> moves;
+    std::vector<int> at(source.size());    // at[row] = the entry (its row before) there now
+    std::vector<int> where(source.size()); // where[entry] = its row now
+    std::iota(at.begin(), at.end(), 0);
+    std::iota(where.begin(), where.end(), 0);
+    const int n = static_cast<int>(source.size());
+    bool tooMany = false;
+    for (int i = 0; i < n && !tooMany; ++i) {
+        const int p = where[static_cast<std::size_t>(source[static_cast<std::size_t>(i)])];
+        if (p == i) {
+            continue;
+        }
+        int count = 1;
+        while (i + count < n && p + count < n &&
+               at[static_cast<std::size_t>(p + count)] ==
+                   source[static_cast<std::size_t>(i + count)]) {
+            ++count;
+        }
+        moves.push_back({p, count, i});
+        tooMany = moves.size() > static_cast<std::size_t>(kMostRuns);
+        std::rotate(at.begin() + i, at.begin() + p, at.begin() + p + count);
+        for (int r = i; r < p + count; ++r) {
+            where[static_cast<std::size_t>(at[static_cast<std::size_t>(r)])] = r;
+        }
+    }
+    if (tooMany) {
+        emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+        const QModelIndexList before = persistentIndexList();
+        std::vector<int> rowAfter(source.size());
+        for (int i = 0; i < n; ++i) {
+            rowAfter[static_cast<std::size_t>(source[static_cast<std::size_t>(i)])] = i;
+        }
+        QModelIndexList after;
+        after.reserve(before.size());
+        for (const QModelIndex& index : before) {
+            after << index.sibling(rowAfter[static_cast<std::size_t>(index.row())], 0);
+        }
+        db_.reorder(source);
+        changePersistentIndexList(before, after);
+        emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+        return;
+    }
+    for (const Move& m : moves) {
+        beginMoveRows({}, m.first, m.first + m.count - 1, {}, m.to);
+        db_.moveEntries(m.first + 1, m.count, m.to + 1);
+        endMoveRows();
+    }
+}
+
+void EntryModel::reorder(const std::vector<int>& source) {
+    db_.reorder(source);
+    entriesChanged(1, db_.entryCount());
 }

@@ -3,6 +3,7 @@
 #include <QAbstractListModel>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 class IconDatabase;
@@ -41,6 +42,19 @@ public:
     // the views only repaint.
     std::vector<int> sortByName();
     void undoSort(const std::vector<int>& order);
+    // Many entries at once, each told to the views as runs of rows next to each other; past
+    // kMostRuns runs the views are told of a reset instead, which costs them one pass where
+    // thousands of runs would cost a pass each.
+    static constexpr int kMostRuns = 64;
+    // Entries by number, ascending.
+    void removeEntries(const std::vector<int>& numbers);
+    // Entries with the numbers they take, ascending; the database has room for them.
+    void insertEntries(std::vector<std::pair<int, IconEntry>> placed);
+    // The entry at row source[i] goes to row i: told as moves of runs of rows, or past
+    // kMostRuns of them as a change of layout, the persistent indexes following their entries.
+    void permute(const std::vector<int>& source);
+    // The same order as permute, told as a change of data as the sorts are (see sortByName).
+    void reorder(const std::vector<int>& source);
     // Every row anew: the entries of another database.
     void replaceAll(std::vector<IconEntry> entries);
 

@@ -3,13 +3,16 @@
 #include "CalcFileLayout.h"
 #include "Payload.h"
 
+#include <QRandomGenerator>
 #include <QUndoStack>
 
 IconDocument::IconDocument(QObject* parent)
-    : QObject(parent), entries_(new EntryModel(db_, this)), undoStack_(new QUndoStack(this)) {}
+    : QObject(parent), entries_(new EntryModel(db_, this)), undoStack_(new QUndoStack(this)),
+      startId_(QRandomGenerator::global()->generate64()) {}
 
 void IconDocument::start(std::string name, TargetModel model, std::vector<IconEntry> entries) {
     undoStack_->clear();
+    startId_ = QRandomGenerator::global()->generate64();
     beginChange();
     entries_->replaceAll(std::move(entries));
     db_.dbName = std::move(name);
@@ -66,6 +69,26 @@ std::vector<int> IconDocument::Edits::sortByName() {
 
 void IconDocument::Edits::undoSort(const std::vector<int>& order) {
     document_.entries_->undoSort(order);
+}
+
+void IconDocument::Edits::removeEntries(const std::vector<int>& numbers) {
+    document_.entries_->removeEntries(numbers);
+}
+
+void IconDocument::Edits::insertEntries(std::vector<std::pair<int, IconEntry>> placed) {
+    document_.entries_->insertEntries(std::move(placed));
+}
+
+void IconDocument::Edits::permute(const std::vector<int>& source) {
+    document_.entries_->permute(source);
+}
+
+void IconDocument::Edits::reorder(const std::vector<int>& source) {
+    document_.entries_->reorder(source);
+}
+
+void IconDocument::Edits::pick(std::vector<int> numbers) {
+    document_.picked_ = std::move(numbers);
 }
 
 void IconDocument::Edits::setName(std::string name) {

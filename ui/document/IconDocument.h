@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 class DatabaseCommand;
@@ -32,6 +33,9 @@ public:
     // A database of its own in place of the one edited: a new or opened database starts here,
     // with nothing to undo and nothing unwritten.
     void start(std::string name, TargetModel model, std::vector<IconEntry> entries = {});
+    // A number drawn afresh at each start: what was copied under another one came from another
+    // database, whose scratch pictures the one started since may have written over.
+    quint64 startId() const { return startId_; }
 
     // Whether entries fit beside the database's: at most IconDatabase::kMaxEntries in all, and
     // (when bytes are counted) a payload of at most one calculator file. Every command that adds
@@ -41,6 +45,10 @@ public:
     // The same check of any database: the one every adding of entries passes, whatever says
     // no to the user.
     static Room roomIn(const IconDatabase& db, const std::vector<IconEntry>& added);
+
+    // The entries the last step of a change leaves picked, ascending (the entries it brought or
+    // moved); empty when it picks none beyond the one it shows.
+    const std::vector<int>& pickedAfterChange() const { return picked_; }
 
     // The changes the commands make, in the item model's terms (numbers from 1).
     class Edits {
@@ -55,6 +63,13 @@ public:
         void moveEntry(int from, int to);
         std::vector<int> sortByName();
         void undoSort(const std::vector<int>& order);
+        // Many entries at once (EntryModel's).
+        void removeEntries(const std::vector<int>& numbers);
+        void insertEntries(std::vector<std::pair<int, IconEntry>> placed);
+        void permute(const std::vector<int>& source);
+        void reorder(const std::vector<int>& source);
+        // The entries the step leaves picked (pickedAfterChange).
+        void pick(std::vector<int> numbers);
         // The name and the model are no rows: the pages read them again on changed.
         void setName(std::string name);
         void setTargetModel(TargetModel model);
@@ -74,11 +89,16 @@ private:
 
     // Frame one step of a change; entry is the one to show after it (1 to the count, or any
     // number when none is left).
-    void beginChange() { emit aboutToChange(); }
+    void beginChange() {
+        picked_.clear();
+        emit aboutToChange();
+    }
     void endChange(int entry) { emit changed(entry); }
 
     IconDatabase db_;
     EntryModel* entries_;
     QUndoStack* undoStack_;
+    std::vector<int> picked_;
+    quint64 startId_;
     Edits edits_{*this};
 };

@@ -80,11 +80,18 @@ QStringList IconGridModel::mimeTypes() const {
 }
 
 QMimeData* IconGridModel::mimeData(const QModelIndexList& indexes) const {
-    if (indexes.size() != 1 || !indexes.front().isValid()) {
+    QStringList rows;
+    for (const QModelIndex& index : indexes) {
+        if (!index.isValid()) {
+            return nullptr;
+        }
+        rows << QString::number(index.row());
+    }
+    if (rows.isEmpty()) {
         return nullptr;
     }
     auto* mime = new QMimeData;
-    mime->setData(QString::fromLatin1(kMimeType), QByteArray::number(indexes.front().row()));
+    mime->setData(QString::fromLatin1(kMimeType), rows.join(QLatin1Char(',')).toLatin1());
     return mime;
 }
 
@@ -94,15 +101,29 @@ bool IconGridModel::dropMimeData(const QMimeData* data, Qt::DropAction action, i
         !data->hasFormat(QString::fromLatin1(kMimeType))) {
         return false;
     }
-    bool read = false;
-    const int source = data->data(QString::fromLatin1(kMimeType)).toInt(&read);
-    if (!read || source < 0 || source >= rowCount()) {
-        return false;
+    std::vector<int> sources;
+    for (const QByteArray& text : data->data(QString::fromLatin1(kMimeType)).split(',')) {
+        bool read = false;
+        const int source = text.toInt(&read);
+        if (!read || source < 0 || source >= rowCount()) {
+            return false;
+        }
+        sources.push_back(source);
     }
+    std::sort(sources.begin(), sources.end());
+    sources.erase(std::unique(sources.begin(), sources.end()), sources.end());
     int before = parent.isValid() ? parent.row() : row;
     if (before < 0 || before > rowCount()) {
         before = rowCount();
     }
+    if (sources.size() > 1) {
+        std::vector<int> entries(sources.size());
+        std::transform(sources.begin(), sources.end(), entries.begin(),
+                       [](int r) { return r + 1; });
+        emit moveManyRequested(entries, before + 1);
+        return true;
+    }
+    const int source = sources.front();
     // Dropped before itself or before the next one, it stays where it is.
     if (before != source && before != source + 1) {
         const int target = before > source ? before - 1 : before;

@@ -4,6 +4,8 @@
 #include <QIdentityProxyModel>
 #include <QImage>
 
+#include <vector>
+
 class IconDatabase;
 class PictureDrawer;
 
@@ -16,7 +18,7 @@ class PictureDrawer;
 class IconGridModel : public QIdentityProxyModel {
     Q_OBJECT
 public:
-    // What a dragged icon carries: its row, meaningful only to the view it came from.
+    // What dragged icons carry: their rows, meaningful only to the view they came from.
     static constexpr const char* kMimeType = "application/x-ksicons-icon-row";
 
     // entries is the model of db's entries.
@@ -32,13 +34,17 @@ public:
     QStringList mimeTypes() const override;
     QMimeData* mimeData(const QModelIndexList& indexes) const override;
     // A dragged icon dropped before row (rowCount() for after the last; onto an item: before it)
-    // asks for its move; nothing is asked when it would stay where it is.
+    // asks for its move; nothing is asked when it would stay where it is. Several dragged
+    // together ask to close up there (moveManyRequested).
     bool dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
                       const QModelIndex& parent) override;
 
 signals:
     // The user dragged entry from to the place of entry to (numbers from 1).
     void moveRequested(int from, int to);
+    // The user dragged these entries (ascending) together before entry before (the count + 1
+    // for after the last).
+    void moveManyRequested(const std::vector<int>& entries, int before);
 
 private:
     QImage picture(int k) const;

@@ -23,7 +23,8 @@ IconGridView::IconGridView(QWidget* parent) : QListView(parent) {
     setUniformItemSizes(true);
     setLayoutMode(QListView::SinglePass);
     setSpacing(0);
-    setSelectionMode(QAbstractItemView::SingleSelection);
+    // Ctrl and Shift with clicks and arrows pick several icons; Ctrl+A all of them.
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);

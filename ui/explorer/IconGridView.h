@@ -4,9 +4,9 @@
 
 // The explorer's grid of every icon: cells of one size, filled row after row, with the cells of
 // a row spread over its width. Only the rows on screen are painted, so its cost does not grow
-// with the count. The arrow keys, Home, End, Page Up and Page Down move through it; an icon
-// dragged and dropped between two others asks its model for the move (IconGridModel), and a
-// bar shows where it will land.
+// with the count. The arrow keys, Home, End, Page Up and Page Down move through it, with Shift
+// or Ctrl (and their clicks) picking several; the icons picked, dragged and dropped between two
+// others ask their model for the move (IconGridModel), and a bar shows where they will land.
 class IconGridView : public QListView {
     Q_OBJECT
 public:

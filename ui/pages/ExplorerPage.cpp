@@ -20,6 +20,7 @@
 #include <algorithm>
 
 #include <QAccessibleWidget>
+#include <QAction>
 #include <QComboBox>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -96,7 +97,143 @@ constexpr int kGridMargin = 120; // right of and below the grid when the page gr
 ExplorerPage::ExplorerPage(QWidget* parent, IconDocument& document, const PictureDrawer& drawer)
     : WizardPage(parent), document_(document), db_(document.database()), drawer_(drawer) {
     buildWidgets();
+    buildPickActions();
     connectWidgets();
+}
+
+void ExplorerPage::buildPickActions() {
+    auto make = [this](QAction*& action, const QString& text, const char* name,
+                       const QList<QKeySequence>& keys, const std::function<void()>& run) {
+        action = new QAction(text, this);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcuts(keys);
+        // The keys work in the grid; the lists and the comment keep theirs.
+        action->setShortcutContext(Qt::WidgetShortcut);
+        connect(action, &QAction::triggered, this, [this, run] {
+            if (isCurrent()) {
+                run();
+            }
+        });
+        grid_->addAction(action);
+    };
+    const auto picked = [this] { return pickedEntries(); };
+    make(selectAllAction_, tr("Select a&ll icons"), "selectAllAction",
+         {QKeySequence(Qt::CTRL | Qt::Key_A)}, [this] {
+             grid_->setFocus();
+             grid_->selectAll();
+         });
+    make(copyAction_, tr("&Copy"), "copyAction", {QKeySequence(Qt::CTRL | Qt::Key_C)},
+         [this, picked] { emit copyRequested(picked()); });
+    make(cutAction_, tr("Cu&t"), "cutAction", {QKeySequence(Qt::CTRL | Qt::Key_X)},
+         [this, picked] { emit cutRequested(picked()); });
+    make(pasteAction_, tr("&Paste"), "pasteAction", {QKeySequence(Qt::CTRL | Qt::Key_V)},
+         [this, picked] {
+             const std::vector<int> entries = picked();
+             emit pasteRequested(entries.empty() ? db_.entryCount() + 1 : entries.back() + 1);
+         });
+    make(duplicateAction_, tr("Dupl&icate"), "duplicateAction",
+         {QKeySequence(Qt::CTRL | Qt::Key_D)},
+         [this, picked] { emit duplicateRequested(picked()); });
+    make(deletePickedAction_, tr("Delete the picked icons"), "deletePickedAction",
+         {QKeySequence(Qt::Key_Delete)}, [this] { deletePicked(); });
+    auto* separator = new QAction(this);
+    separator->setSeparator(true);
+    grid_->addAction(separator);
+    make(sortByCommentAction_, tr("Sort by comme&nt"), "sortByCommentAction", {},
+         [this] { emit reorderRequested(Order::CommentAToZ); });
+    make(sortNameZToAAction_, tr("Sort by name, &Z to A"), "sortNameZToAAction", {},
+         [this] { emit reorderRequested(Order::NameZToA); });
+    make(sortCommentZToAAction_, tr("Sort by c&omment, Z to A"), "sortCommentZToAAction", {},
+         [this] { emit reorderRequested(Order::CommentZToA); });
+    auto* separator2 = new QAction(this);
+    separator2->setSeparator(true);
+    grid_->addAction(separator2);
+    make(exportAction_, tr("&Export pictures…"), "exportPicturesAction", {},
+         [this, picked] { emit exportRequested(picked()); });
+    grid_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    enablePickActions(false); // until the page shows
+}
+
+void ExplorerPage::enablePickActions(bool enabled) {
+    for (QAction* action : pickActions()) {
+        action->setEnabled(enabled);
+    }
+    deletePickedAction_->setEnabled(enabled);
+}
+
+std::vector<QAction*> ExplorerPage::pickActions() const {
+    // Delete is the button's action in the menus; its key in the grid is one of the page's own.
+    return {selectAllAction_, copyAction_,          cutAction_,          pasteAction_,
+            duplicateAction_, sortByCommentAction_, sortNameZToAAction_, sortCommentZToAAction_,
+            exportAction_};
+}
+
+void ExplorerPage::showEvent(QShowEvent* event) {
+    WizardPage::showEvent(event);
+    enablePickActions(true);
+}
+
+void ExplorerPage::hideEvent(QHideEvent* event) {
+    WizardPage::hideEvent(event);
+    enablePickActions(false);
+}
+
+std::vector<int> ExplorerPage::pickedEntries() const {
+    std::vector<int> entries;
+    const QModelIndexList rows = grid_->selectionModel()->selectedIndexes();
+    entries.reserve(static_cast<std::size_t>(rows.size()));
+    for (const QModelIndex& row : rows) {
+        const QModelIndex entry =
+            row.model() == filterModel_ ? filterModel_->mapToSource(row) : row;
+        if (entry.isValid()) {
+            entries.push_back(entry.row() + 1);
+        }
+    }
+    std::sort(entries.begin(), entries.end());
+    entries.erase(std::unique(entries.begin(), entries.end()), entries.end());
+    if (entries.empty() && isEntry(currentEntry())) {
+        entries.push_back(currentEntry());
+    }
+    return entries;
+}
+
+void ExplorerPage::pickEntries(const std::vector<int>& entries) {
+    QItemSelection selection;
+    const bool filtered = grid_->model() == filterModel_;
+    auto add = [&](int first, int last) {
+        if (!filtered) {
+            selection.select(gridModel_->index(first - 1, 0), gridModel_->index(last - 1, 0));
+            return;
+        }
+        for (int k = first; k <= last; ++k) {
+            const QModelIndex at = filterModel_->mapFromSource(gridModel_->index(k - 1, 0));
+            if (at.isValid()) {
+                selection.select(at, at);
+            }
+        }
+    };
+    // In runs: 32,767 icons picked are one range.
+    for (std::size_t i = 0; i < entries.size();) {
+        std::size_t j = i;
+        while (j + 1 < entries.size() && entries[j + 1] == entries[j] + 1) {
+            ++j;
+        }
+        if (isEntry(entries[i]) && isEntry(entries[j])) {
+            add(entries[i], entries[j]);
+        }
+        i = j + 1;
+    }
+    changeGrid(
+        [&] { grid_->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect); });
+}
+
+void ExplorerPage::deletePicked() {
+    const std::vector<int> entries = pickedEntries();
+    if (entries.size() > 1) {
+        emit deletePickedRequested(entries);
+    } else if (entries.size() == 1) {
+        emit deleteRequested(entries.front());
+    }
 }
 
 void ExplorerPage::buildWidgets() {
@@ -201,6 +338,8 @@ void ExplorerPage::connectWidgets() {
     followGridSelection();
     connect(filterField_, &QLineEdit::textChanged, this, &ExplorerPage::filterGrid);
     connect(gridModel_, &IconGridModel::moveRequested, this, &ExplorerPage::moveRequested);
+    connect(gridModel_, &IconGridModel::moveManyRequested, this,
+            &ExplorerPage::movePickedRequested);
     connect(numberList_, &DropDownList::selectionChanged, this, [this] {
         showEntryByNumber();
         updateEntryButtons();
@@ -209,8 +348,8 @@ void ExplorerPage::connectWidgets() {
     connect(doneButton_, &QPushButton::clicked, this, &ExplorerPage::doneRequested);
     connect(sortButton_, &QPushButton::clicked, this, &ExplorerPage::sortRequested);
     connect(deleteButton_, &QPushButton::clicked, this, [this] {
-        if (const int k = currentEntry(); isEntry(k)) {
-            emit deleteRequested(k);
+        if (isEntry(currentEntry())) {
+            deletePicked();
         }
     });
     connect(modifyButton_, &QPushButton::clicked, this, [this] {
@@ -389,7 +528,10 @@ void ExplorerPage::showInGrid(int k) {
         }
     }
     if (grid_->currentIndex() != at) {
-        changeGrid([&] { grid_->setCurrentIndex(at); });
+        // Whatever keys are held meanwhile: a pick in the lists picks that icon alone.
+        changeGrid([&] {
+            grid_->selectionModel()->setCurrentIndex(at, QItemSelectionModel::ClearAndSelect);
+        });
     }
     grid_->scrollTo(at);
 }
@@ -444,6 +586,9 @@ void ExplorerPage::showAfterChange(int k) {
         showEntryByNumber(); // the number stays; the entry it stands for may be another one
     } else {
         numberList_->select(row);
+    }
+    if (!document_.pickedAfterChange().empty()) {
+        pickEntries(document_.pickedAfterChange());
     }
 }
 

@@ -3,6 +3,7 @@
 #include "WizardPage.h"
 
 #include <functional>
+#include <vector>
 
 class DropDownList;
 class EntryNumberModel;
@@ -63,6 +64,18 @@ public:
     QAction* modifyAction() const { return modifyAction_; }
     QAction* deleteAction() const { return deleteAction_; }
     QAction* sortAction() const { return sortAction_; }
+    // The actions on the icons picked in the grid, for the Edit menu; the grid's context menu
+    // and its keys (Ctrl+A, Ctrl+C, Ctrl+X, Ctrl+V, Ctrl+D, Delete) offer them too. They work
+    // while the page shows.
+    std::vector<QAction*> pickActions() const;
+
+    // The entries picked in the grid (Ctrl and Shift clicks, Ctrl+A, Shift and the arrows),
+    // ascending; the entry shown when none is.
+    std::vector<int> pickedEntries() const;
+    // Picks the entries in the grid, entry current staying the one shown.
+    void pickEntries(const std::vector<int>& entries);
+
+    enum class Order { CommentAToZ, NameZToA, CommentZToA };
 
 signals:
     void doneRequested();
@@ -71,13 +84,32 @@ signals:
     void sortRequested();
     // An icon dragged in the grid from the place of entry from to that of entry to.
     void moveRequested(int from, int to);
+    // Several icons dragged together, to close up before entry before (the count + 1 past the
+    // last).
+    void movePickedRequested(const std::vector<int>& entries, int before);
+    // Delete (the key or the button) of several picked icons.
+    void deletePickedRequested(const std::vector<int>& entries);
+    void copyRequested(const std::vector<int>& entries);
+    void cutRequested(const std::vector<int>& entries);
+    // The clipboard's icons to go in as entries from k on: after the last one picked.
+    void pasteRequested(int k);
+    void duplicateRequested(const std::vector<int>& entries);
+    void reorderRequested(ExplorerPage::Order order);
+    void exportRequested(const std::vector<int>& entries);
 
 protected:
     // The controls keep their places; the grid takes whatever room the page is given.
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void buildWidgets();
+    void buildPickActions();
+    // The actions on the picks work while the page shows.
+    void enablePickActions(bool enabled);
+    // The Delete button and key: the picked icons, one or several.
+    void deletePicked();
     void connectWidgets();
     // While the document changes, the boxes and the grid move their current rows by themselves:
     // those moves are no picks. After the change the lists select what they selected before
@@ -127,6 +159,16 @@ private:
     QAction* modifyAction_;
     QAction* deleteAction_;
     QAction* sortAction_;
+    QAction* selectAllAction_;
+    QAction* copyAction_;
+    QAction* cutAction_;
+    QAction* pasteAction_;
+    QAction* duplicateAction_;
+    QAction* deletePickedAction_;
+    QAction* sortByCommentAction_;
+    QAction* sortNameZToAAction_;
+    QAction* sortCommentZToAAction_;
+    QAction* exportAction_;
     QFrame* pictureFrame_;
     IconCanvasWidget* previewBox_;
     QLabel* gridLabel_;

@@ -211,6 +211,68 @@
     </message>
 </context>
 <context>
+    <name>ExplorerEdits</name>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <source>The icons cannot be pasted: %1 cannot be written in %2 (%3).</source>
+        <translation>Die Icons können nicht eingefügt werden: %1 kann nicht in %2 geschrieben werden (%3).</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplizieren</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Verschieben</translation>
+    </message>
+    <message>
+        <source>Sort by comment</source>
+        <translation>Nach Kommentar sortieren</translation>
+    </message>
+    <message>
+        <source>Sort by name, Z to A</source>
+        <translation>Nach Name sortieren, Z bis A</translation>
+    </message>
+    <message>
+        <source>Sort by comment, Z to A</source>
+        <translation>Nach Kommentar sortieren, Z bis A</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of these pictures are in %1 already:
+%2
+Replace them?</source>
+        <translation>
+            <numerusform>%n dieser Bilder liegt schon in %1:
+%2
+Ersetzen?</numerusform>
+            <numerusform>%n dieser Bilder liegen schon in %1:
+%2
+Ersetzen?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 cannot be written: %2
+%n picture(s) were written before it.</source>
+        <translation>
+            <numerusform>%1 kann nicht geschrieben werden: %2
+%n Bild wurde vorher geschrieben.</numerusform>
+            <numerusform>%1 kann nicht geschrieben werden: %2
+%n Bilder wurden vorher geschrieben.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ExplorerPage</name>
     <message>
         <source>Icon  Explorer:</source>
@@ -263,6 +325,46 @@
     <message>
         <source>Filter the icons</source>
         <translation>Icons filtern</translation>
+    </message>
+    <message>
+        <source>Select a&amp;ll icons</source>
+        <translation>A&amp;lle Icons auswählen</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Aus&amp;schneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>Dupl&amp;icate</source>
+        <translation>Dupl&amp;izieren</translation>
+    </message>
+    <message>
+        <source>Delete the picked icons</source>
+        <translation>Die gewählten Icons löschen</translation>
+    </message>
+    <message>
+        <source>Sort by comme&amp;nt</source>
+        <translation>Nach Komme&amp;ntar sortieren</translation>
+    </message>
+    <message>
+        <source>Sort by name, &amp;Z to A</source>
+        <translation>Nach Name sortieren, &amp;Z bis A</translation>
+    </message>
+    <message>
+        <source>Sort by c&amp;omment, Z to A</source>
+        <translation>Nach K&amp;ommentar sortieren, Z bis A</translation>
+    </message>
+    <message>
+        <source>&amp;Export pictures…</source>
+        <translation>Bilder &amp;exportieren…</translation>
     </message>
 </context>
 <context>
@@ -1468,6 +1570,18 @@ Ein Absturz würde sie jetzt verlieren; schaffen Sie dort Platz.</translation>
     <message>
         <source>All pictures (%1)</source>
         <translation>Alle Bilder (%1)</translation>
+    </message>
+    <message>
+        <source>Export pictures</source>
+        <translation>Bilder exportieren</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>PNG-Bilder (*.png)</translation>
+    </message>
+    <message>
+        <source>BMP pictures (*.bmp)</source>
+        <translation>BMP-Bilder (*.bmp)</translation>
     </message>
 </context>
 <context>

@@ -211,6 +211,68 @@
     </message>
 </context>
 <context>
+    <name>ExplorerEdits</name>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Couper</translation>
+    </message>
+    <message>
+        <source>The icons cannot be pasted: %1 cannot be written in %2 (%3).</source>
+        <translation>Les icônes ne peuvent pas être collées : %1 ne peut pas être écrit dans %2 (%3).</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Coller</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Dupliquer</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Déplacer</translation>
+    </message>
+    <message>
+        <source>Sort by comment</source>
+        <translation>Trier par commentaire</translation>
+    </message>
+    <message>
+        <source>Sort by name, Z to A</source>
+        <translation>Trier par nom, de Z à A</translation>
+    </message>
+    <message>
+        <source>Sort by comment, Z to A</source>
+        <translation>Trier par commentaire, de Z à A</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of these pictures are in %1 already:
+%2
+Replace them?</source>
+        <translation>
+            <numerusform>%n de ces images est déjà dans %1 :
+%2
+La remplacer ?</numerusform>
+            <numerusform>%n de ces images sont déjà dans %1 :
+%2
+Les remplacer ?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 cannot be written: %2
+%n picture(s) were written before it.</source>
+        <translation>
+            <numerusform>%1 ne peut pas être écrit : %2
+%n image a été écrite avant.</numerusform>
+            <numerusform>%1 ne peut pas être écrit : %2
+%n images ont été écrites avant.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ExplorerPage</name>
     <message>
         <source>Icon  Explorer:</source>
@@ -263,6 +325,46 @@
     <message>
         <source>Filter the icons</source>
         <translation>Filtrer les icônes</translation>
+    </message>
+    <message>
+        <source>Select a&amp;ll icons</source>
+        <translation>Sé&amp;lectionner toutes les icônes</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>Copi&amp;er</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Co&amp;uper</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>C&amp;oller</translation>
+    </message>
+    <message>
+        <source>Dupl&amp;icate</source>
+        <translation>Dupl&amp;iquer</translation>
+    </message>
+    <message>
+        <source>Delete the picked icons</source>
+        <translation>Supprimer les icônes choisies</translation>
+    </message>
+    <message>
+        <source>Sort by comme&amp;nt</source>
+        <translation>Trier par comme&amp;ntaire</translation>
+    </message>
+    <message>
+        <source>Sort by name, &amp;Z to A</source>
+        <translation>Trier par nom, de &amp;Z à A</translation>
+    </message>
+    <message>
+        <source>Sort by c&amp;omment, Z to A</source>
+        <translation>Trier par c&amp;ommentaire, de Z à A</translation>
+    </message>
+    <message>
+        <source>&amp;Export pictures…</source>
+        <translation>&amp;Exporter les images…</translation>
     </message>
 </context>
 <context>
@@ -1468,6 +1570,18 @@ Un plantage maintenant les perdrait ; libérez de la place à cet endroit.</tran
     <message>
         <source>All pictures (%1)</source>
         <translation>Toutes les images (%1)</translation>
+    </message>
+    <message>
+        <source>Export pictures</source>
+        <translation>Exporter les images</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Images PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>BMP pictures (*.bmp)</source>
+        <translation>Images BMP (*.bmp)</translation>
     </message>
 </context>
 <context>
