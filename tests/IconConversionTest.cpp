@@ -664,7 +664,7 @@ TEST_F(IconConversionTest, CandidatesAreFiveReadingsOfTheSameLevels) {
         EXPECT_EQ(rowsOf(c.icon), rowsOf(toneIcon(source->levels(c.options), c.options))) << c.name;
     }
     EXPECT_EQ(names, (std::vector<std::string>{"photo", "line-art", "inverted", "dithered",
-                                               "high-contrast"}));
+                                               "atkinson"}));
     EXPECT_TRUE(isConnected(gallery[1].icon)) << rowsOf(gallery[1].icon);
     for (int y = 0; y < 22; ++y) {
         for (int x = 0; x < 22; ++x) {
