@@ -301,8 +301,8 @@ int otsuOfSeen(const GreyLevels& levels, const Seen& seen) {
     for (int y = 0; y < kSide; ++y) {
         for (int x = 0; x < kSide; ++x) {
             if (isContent(levels, x, y)) {
-                histogram[static_cast<std::size_t>(seen[static_cast<std::size_t>(y * kSide + x)])] +=
-                    1;
+                histogram[static_cast<std::size_t>(
+                    seen[static_cast<std::size_t>(y * kSide + x)])] += 1;
             }
         }
     }
@@ -585,14 +585,13 @@ GreyLevels PictureSource::compute(const Options& framing) {
     } else if (asIs) {
         // Unturned, the corner read at load and the middle kept; turned, the part of the picture
         // that lands there, read at its own size and turned.
-        const QImage part =
-            !turned(framing)
-                ? (framing.anchor == Anchor::Centre ? middle() : topLeft_)
-                : oriented(naturalPart(orientation(QSizeF(size_), framing)
-                                           .inverted()
-                                           .mapRect(placement.source)
-                                           .toRect()),
-                           framing);
+        const QImage part = !turned(framing)
+                                ? (framing.anchor == Anchor::Centre ? middle() : topLeft_)
+                                : oriented(naturalPart(orientation(QSizeF(size_), framing)
+                                                           .inverted()
+                                                           .mapRect(placement.source)
+                                                           .toRect()),
+                                           framing);
         copyInto(levels, part, to.topLeft());
         copyInkInto(levels, areaaverage::scaled(part, QRectF(part.rect()), part.size(), inkOf),
                     to.topLeft());
@@ -740,7 +739,8 @@ double keptEdges(const GreyLevels& levels, const QImage& icon) {
         if (!isContent(levels, x0, y0) && !isContent(levels, x1, y1)) {
             return;
         }
-        const int step = levels.level(y0 * kSide + x0, false) - levels.level(y1 * kSide + x1, false);
+        const int step =
+            levels.level(y0 * kSide + x0, false) - levels.level(y1 * kSide + x1, false);
         const double edge = std::min(1.0, std::abs(step) / kFullEdge);
         const double shown = isBlack(icon, x0, y0) != isBlack(icon, x1, y1) ? 1.0 : 0.0;
         kept += edge * shown;
@@ -802,8 +802,8 @@ std::optional<Options> stretched(const GreyLevels& levels, const Options& option
     // The middle of the levels moved to the middle grey, then spread to fill the range.
     plain.brightness = 128 - (lowest + highest + 1) / 2;
     plain.contrast = std::clamp(
-        static_cast<int>(std::lround(kContrastDoubling * std::log2(255.0 / (highest - lowest)))),
-        0, 100);
+        static_cast<int>(std::lround(kContrastDoubling * std::log2(255.0 / (highest - lowest)))), 0,
+        100);
     if (plain.brightness == 0 && plain.contrast == 0) {
         return std::nullopt;
     }

@@ -98,6 +98,8 @@ struct Options {
     // right, before it is framed: the crop and the anchor are the turned picture's.
     int quarterTurns = 0;
     bool mirrored = false;
+
+    bool operator==(const Options&) const = default;
 };
 
 constexpr int kPixels = 22 * 22;
