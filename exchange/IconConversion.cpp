@@ -692,7 +692,9 @@ std::vector<Candidate> candidates(PictureSource& source, const Options& framing)
     base.mirrored = framing.mirrored;
     const GreyLevels& levels = source.levels(base);
     std::vector<Candidate> out;
+    int number = 0;
     auto add = [&](const char* name, Options options) {
+        ++number;
         QImage icon = toneIcon(levels, options);
         if (isBlankOrFull(levels, icon) && options.reading == Reading::Photo) {
             if (const std::optional<Options> spread = stretched(levels, options)) {
@@ -702,7 +704,7 @@ std::vector<Candidate> candidates(PictureSource& source, const Options& framing)
         }
         if (!isBlankOrFull(levels, icon)) {
             const double kept = keptEdges(levels, icon);
-            out.push_back({name, options, std::move(icon), kept});
+            out.push_back({name, number, options, std::move(icon), kept});
         }
     };
     add("photo", base);

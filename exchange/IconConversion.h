@@ -224,6 +224,8 @@ struct Candidate {
     // "photo", "line-art", "inverted", "dithered", "atkinson": a name for files and for a window
     // to put in its own words.
     std::string name;
+    // Its place in the whole gallery, 1 to 5, kept when readings before it are left out.
+    int number = 0;
     // What makes it: picked, these are the controls' settings, and toneIcon() of the same levels
     // with them gives the same icon.
     Options options;

@@ -760,6 +760,7 @@ std::vector<GalleryCase> galleryCases() {
 // Every candidate shows something of the picture: a reading that would leave the icon blank or
 // all black is made again with the levels spread, or left out.
 TEST_F(IconConversionTest, NoCandidateIsBlankOrAllBlack) {
+    const std::vector<std::string> all{"photo", "line-art", "inverted", "dithered", "atkinson"};
     for (const GalleryCase& c : galleryCases()) {
         SCOPED_TRACE(c.label);
         Result<PictureSource> source = PictureSource::load(save("picture.png", c.picture));
@@ -770,6 +771,7 @@ TEST_F(IconConversionTest, NoCandidateIsBlankOrAllBlack) {
         for (const Candidate& candidate : candidates(*source, Options())) {
             SCOPED_TRACE(candidate.name);
             names.push_back(candidate.name);
+            EXPECT_EQ(candidate.name, all[static_cast<std::size_t>(candidate.number - 1)]);
             const int black = blackCount(candidate.icon, levels.frame);
             EXPECT_GE(black * 100, content) << rowsOf(candidate.icon);
             EXPECT_GE((content - black) * 100, content) << rowsOf(candidate.icon);
