@@ -44,6 +44,8 @@ constexpr double kFullEdge = 32;
 // An icon with fewer black (or white) pixels than this share of the picture's part shows nothing
 // of it.
 constexpr double kLeastShown = 0.01;
+// Readings that keep this little less of the picture's edges than the best keep as much.
+constexpr double kNearlyAsMuch = 0.03;
 // Contrast doubles the spread of the levels every this many steps.
 constexpr double kContrastDoubling = 20;
 
@@ -724,13 +726,18 @@ std::vector<Candidate> candidates(PictureSource& source, const Options& framing)
 }
 
 std::size_t bestCandidate(const std::vector<Candidate>& gallery) {
-    std::size_t best = 0;
-    for (std::size_t i = 1; i < gallery.size(); ++i) {
-        if (gallery[i].kept > gallery[best].kept) {
-            best = i;
+    double most = 0;
+    for (const Candidate& c : gallery) {
+        most = std::max(most, c.kept);
+    }
+    // A reading and its inverse have the same edges, but for a level or two of the threshold:
+    // such a near tie goes to the earlier, plainer reading.
+    for (std::size_t i = 0; i < gallery.size(); ++i) {
+        if (gallery[i].kept >= most - kNearlyAsMuch) {
+            return i;
         }
     }
-    return best;
+    return 0;
 }
 
 double keptEdges(const GreyLevels& levels, const QImage& icon) {

@@ -242,7 +242,8 @@ struct Candidate {
 // the whole range by brightness and contrast; still so, it is left out. Always in this order.
 std::vector<Candidate> candidates(PictureSource& source, const Options& framing);
 
-// The candidate that keeps most of the picture (the first of equals); 0 for none.
+// The candidate that keeps most of the picture, the first of those that keep nearly as much
+// (within 0.03); 0 for none.
 std::size_t bestCandidate(const std::vector<Candidate>& gallery);
 
 // How well the icon's edges (neighbours of different colours) match the picture's (neighbouring

@@ -897,3 +897,26 @@ TEST_F(IconConversionTest, TurnsAndFlipsComeBeforeTheFraming) {
               rowsOf(iconWhere([](int x, int y) { return x >= 5 && x < 16 && y < 11; })));
     EXPECT_EQ(wide->usedPart(tall), QRectF(0, 0, 1, 1));
 }
+
+// A reading and its inverse keep the same edges but for a level of the threshold: the near tie
+// goes to the plainer reading, however the scores fall.
+TEST(BestCandidate, ANearTieGoesToTheEarlierReading) {
+    const auto gallery = [](std::vector<double> kept) {
+        std::vector<Candidate> out;
+        for (const double k : kept) {
+            out.push_back({"", 0, Options(), QImage(), k});
+        }
+        return out;
+    };
+    const struct {
+        std::vector<double> kept;
+        std::size_t best;
+    } cases[] = {{{0.40, 0.79, 0.41}, 1},
+                 {{0.50, 0.30, 0.51}, 0},
+                 {{0.50, 0.30, 0.54}, 2},
+                 {{0.0, 0.0}, 0},
+                 {{}, 0}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(bestCandidate(gallery(c.kept)), c.best);
+    }
+}
