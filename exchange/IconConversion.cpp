@@ -745,7 +745,8 @@ double keptEdges(const GreyLevels& levels, const QImage& icon) {
     double picture = 0;
     double drawn = 0;
     auto pair = [&](int x0, int y0, int x1, int y1) {
-        if (!isContent(levels, x0, y0) && !isContent(levels, x1, y1)) {
+        // The letterbox is no part of the picture: its border is no edge to keep.
+        if (!isContent(levels, x0, y0) || !isContent(levels, x1, y1)) {
             return;
         }
         const int step =

@@ -247,8 +247,9 @@ std::vector<Candidate> candidates(PictureSource& source, const Options& framing)
 std::size_t bestCandidate(const std::vector<Candidate>& gallery);
 
 // How well the icon's edges (neighbours of different colours) match the picture's (neighbouring
-// levels that differ, a difference of 32 levels or more counting fully): the F-measure of the
-// picture's edges kept and the icon's edges that are the picture's. 0 when either has none.
+// levels that differ, a difference of 32 levels or more counting fully), both neighbours inside
+// the picture: the F-measure of the picture's edges kept and the icon's edges that are the
+// picture's. 0 when either has none.
 double keptEdges(const GreyLevels& levels, const QImage& icon);
 
 // Whether under one pixel in a hundred of the picture's part of the icon is black, or white:

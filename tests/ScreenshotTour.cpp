@@ -37,6 +37,7 @@
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolButton>
 #include <QWheelEvent>
 
 #include <cstdio>
@@ -227,6 +228,10 @@ int main(int argc, char** argv) {
         }
         maker.findChild<QSlider*>(QStringLiteral("thresholdSlider"))->setValue(150);
         capture(&maker, "11-icon-maker-tone");
+        // Turned a quarter and flipped: the picture beside the icon turns with it.
+        maker.findChild<QToolButton*>(QStringLiteral("rotateRightButton"))->click();
+        maker.findChild<QToolButton*>(QStringLiteral("flipHorizontalButton"))->click();
+        capture(&maker, "11-icon-maker-turned");
     }
     {
         PixelEditor editor(&form, &dialogs);
