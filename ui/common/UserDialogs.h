@@ -98,7 +98,7 @@ public:
     struct IconMaking {
         enum class Answer {
             Made,     // icon holds the 22 x 22 black-and-white result
-            Declined, // the picture is to be taken as it is
+            Declined, // the picture is to be taken as it is (a seam without the dialog)
             Cancelled,
         };
         Answer answer = Answer::Declined;
