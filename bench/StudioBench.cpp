@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QSlider>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QWheelEvent>
 
 #include <benchmark/benchmark.h>
@@ -33,7 +34,8 @@ BENCHMARK(BM_DialogFirstPreview)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // 0 invert, 1 threshold, 2 dithering, 3 framing (each framing scaled once, then kept), 4 a pick
 // in the gallery, 5 a drag of Fill's crop frame (a new framing every time, the gallery remade),
-// 6 a wheel notch on it, 7 As is's anchor.
+// 6 a wheel notch on it, 7 As is's anchor, 8 brightness, 9 contrast, 10 a quarter turn (the
+// working picture turned, the view's picture too, the gallery remade), 11 a flip.
 void BM_DialogControlChange(benchmark::State& state) {
     IconMakerDialog dialog(nullptr);
     dialog.openFile(photoPath);
@@ -45,6 +47,12 @@ void BM_DialogControlChange(benchmark::State& state) {
     auto* dither = dialog.findChild<QComboBox*>("ditherBox");
     auto* framing = dialog.findChild<QComboBox*>("framingBox");
     auto* anchor = dialog.findChild<QComboBox*>("anchorBox");
+    auto* brightness = dialog.findChild<QSlider*>("brightnessSlider");
+    auto* contrast = dialog.findChild<QSlider*>("contrastSlider");
+    auto* rotate = dialog.findChild<QToolButton*>("rotateRightButton");
+    auto* flip = dialog.findChild<QToolButton*>("flipHorizontalButton");
+    // Brightness and contrast act on the photo reading, whichever the gallery opened at.
+    dialog.findChild<QComboBox*>("readingBox")->setCurrentIndex(0);
     auto* view = dialog.findChild<QWidget*>("originalView");
     const QPointF middle = QRectF(view->rect()).center();
     auto mouse = [&](QEvent::Type type, QPointF at) {
@@ -90,8 +98,20 @@ void BM_DialogControlChange(benchmark::State& state) {
             QApplication::sendEvent(view, &wheel);
             break;
         }
-        default:
+        case 7:
             anchor->setCurrentIndex(i % 2);
+            break;
+        case 8:
+            brightness->setValue(i % 40 - 20);
+            break;
+        case 9:
+            contrast->setValue(i % 40 - 20);
+            break;
+        case 10:
+            rotate->click();
+            break;
+        default:
+            flip->click();
             break;
         }
         benchmark::DoNotOptimize(dialog.icon());
@@ -99,7 +119,7 @@ void BM_DialogControlChange(benchmark::State& state) {
 }
 BENCHMARK(BM_DialogControlChange)
     ->ArgName("control")
-    ->DenseRange(0, 7)
+    ->DenseRange(0, 11)
     ->Unit(benchmark::kMicrosecond);
 
 // A stroke across the grid: press, twenty moves, release, the grid drawn after each; at 8 screen

@@ -135,7 +135,7 @@ int writeCandidates(const Options& options, QTextStream& err) {
     std::vector<std::string> paths;
     std::vector<QByteArray> pictures;
     for (const iconconversion::Candidate& candidate : gallery) {
-        paths.push_back(folder + std::to_string(paths.size() + 1) + '-' + candidate.name + ".png");
+        paths.push_back(folder + std::to_string(candidate.number) + '-' + candidate.name + ".png");
         QByteArray bytes;
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);

@@ -5,6 +5,7 @@
 #include "PictureReader.h"
 
 #include <QPainter>
+#include <QTransform>
 
 #include <algorithm>
 #include <cmath>
@@ -37,6 +38,52 @@ constexpr double kLeastLight = 0.002;
 constexpr double kLeastGap = 64;
 // How many framings a source keeps levels for: a user dragging the crop frame makes many.
 constexpr std::size_t kKeptFramings = 6;
+// A difference of this many levels between neighbours is a whole edge of the picture; a smaller
+// one counts in part, so that a smooth ramp weighs less than a faint line.
+constexpr double kFullEdge = 32;
+// An icon with fewer black (or white) pixels than this share of the picture's part shows nothing
+// of it.
+constexpr double kLeastShown = 0.01;
+// Readings that keep this little less of the picture's edges than the best keep as much.
+constexpr double kNearlyAsMuch = 0.03;
+// Contrast doubles the spread of the levels every this many steps.
+constexpr double kContrastDoubling = 20;
+
+int turnsOf(const Options& options) {
+    return ((options.quarterTurns % 4) + 4) % 4;
+}
+
+bool turned(const Options& options) {
+    return turnsOf(options) != 0 || options.mirrored;
+}
+
+QSizeF orientedSize(QSizeF size, const Options& options) {
+    return turnsOf(options) % 2 == 1 ? size.transposed() : size;
+}
+
+// Maps the unturned picture of this size onto the turned one.
+QTransform orientation(QSizeF size, const Options& options) {
+    const double w = size.width();
+    const double h = size.height();
+    QTransform t;
+    switch (turnsOf(options)) {
+    case 1:
+        t = QTransform(0, 1, -1, 0, h, 0);
+        break;
+    case 2:
+        t = QTransform(-1, 0, 0, -1, w, h);
+        break;
+    case 3:
+        t = QTransform(0, -1, 1, 0, 0, w);
+        break;
+    default:
+        break;
+    }
+    if (options.mirrored) {
+        t *= QTransform(-1, 0, 0, 1, orientedSize(size, options).width(), 0);
+    }
+    return t;
+}
 
 QSize fitSize(QSizeF picture) {
     const double scale = std::min(kSide / picture.width(), kSide / picture.height());
@@ -82,7 +129,8 @@ Placement placementFor(const Options& options, QSizeF shape, QSize size) {
 
 bool sameFraming(const Options& a, const Options& b) {
     return a.framing == b.framing && (a.framing != Framing::Fill || a.crop == b.crop) &&
-           (a.framing != Framing::AsIs || a.anchor == b.anchor);
+           (a.framing != Framing::AsIs || a.anchor == b.anchor) && turnsOf(a) == turnsOf(b) &&
+           a.mirrored == b.mirrored;
 }
 
 QImage premultiplied(QImage image) {
@@ -231,6 +279,42 @@ bool isContent(const GreyLevels& levels, int x, int y) {
            levels.coverage[static_cast<std::size_t>(y * kSide + x)] > 0;
 }
 
+using Seen = std::array<int, kPixels>;
+
+// What the tone step reads of each pixel: its level over white, or inverted, then brightness
+// and contrast.
+Seen seenLevels(const GreyLevels& levels, const Options& options, bool invert) {
+    Seen seen{};
+    const bool adjusted = options.brightness != 0 || options.contrast != 0;
+    const int shift = std::clamp(options.brightness, -128, 128);
+    const double gain = std::exp2(std::clamp(options.contrast, -100, 100) / kContrastDoubling);
+    for (int i = 0; i < kPixels; ++i) {
+        const int own = levels.level(i, invert);
+        seen[static_cast<std::size_t>(i)] =
+            adjusted ? std::clamp(static_cast<int>(std::lround((own + shift - 128) * gain + 128)),
+                                  0, 255)
+                     : own;
+    }
+    return seen;
+}
+
+int otsuOfSeen(const GreyLevels& levels, const Seen& seen) {
+    std::array<double, 256> histogram{};
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            if (isContent(levels, x, y)) {
+                histogram[static_cast<std::size_t>(
+                    seen[static_cast<std::size_t>(y * kSide + x)])] += 1;
+            }
+        }
+    }
+    return otsuOf(histogram);
+}
+
+bool isBlack(const QImage& icon, int x, int y) {
+    return qGray(icon.pixel(x, y)) < 128;
+}
+
 constexpr int kBayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
 
 struct Spread {
@@ -366,21 +450,45 @@ const QImage& PictureSource::middle() {
         centred.framing = Framing::AsIs;
         centred.anchor = Anchor::Centre;
         const Placement placement = placementFor(centred, QSizeF(size_), size_);
-        const QRect part = placement.source.toRect();
-        if (reduced_.size() == size_) {
-            middle_ = reduced_.copy(part);
-        } else if (Result<QImage> decoded = picture_.region(part)) {
-            middle_ = premultiplied(std::move(*decoded));
-        } else { // a pasted picture kept only reduced: its middle at the working size
-            const double sx = static_cast<double>(reduced_.width()) / size_.width();
-            const double sy = static_cast<double>(reduced_.height()) / size_.height();
-            middle_ = areaaverage::scaled(
-                reduced_,
-                QRectF(part.x() * sx, part.y() * sy, part.width() * sx, part.height() * sy),
-                part.size());
-        }
+        middle_ = naturalPart(placement.source.toRect());
     }
     return middle_;
+}
+
+QImage PictureSource::naturalPart(const QRect& part) {
+    if (reduced_.size() == size_) {
+        return reduced_.copy(part);
+    }
+    if (Result<QImage> decoded = picture_.region(part)) {
+        return premultiplied(std::move(*decoded));
+    }
+    // A pasted picture kept only reduced: the part at the working size.
+    const double sx = static_cast<double>(reduced_.width()) / size_.width();
+    const double sy = static_cast<double>(reduced_.height()) / size_.height();
+    return areaaverage::scaled(
+        reduced_, QRectF(part.x() * sx, part.y() * sy, part.width() * sx, part.height() * sy),
+        part.size());
+}
+
+QImage PictureSource::oriented(const QImage& picture, const Options& options) {
+    if (!turned(options) || picture.isNull()) {
+        return picture;
+    }
+    QImage out = turnsOf(options) == 0
+                     ? picture
+                     : picture.transformed(QTransform().rotate(90.0 * turnsOf(options)));
+    return options.mirrored ? out.mirrored(true, false) : out;
+}
+
+void PictureSource::orient(const Options& framing) {
+    if (!orientedReduced_.isNull() && orientedTurns_ == turnsOf(framing) &&
+        orientedMirror_ == framing.mirrored) {
+        return;
+    }
+    orientedReduced_ = oriented(reduced_, framing);
+    orientedInk_ = oriented(ink_, framing);
+    orientedTurns_ = turnsOf(framing);
+    orientedMirror_ = framing.mirrored;
 }
 
 const GreyLevels& PictureSource::levels(Framing framing) {
@@ -404,9 +512,11 @@ const GreyLevels& PictureSource::levels(const Options& options) {
 }
 
 QRectF PictureSource::usedPart(const Options& options) const {
-    const QSizeF shape =
-        isSvg() && options.framing != Framing::AsIs ? picture_.shape() : QSizeF(size_);
-    const QRectF source = placementFor(options, shape, size_).source;
+    const QSize size = orientedSize(QSizeF(size_), options).toSize();
+    const QSizeF shape = isSvg() && options.framing != Framing::AsIs
+                             ? orientedSize(picture_.shape(), options)
+                             : QSizeF(size);
+    const QRectF source = placementFor(options, shape, size).source;
     return {source.x() / shape.width(), source.y() / shape.height(), source.width() / shape.width(),
             source.height() / shape.height()};
 }
@@ -435,8 +545,10 @@ GreyLevels PictureSource::compute(const Options& framing) {
     GreyLevels levels;
     levels.lightOnDark = lightOnDark_;
     const bool asIs = framing.framing == Framing::AsIs;
-    const Placement placement =
-        placementFor(framing, isSvg() && !asIs ? picture_.shape() : QSizeF(size_), size_);
+    // Every size below is the turned picture's.
+    const QSize size = orientedSize(QSizeF(size_), framing).toSize();
+    const Placement placement = placementFor(
+        framing, isSvg() && !asIs ? orientedSize(picture_.shape(), framing) : QSizeF(size), size);
     const QRectF& from = placement.source;
     const QRect& to = placement.target;
     levels.frame = framing.framing == Framing::Fill ? QRect(0, 0, kSide, kSide) : to;
@@ -446,16 +558,24 @@ GreyLevels PictureSource::compute(const Options& framing) {
         // clips it.
         const double kx = to.width() / from.width();
         const double ky = to.height() / from.height();
-        const QSizeF whole = asIs ? QSizeF(size_) : picture_.shape();
+        const QSizeF unturned = asIs ? QSizeF(size_) : picture_.shape();
+        const QSizeF whole = orientedSize(unturned, framing);
         auto draw = [&](QSize canvasSize, double scale, QPoint origin) {
             QImage canvas(canvasSize, QImage::Format_ARGB32_Premultiplied);
             canvas.fill(Qt::transparent);
             QPainter painter(&canvas);
             painter.setRenderHint(QPainter::Antialiasing);
-            picture_.render(painter,
-                            QRectF((to.x() - origin.x() - from.x() * kx) * scale,
-                                   (to.y() - origin.y() - from.y() * ky) * scale,
-                                   whole.width() * kx * scale, whole.height() * ky * scale));
+            const QRectF at((to.x() - origin.x() - from.x() * kx) * scale,
+                            (to.y() - origin.y() - from.y() * ky) * scale,
+                            whole.width() * kx * scale, whole.height() * ky * scale);
+            if (turned(framing)) {
+                painter.translate(at.topLeft());
+                painter.scale(at.width() / whole.width(), at.height() / whole.height());
+                painter.setTransform(orientation(unturned, framing), true);
+                picture_.render(painter, QRectF(QPointF(0, 0), unturned));
+            } else {
+                picture_.render(painter, at);
+            }
             return canvas;
         };
         // Drawn at the size it takes in the icon, so thin lines stay as sharp as they can.
@@ -465,18 +585,31 @@ GreyLevels PictureSource::compute(const Options& framing) {
                     to.topLeft());
         levels.lineShare = lineShareFor(kSvgInkScale);
     } else if (asIs) {
-        const QImage& part = framing.anchor == Anchor::Centre ? middle() : topLeft_;
+        // Unturned, the corner read at load and the middle kept; turned, the part of the picture
+        // that lands there, read at its own size and turned.
+        const QImage part = !turned(framing)
+                                ? (framing.anchor == Anchor::Centre ? middle() : topLeft_)
+                                : oriented(naturalPart(orientation(QSizeF(size_), framing)
+                                                           .inverted()
+                                                           .mapRect(placement.source)
+                                                           .toRect()),
+                                           framing);
         copyInto(levels, part, to.topLeft());
         copyInkInto(levels, areaaverage::scaled(part, QRectF(part.rect()), part.size(), inkOf),
                     to.topLeft());
         levels.lineShare = lineShareFor(1);
     } else {
+        if (turned(framing)) {
+            orient(framing);
+        }
+        const QImage& working = turned(framing) ? orientedReduced_ : reduced_;
+        const QImage& ink = turned(framing) ? orientedInk_ : ink_;
         // The part used, in the working picture's pixels.
-        const double sx = static_cast<double>(reduced_.width()) / size_.width();
-        const double sy = static_cast<double>(reduced_.height()) / size_.height();
+        const double sx = static_cast<double>(working.width()) / size.width();
+        const double sy = static_cast<double>(working.height()) / size.height();
         const QRectF used(from.x() * sx, from.y() * sy, from.width() * sx, from.height() * sy);
-        copyInto(levels, areaaverage::scaled(reduced_, used, to.size()), to.topLeft());
-        copyInkInto(levels, areaaverage::scaled(ink_, used, to.size()), to.topLeft());
+        copyInto(levels, areaaverage::scaled(working, used, to.size()), to.topLeft());
+        copyInkInto(levels, areaaverage::scaled(ink, used, to.size()), to.topLeft());
         // How many decoded pixels each icon pixel stands for, on a side.
         levels.lineShare = lineShareFor(
             std::sqrt(from.width() / to.width() * from.height() / to.height()) * inkResolution_);
@@ -492,19 +625,11 @@ int automaticThreshold(const GreyLevels& levels, const Options& options) {
     if (options.reading == Reading::LineArt || diffuses(options.dither)) {
         return 128;
     }
-    return otsuThreshold(levels, inverts(levels, options));
+    return otsuOfSeen(levels, seenLevels(levels, options, inverts(levels, options)));
 }
 
 int otsuThreshold(const GreyLevels& levels, bool invert) {
-    std::array<double, 256> histogram{};
-    for (int y = 0; y < kSide; ++y) {
-        for (int x = 0; x < kSide; ++x) {
-            if (isContent(levels, x, y)) {
-                histogram[static_cast<std::size_t>(levels.level(y * kSide + x, invert))] += 1;
-            }
-        }
-    }
-    return otsuOf(histogram);
+    return otsuOfSeen(levels, seenLevels(levels, Options(), invert));
 }
 
 QImage toneIcon(const GreyLevels& levels, const Options& options) {
@@ -520,9 +645,10 @@ QImage toneIcon(const GreyLevels& levels, const Options& options) {
     QImage icon(kSide, kSide, QImage::Format_RGB32);
     icon.fill(Qt::white);
     const QRgb black = qRgb(0, 0, 0);
+    const Seen seen = seenLevels(levels, options, invert);
     std::array<float, kPixels> level{};
     for (int i = 0; i < kPixels; ++i) {
-        const int own = levels.level(i, invert);
+        const int own = seen[static_cast<std::size_t>(i)];
         level[static_cast<std::size_t>(i)] =
             static_cast<float>(toned ? std::clamp(own + 128 - threshold, 0, 255) : own);
     }
@@ -541,11 +667,11 @@ QImage toneIcon(const GreyLevels& levels, const Options& options) {
                 // The Bayer matrix spreads 16 thresholds evenly around the chosen one.
                 limit += static_cast<float>(16 * kBayer[y % 4][x % 4] + 8 - 128);
             }
-            const bool isBlack = v < limit;
-            if (isBlack) {
+            const bool turnsBlack = v < limit;
+            if (turnsBlack) {
                 icon.setPixel(x, y, black);
             }
-            const float error = v - (isBlack ? 0.0F : 255.0F);
+            const float error = v - (turnsBlack ? 0.0F : 255.0F);
             for (const Spread& s : spreads) {
                 const int nx = x + s.dx;
                 const int ny = y + s.dy;
@@ -564,10 +690,24 @@ std::vector<Candidate> candidates(PictureSource& source, const Options& framing)
     base.crop = framing.crop;
     base.anchor = framing.anchor;
     base.autoInvert = framing.autoInvert;
+    base.quarterTurns = framing.quarterTurns;
+    base.mirrored = framing.mirrored;
     const GreyLevels& levels = source.levels(base);
     std::vector<Candidate> out;
+    int number = 0;
     auto add = [&](const char* name, Options options) {
-        out.push_back({name, options, toneIcon(levels, options)});
+        ++number;
+        QImage icon = toneIcon(levels, options);
+        if (isBlankOrFull(levels, icon) && options.reading == Reading::Photo) {
+            if (const std::optional<Options> spread = stretched(levels, options)) {
+                options = *spread;
+                icon = toneIcon(levels, options);
+            }
+        }
+        if (!isBlankOrFull(levels, icon)) {
+            const double kept = keptEdges(levels, icon);
+            out.push_back({name, number, options, std::move(icon), kept});
+        }
     };
     add("photo", base);
     Options lineArt = base;
@@ -579,10 +719,105 @@ std::vector<Candidate> candidates(PictureSource& source, const Options& framing)
     Options dithered = base;
     dithered.dither = Dither::FloydSteinberg;
     add("dithered", dithered);
-    Options contrast = base;
-    contrast.dither = Dither::Atkinson;
-    add("high-contrast", contrast);
+    Options atkinson = base;
+    atkinson.dither = Dither::Atkinson;
+    add("atkinson", atkinson);
     return out;
+}
+
+std::size_t bestCandidate(const std::vector<Candidate>& gallery) {
+    double most = 0;
+    for (const Candidate& c : gallery) {
+        most = std::max(most, c.kept);
+    }
+    // A reading and its inverse have the same edges, but for a level or two of the threshold:
+    // such a near tie goes to the earlier, plainer reading.
+    for (std::size_t i = 0; i < gallery.size(); ++i) {
+        if (gallery[i].kept >= most - kNearlyAsMuch) {
+            return i;
+        }
+    }
+    return 0;
+}
+
+double keptEdges(const GreyLevels& levels, const QImage& icon) {
+    double kept = 0;
+    double picture = 0;
+    double drawn = 0;
+    auto pair = [&](int x0, int y0, int x1, int y1) {
+        // The letterbox is no part of the picture: its border is no edge to keep.
+        if (!isContent(levels, x0, y0) || !isContent(levels, x1, y1)) {
+            return;
+        }
+        const int step =
+            levels.level(y0 * kSide + x0, false) - levels.level(y1 * kSide + x1, false);
+        const double edge = std::min(1.0, std::abs(step) / kFullEdge);
+        const double shown = isBlack(icon, x0, y0) != isBlack(icon, x1, y1) ? 1.0 : 0.0;
+        kept += edge * shown;
+        picture += edge;
+        drawn += shown;
+    };
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            if (x + 1 < kSide) {
+                pair(x, y, x + 1, y);
+            }
+            if (y + 1 < kSide) {
+                pair(x, y, x, y + 1);
+            }
+        }
+    }
+    if (kept <= 0) {
+        return 0;
+    }
+    const double recall = kept / picture;
+    const double precision = kept / drawn;
+    return 2 * recall * precision / (recall + precision);
+}
+
+bool isBlankOrFull(const GreyLevels& levels, const QImage& icon) {
+    int content = 0;
+    int black = 0;
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            if (isContent(levels, x, y)) {
+                ++content;
+                black += isBlack(icon, x, y) ? 1 : 0;
+            }
+        }
+    }
+    const double least = std::max(1.0, content * kLeastShown);
+    return black < least || content - black < least;
+}
+
+std::optional<Options> stretched(const GreyLevels& levels, const Options& options) {
+    Options plain = options;
+    plain.brightness = 0;
+    plain.contrast = 0;
+    const Seen seen = seenLevels(levels, plain, inverts(levels, options));
+    int lowest = 255;
+    int highest = 0;
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            if (isContent(levels, x, y)) {
+                const int level = seen[static_cast<std::size_t>(y * kSide + x)];
+                lowest = std::min(lowest, level);
+                highest = std::max(highest, level);
+            }
+        }
+    }
+    if (highest <= lowest) {
+        return std::nullopt;
+    }
+    // The middle of the levels moved to the middle grey, then spread to fill the range.
+    plain.brightness = 128 - (lowest + highest + 1) / 2;
+    plain.contrast = std::clamp(
+        static_cast<int>(std::lround(kContrastDoubling * std::log2(255.0 / (highest - lowest)))), 0,
+        100);
+    if (plain.brightness == 0 && plain.contrast == 0) {
+        return std::nullopt;
+    }
+    return plain;
 }
 
 Result<QImage> convertPictureFile(const std::string& path, const Options& options,

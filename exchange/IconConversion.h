@@ -17,9 +17,10 @@
 
 class FileSystem;
 
-// Making a 22 x 22 black-and-white icon out of any picture: framing, scaling by area averaging
-// (only the part of the picture that is used is read, and nothing larger than the icon is made),
-// then a tone step (a reading, a threshold or tone, dithering, invert). The slow part, decoding
+// Making a 22 x 22 black-and-white icon out of any picture: turning and flipping, framing, scaling
+// by area averaging (only the part of the picture that is used is read, and nothing larger than
+// the icon is made), then a tone step (a reading, brightness and contrast, a threshold or tone,
+// dithering, invert). The slow part, decoding
 // and scaling, happens once per picture and framing; every tone choice then works on 484 levels,
 // which keeps a dialog's controls instant. The dialog and `ksicons convert` share this code.
 //
@@ -89,6 +90,16 @@ struct Options {
     Reading reading = Reading::Photo;
     Crop crop;                       // Fill only
     Anchor anchor = Anchor::TopLeft; // AsIs only
+    // Photo only, before the threshold or dithering: added to each level (-128 to 128), then the
+    // levels spread around the middle grey by 2 to the power contrast / 20 (-100 to 100).
+    int brightness = 0;
+    int contrast = 0;
+    // The picture turned clockwise by this many quarter turns (0 to 3), then flipped left to
+    // right, before it is framed: the crop and the anchor are the turned picture's.
+    int quarterTurns = 0;
+    bool mirrored = false;
+
+    bool operator==(const Options&) const = default;
 };
 
 constexpr int kPixels = 22 * 22;
@@ -142,9 +153,12 @@ public:
     const GreyLevels& levels(Framing framing);
 
     // The part of the picture the icon shows under options' framing, in fractions of the
-    // picture's width and height (0 to 1): the whole picture for Fit, the crop square for Fill,
-    // at most 22 x 22 of its pixels for As is.
+    // turned picture's width and height (0 to 1): the whole picture for Fit, the crop square for
+    // Fill, at most 22 x 22 of its pixels for As is.
     QRectF usedPart(const Options& options) const;
+
+    // A picture of the source (its thumbnail) turned and flipped as options say.
+    static QImage oriented(const QImage& picture, const Options& options);
 
 private:
     PictureSource() = default;
@@ -154,6 +168,10 @@ private:
     GreyLevels compute(const Options& framing);
     // The middle of the picture at its own size, for As is centred; decoded on first use.
     const QImage& middle();
+    // A part of the unturned picture at its own size, premultiplied.
+    QImage naturalPart(const QRect& part);
+    // The working picture and its ink turned as framing says; kept for the last turn asked.
+    void orient(const Options& framing);
 
     QSize size_;
     // Raster pictures: the whole picture, area-averaged down to a working size when it is much
@@ -165,6 +183,11 @@ private:
     // light ink, each pixel's share in the picture at its own size.
     QImage ink_;
     double inkResolution_ = 1; // decoded pixels per pixel of the picture (a JPEG's reduction)
+    // reduced_ and ink_ turned for orientedTurns_ and orientedMirror_.
+    QImage orientedReduced_;
+    QImage orientedInk_;
+    int orientedTurns_ = 0;
+    bool orientedMirror_ = false;
     // The picture's own Otsu splits (over white, and inverted), which tell ink from paper.
     int darkSplit_ = 128;
     int lightSplit_ = 128;
@@ -198,20 +221,45 @@ QImage toneIcon(const GreyLevels& levels, const Options& options);
 
 // One reading of a picture, for a gallery to offer.
 struct Candidate {
-    // "photo", "line-art", "inverted", "dithered", "high-contrast": a name for files and for a
-    // window to put in its own words.
+    // "photo", "line-art", "inverted", "dithered", "atkinson": a name for files and for a window
+    // to put in its own words.
     std::string name;
+    // Its place in the whole gallery, 1 to 5, kept when readings before it are left out.
+    int number = 0;
     // What makes it: picked, these are the controls' settings, and toneIcon() of the same levels
     // with them gives the same icon.
     Options options;
     QImage icon;
+    // How much of the picture the icon keeps, 0 to 1: keptEdges().
+    double kept = 0;
 };
 
-// The gallery: five readings of the picture in the framing of `framing` (its framing, crop,
-// anchor and autoInvert), all from the same levels:
-// photo (Otsu's threshold), line art, the photo inverted, Floyd-Steinberg dithering, and
-// Atkinson dithering, which keeps only three quarters of the error and so more contrast.
+// The gallery: up to five readings of the picture in the framing of `framing` (its framing, crop,
+// anchor, turn and autoInvert), all from the same levels: photo (Otsu's threshold), line art, the
+// photo inverted, Floyd-Steinberg dithering, and Atkinson dithering, which passes on only three
+// quarters of the error (light and dark parts stay plain). A reading that leaves the icon
+// blank or all black (see isBlankOrFull) is made again with the picture's levels spread over
+// the whole range by brightness and contrast; still so, it is left out. Always in this order.
 std::vector<Candidate> candidates(PictureSource& source, const Options& framing);
+
+// The candidate that keeps most of the picture, the first of those that keep nearly as much
+// (within 0.03); 0 for none.
+std::size_t bestCandidate(const std::vector<Candidate>& gallery);
+
+// How well the icon's edges (neighbours of different colours) match the picture's (neighbouring
+// levels that differ, a difference of 32 levels or more counting fully), both neighbours inside
+// the picture: the F-measure of the picture's edges kept and the icon's edges that are the
+// picture's. 0 when either has none.
+double keptEdges(const GreyLevels& levels, const QImage& icon);
+
+// Whether under one pixel in a hundred of the picture's part of the icon is black, or white:
+// an icon that shows nothing of the picture.
+bool isBlankOrFull(const GreyLevels& levels, const QImage& icon);
+
+// Brightness and contrast that spread the levels the reading sees in the frame (after invert)
+// over the whole range, on options; nothing when the picture has a single level, or its levels
+// already span the range.
+std::optional<Options> stretched(const GreyLevels& levels, const Options& options);
 
 // The whole conversion of a file, for the companion.
 Result<QImage> convertPictureFile(const std::string& path, const Options& options,

@@ -1159,7 +1159,7 @@ TEST_F(CliTest, ConvertWritesTheCandidatesForScripts) {
                 }).save(at("circle.png")));
     const QString gallery = at("gallery/of/readings");
     const QStringList names = {"1-photo.png", "2-line-art.png", "3-inverted.png", "4-dithered.png",
-                               "5-high-contrast.png"};
+                               "5-atkinson.png"};
     ASSERT_EQ(run({"convert", "--fill", "--candidates", gallery, at("circle.png")}), 0)
         << err.toStdString();
     EXPECT_EQ(QDir(gallery).entryList(QDir::Files | QDir::Hidden, QDir::Name), names);
@@ -1176,6 +1176,16 @@ TEST_F(CliTest, ConvertWritesTheCandidatesForScripts) {
     EXPECT_EQ(testfiles::read(gallery + "/4-dithered.png"), "the user's");
     EXPECT_EQ(run({"convert", "--force", "--candidates", gallery, at("circle.png")}), 0);
     EXPECT_TRUE(QImage(gallery + "/4-dithered.png").size() == QSize(22, 22));
+
+    // A single grey leaves the photo blank: it is not written, and the others keep their numbers.
+    QImage grey(100, 100, QImage::Format_RGB32);
+    grey.fill(qRgb(200, 200, 200));
+    ASSERT_TRUE(grey.save(at("grey.png")));
+    const QString greys = at("greys");
+    ASSERT_EQ(run({"convert", "--candidates", greys, at("grey.png")}), 0) << err.toStdString();
+    const QStringList written = QDir(greys).entryList(QDir::Files, QDir::Name);
+    EXPECT_FALSE(written.contains("1-photo.png"));
+    EXPECT_TRUE(written.contains("4-dithered.png")) << written.join(' ').toStdString();
 
     // The candidates are the tone choices: none may be given with them.
     for (const QStringList& wrong : {QStringList{"--threshold", "100"},

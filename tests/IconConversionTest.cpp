@@ -663,12 +663,260 @@ TEST_F(IconConversionTest, CandidatesAreFiveReadingsOfTheSameLevels) {
         EXPECT_EQ(c.options.framing, Framing::Fill) << c.name;
         EXPECT_EQ(rowsOf(c.icon), rowsOf(toneIcon(source->levels(c.options), c.options))) << c.name;
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"photo", "line-art", "inverted", "dithered",
-                                               "high-contrast"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"photo", "line-art", "inverted", "dithered", "atkinson"}));
     EXPECT_TRUE(isConnected(gallery[1].icon)) << rowsOf(gallery[1].icon);
     for (int y = 0; y < 22; ++y) {
         for (int x = 0; x < 22; ++x) {
             EXPECT_NE(gallery[0].icon.pixel(x, y), gallery[2].icon.pixel(x, y)) << x << ", " << y;
         }
+    }
+}
+
+namespace {
+
+// A face drawn with a pen: an outline, two filled eyes, a smile.
+QImage drawnFace() {
+    return outline({300, 300}, [](QPainter& p) {
+        p.setPen(QPen(Qt::black, 3));
+        p.drawEllipse(QPointF(150, 150), 135, 135);
+        p.setBrush(Qt::black);
+        p.drawEllipse(QPointF(105, 110), 16, 16);
+        p.drawEllipse(QPointF(195, 110), 16, 16);
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(QRectF(80, 120, 140, 110), 200 * 16, 140 * 16);
+    });
+}
+
+// Where the smile runs in the icon: the lower middle, under the eyes.
+constexpr QRect kSmile(6, 15, 10, 4);
+
+} // namespace
+
+// The gallery starts from the reading that keeps most of the picture: in a drawn face the smile
+// survives only as line art.
+TEST_F(IconConversionTest, TheBestCandidateOfADrawnFaceIsItsLineArt) {
+    Result<PictureSource> source = PictureSource::load(save("face.png", drawnFace()));
+    ASSERT_TRUE(source);
+    const std::vector<Candidate> gallery = candidates(*source, Options());
+    ASSERT_GE(gallery.size(), 2u);
+    ASSERT_EQ(gallery[0].name, "photo");
+    ASSERT_EQ(gallery[1].name, "line-art");
+    EXPECT_EQ(blackCount(gallery[0].icon, kSmile), 0) << rowsOf(gallery[0].icon);
+    EXPECT_GE(blackCount(gallery[1].icon, kSmile), 6) << rowsOf(gallery[1].icon);
+    EXPECT_GT(gallery[1].kept, gallery[0].kept);
+    EXPECT_EQ(bestCandidate(gallery), 1u);
+}
+
+namespace {
+
+struct GalleryCase {
+    const char* label;
+    QImage picture;
+    // Names the gallery must still offer.
+    std::vector<std::string> offered;
+};
+
+std::vector<GalleryCase> galleryCases() {
+    // One-pixel lines on white: a dithering keeps the paper's mean, a couple of pixels.
+    const QImage lines = outline({300, 300}, [](QPainter& p) {
+        p.drawRect(40, 60, 220, 200);
+        p.drawLine(30, 60, 150, 10);
+        p.drawLine(150, 10, 270, 60);
+        p.drawEllipse(QPointF(150, 160), 50, 50);
+        p.drawLine(100, 260, 100, 180);
+    });
+    // A grey ramp with a dark disc and a fine texture.
+    const QImage photo = drawn({300, 200}, [](int x, int y) {
+        const int dx = x - 150;
+        const int dy = y - 100;
+        const int ramp = 40 + 180 * x / 300 + ((x * 7 + y * 13) % 11) - 5;
+        return grey(dx * dx + dy * dy < 60 * 60 ? 50 + (x + y) % 20 : ramp);
+    });
+    // A white mark on black.
+    const QImage logo = drawn({200, 200}, [](int x, int y) {
+        const int dx = x - 100;
+        const int dy = y - 100;
+        const bool ring = dx * dx + dy * dy < 70 * 70 && dx * dx + dy * dy > 45 * 45;
+        return ring || (x > 90 && x < 110 && y > 30 && y < 170) ? grey(255) : grey(0);
+    });
+    // Pale and low in contrast: a few levels apart.
+    const QImage flat = drawn({240, 240}, [](int x, int y) {
+        const int dx = x - 120;
+        const int dy = y - 120;
+        return grey(dx * dx + dy * dy < 80 * 80 ? 176 : (x < 60 ? 168 : 184));
+    });
+    const QImage single = drawn({100, 100}, [](int, int) { return grey(200); });
+    const std::vector<std::string> all{"photo", "line-art", "inverted", "dithered", "atkinson"};
+    return {{"line drawing", lines, all},
+            {"photo", photo, all},
+            {"logo", logo, {"photo", "line-art", "inverted"}},
+            {"flat", flat, {"photo", "inverted", "dithered", "atkinson"}},
+            {"single level", single, {"dithered"}}};
+}
+
+} // namespace
+
+// Every candidate shows something of the picture: a reading that would leave the icon blank or
+// all black is made again with the levels spread, or left out.
+TEST_F(IconConversionTest, NoCandidateIsBlankOrAllBlack) {
+    const std::vector<std::string> all{"photo", "line-art", "inverted", "dithered", "atkinson"};
+    for (const GalleryCase& c : galleryCases()) {
+        SCOPED_TRACE(c.label);
+        Result<PictureSource> source = PictureSource::load(save("picture.png", c.picture));
+        ASSERT_TRUE(source);
+        const GreyLevels& levels = source->levels(Framing::Fit);
+        const int content = levels.frame.width() * levels.frame.height();
+        std::vector<std::string> names;
+        for (const Candidate& candidate : candidates(*source, Options())) {
+            SCOPED_TRACE(candidate.name);
+            names.push_back(candidate.name);
+            EXPECT_EQ(candidate.name, all[static_cast<std::size_t>(candidate.number - 1)]);
+            const int black = blackCount(candidate.icon, levels.frame);
+            EXPECT_GE(black * 100, content) << rowsOf(candidate.icon);
+            EXPECT_GE((content - black) * 100, content) << rowsOf(candidate.icon);
+            EXPECT_EQ(blackCount(candidate.icon), black) << "the letterbox stays white";
+            EXPECT_EQ(rowsOf(candidate.icon),
+                      rowsOf(toneIcon(source->levels(candidate.options), candidate.options)));
+        }
+        for (const std::string& name : c.offered) {
+            EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
+        }
+    }
+}
+
+// The line drawing's ditherings were blank: they are offered with the levels spread instead.
+TEST_F(IconConversionTest, ABlankDitheringIsMadeAgainWithTheLevelsSpread) {
+    Result<PictureSource> source =
+        PictureSource::load(save("lines.png", galleryCases()[0].picture));
+    ASSERT_TRUE(source);
+    const GreyLevels& levels = source->levels(Framing::Fit);
+    for (const Candidate& c : candidates(*source, Options())) {
+        SCOPED_TRACE(c.name);
+        Options plain = c.options;
+        plain.brightness = 0;
+        plain.contrast = 0;
+        const bool dithered = c.options.dither != Dither::None;
+        EXPECT_EQ(isBlankOrFull(levels, toneIcon(levels, plain)), dithered);
+        EXPECT_EQ(c.options.contrast > 0, dithered) << "spread only when it was needed";
+        if (dithered) {
+            EXPECT_EQ(c.options, *stretched(levels, plain));
+        }
+    }
+    // A single level has nothing to spread.
+    Result<PictureSource> single = PictureSource::load(save("grey.png", galleryCases()[4].picture));
+    ASSERT_TRUE(single);
+    EXPECT_FALSE(stretched(single->levels(Framing::Fit), Options()).has_value());
+}
+
+// Brightness is added and contrast spreads the levels around the middle grey, both before the
+// threshold, which the automatic choice then finds on the levels as adjusted.
+TEST_F(IconConversionTest, BrightnessAndContrastComeBeforeTheThreshold) {
+    const std::string file =
+        save("ramp.png",
+             drawn({220, 220}, [](int x, int) { return grey(std::min(255, x * 255 / 219)); }));
+    Result<PictureSource> source = PictureSource::load(file);
+    ASSERT_TRUE(source);
+    const GreyLevels& levels = source->levels(Framing::Fit);
+    const auto blackWith = [&](int brightness, int contrast, std::optional<int> threshold) {
+        Options o(Framing::Fit, threshold);
+        o.brightness = brightness;
+        o.contrast = contrast;
+        return toneIcon(levels, o);
+    };
+    const struct {
+        const char* label;
+        QImage adjusted;
+        QImage same;
+    } cases[] = {
+        {"brighter", blackWith(40, 0, 128), blackWith(0, 0, 88)},
+        {"darker", blackWith(-40, 0, 128), blackWith(0, 0, 168)},
+        // Twice the spread around 128: a threshold of 64 then falls where 96 did.
+        {"more contrast", blackWith(0, 20, 64), blackWith(0, 0, 96)},
+        {"less contrast", blackWith(0, -20, 100), blackWith(0, 0, 72)},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(rowsOf(c.adjusted), rowsOf(c.same)) << c.label;
+    }
+    EXPECT_NE(rowsOf(blackWith(40, 0, 128)), rowsOf(blackWith(0, 0, 128)));
+    // Levels clear of both ends, so that brightness only moves them.
+    Result<PictureSource> middle = PictureSource::load(
+        save("middle.png", drawn({220, 220}, [](int x, int) { return grey(60 + x * 140 / 219); })));
+    ASSERT_TRUE(middle);
+    const GreyLevels& narrow = middle->levels(Framing::Fit);
+    Options brighter;
+    brighter.brightness = 40;
+    EXPECT_EQ(automaticThreshold(narrow, brighter), automaticThreshold(narrow, Options()) + 40);
+    EXPECT_EQ(rowsOf(toneIcon(narrow, brighter)), rowsOf(toneIcon(narrow, Options())))
+        << "the automatic threshold follows the levels";
+}
+
+// The picture is turned and flipped before it is framed: a black quarter lands where the turn
+// takes it, under Fit and As is, for pixels and for an SVG.
+TEST_F(IconConversionTest, TurnsAndFlipsComeBeforeTheFraming) {
+    const std::string png =
+        save("quarter.png",
+             drawn({44, 44}, [](int x, int y) { return grey(x < 22 && y < 22 ? 0 : 255); }));
+    const std::string svg =
+        write("quarter.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='44' height='44'>"
+                             "<rect width='44' height='44' fill='white'/>"
+                             "<rect width='22' height='22' fill='black'/></svg>");
+    enum Corner { TopLeft, TopRight, BottomRight, BottomLeft };
+    const struct {
+        int turns;
+        bool mirrored;
+        Corner lands;
+    } cases[] = {{0, false, TopLeft},    {1, false, TopRight},    {2, false, BottomRight},
+                 {3, false, BottomLeft}, {-1, false, BottomLeft}, {0, true, TopRight},
+                 {1, true, TopLeft},     {2, true, BottomLeft}};
+    for (const std::string& file : {png, svg}) {
+        Result<PictureSource> source = PictureSource::load(file);
+        ASSERT_TRUE(source);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(file + " turns " + std::to_string(c.turns) +
+                         (c.mirrored ? " mirrored" : ""));
+            Options o(Framing::Fit, 128);
+            o.quarterTurns = c.turns;
+            o.mirrored = c.mirrored;
+            const int right = c.lands == TopRight || c.lands == BottomRight ? 11 : 0;
+            const int down = c.lands == BottomLeft || c.lands == BottomRight ? 11 : 0;
+            EXPECT_EQ(rowsOf(toneIcon(source->levels(o), o)), rowsOf(iconWhere([&](int x, int y) {
+                          return x >= right && x < right + 11 && y >= down && y < down + 11;
+                      })));
+            o.framing = Framing::AsIs;
+            EXPECT_EQ(blackCount(toneIcon(source->levels(o), o)), c.lands == TopLeft ? 484 : 0);
+        }
+    }
+    // A wide picture turned a quarter stands tall: Fit leaves the sides, not the top, empty.
+    Result<PictureSource> wide = PictureSource::load(
+        save("wide.png", drawn({88, 44}, [](int x, int) { return grey(x < 44 ? 0 : 255); })));
+    ASSERT_TRUE(wide);
+    Options tall(Framing::Fit, 128);
+    tall.quarterTurns = 1;
+    EXPECT_EQ(rowsOf(toneIcon(wide->levels(tall), tall)),
+              rowsOf(iconWhere([](int x, int y) { return x >= 5 && x < 16 && y < 11; })));
+    EXPECT_EQ(wide->usedPart(tall), QRectF(0, 0, 1, 1));
+}
+
+// A reading and its inverse keep the same edges but for a level of the threshold: the near tie
+// goes to the plainer reading, however the scores fall.
+TEST(BestCandidate, ANearTieGoesToTheEarlierReading) {
+    const auto gallery = [](std::vector<double> kept) {
+        std::vector<Candidate> out;
+        for (const double k : kept) {
+            out.push_back({"", 0, Options(), QImage(), k});
+        }
+        return out;
+    };
+    const struct {
+        std::vector<double> kept;
+        std::size_t best;
+    } cases[] = {{{0.40, 0.79, 0.41}, 1},
+                 {{0.50, 0.30, 0.51}, 0},
+                 {{0.50, 0.30, 0.54}, 2},
+                 {{0.0, 0.0}, 0},
+                 {{}, 0}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(bestCandidate(gallery(c.kept)), c.best);
     }
 }

@@ -98,11 +98,14 @@ TEST_F(IconMaker, EveryControlRedrawsTheIconAsTheEngineMakesIt) {
     ASSERT_TRUE(source.ok());
     auto expect = [&](const iconconversion::Options& o, const char* label) {
         SCOPED_TRACE(label);
-        EXPECT_EQ(dialog->icon(), iconconversion::toneIcon(source->levels(o.framing), o));
+        EXPECT_EQ(dialog->options(), o);
+        EXPECT_EQ(dialog->icon(), iconconversion::toneIcon(source->levels(o), o));
         EXPECT_EQ(previewShown(),
                   IconMagnifier::magnify(dialog->icon()).convertToFormat(previewShown().format()));
         EXPECT_TRUE(iconconversion::isBlackAndWhiteIcon(dialog->icon()));
     };
+    ASSERT_EQ(dialog->candidates()[0].name, "photo");
+    dialog->pickCandidate(0);  // the photo reading, the controls' defaults, walked from there
     iconconversion::Options o; // fit, automatic, no dithering: the defaults
     expect(o, "opened");
     const int otsu = iconconversion::otsuThreshold(source->levels(o.framing), false);
@@ -140,14 +143,57 @@ TEST_F(IconMaker, EveryControlRedrawsTheIconAsTheEngineMakesIt) {
     expect(o, "automatic again");
     EXPECT_EQ(child<QSlider>("thresholdSlider")->value(),
               iconconversion::otsuThreshold(source->levels(o.framing), true));
+
+    // Brightness and contrast, before the automatic threshold, which follows them.
+    QImage before = dialog->icon();
+    child<QSlider>("brightnessSlider")->setValue(50);
+    o.brightness = 50;
+    expect(o, "brightness");
+    EXPECT_NE(dialog->icon(), before);
+    EXPECT_EQ(child<QLabel>("brightnessSliderValue")->text(), "50");
+    EXPECT_EQ(child<QSlider>("thresholdSlider")->value(),
+              iconconversion::automaticThreshold(source->levels(o), o));
+    before = dialog->icon();
+    child<QSlider>("contrastSlider")->setValue(-40);
+    o.contrast = -40;
+    expect(o, "contrast");
+    EXPECT_NE(dialog->icon(), before);
+
+    // Turned and flipped before the framing: the picture beside the icon turns with it.
+    auto* view = child<CropFrameView>("originalView");
+    const QSize upright = view->pictureRect().size();
+    const struct {
+        const char* button;
+        int turns;
+        bool mirrored;
+        bool tall;
+        bool changes; // the picture is the same upside down
+    } turns[] = {
+        {"rotateRightButton", 1, false, true, true}, {"flipHorizontalButton", 1, true, true, true},
+        {"rotateRightButton", 0, true, false, true}, {"flipVerticalButton", 2, false, false, false},
+        {"rotateLeftButton", 1, false, true, true},  {"rotateLeftButton", 0, false, false, true}};
+    for (const auto& t : turns) {
+        before = dialog->icon();
+        child<QToolButton>(t.button)->click();
+        o.quarterTurns = t.turns;
+        o.mirrored = t.mirrored;
+        expect(o, t.button);
+        EXPECT_EQ(view->pictureRect().size(), t.tall ? upright.transposed() : upright) << t.button;
+        EXPECT_EQ(dialog->icon() != before, t.changes) << t.button;
+    }
+
+    // Line art reads ink, not levels: brightness and contrast do not apply to it.
+    child<QComboBox>("readingBox")->setCurrentIndex(1);
+    EXPECT_FALSE(child("brightnessSlider")->isEnabled());
+    EXPECT_FALSE(child("contrastSlider")->isEnabled());
 }
 
-TEST_F(IconMaker, OkMakesUseAsItIsDeclinesCancelChangesNothing) {
+TEST_F(IconMaker, OkMakesTheIconCancelChangesNothing) {
     struct Case {
         const char* button;
         Answer answer;
     };
-    for (const Case& c : {Case{"okButton", Answer::Made}, Case{"asItIsButton", Answer::Declined},
+    for (const Case& c : {Case{"okButton", Answer::Made}, Case{"openInDrawButton", Answer::Made},
                           Case{"cancelButton", Answer::Cancelled}}) {
         SCOPED_TRACE(c.button);
         dialog = std::make_unique<IconMakerDialog>(nullptr);
@@ -155,7 +201,22 @@ TEST_F(IconMaker, OkMakesUseAsItIsDeclinesCancelChangesNothing) {
         child<QPushButton>(c.button)->click();
         EXPECT_EQ(dialog->making().answer, c.answer);
         EXPECT_EQ(dialog->making().icon.isNull(), c.answer != Answer::Made);
+        EXPECT_EQ(dialog->opensInDraw(), std::string(c.button) == "openInDrawButton");
     }
+    // The picture as it is: the As is framing takes its top-left 22 x 22, one black pixel of
+    // it black, with no button of its own.
+    EXPECT_EQ(dialog->findChild<QPushButton*>("asItIsButton"), nullptr);
+    QImage corner(40, 30, QImage::Format_RGB32);
+    corner.fill(Qt::white);
+    corner.setPixel(0, 0, qRgb(0, 0, 0));
+    corner.setPixel(30, 0, qRgb(0, 0, 0));
+    corner.save(dir.filePath("corner.png"));
+    dialog = std::make_unique<IconMakerDialog>(nullptr);
+    open(dir.filePath("corner.png"));
+    child<QComboBox>("framingBox")->setCurrentIndex(2);
+    child<QPushButton>("okButton")->click();
+    EXPECT_EQ(dialog->making().answer, Answer::Made);
+    EXPECT_EQ(blackOf(dialog->making().icon), (Black{{0, 0}}));
     // Enter takes the icon, Escape cancels.
     for (const auto& [key, answer] :
          {std::pair{Qt::Key_Return, Answer::Made}, std::pair{Qt::Key_Escape, Answer::Cancelled}}) {
@@ -224,7 +285,7 @@ TEST_F(IconMaker, BadPicturesSayWhyInOneLineAndOfferOnlyCancel) {
         EXPECT_FALSE(dialog->isReady());
         EXPECT_EQ(child<QLabel>("statusLine")->text(), c.says);
         EXPECT_FALSE(child("okButton")->isEnabled());
-        EXPECT_FALSE(child("asItIsButton")->isEnabled());
+        EXPECT_FALSE(child("openInDrawButton")->isEnabled());
         EXPECT_TRUE(child("cancelButton")->isEnabled());
         child<QPushButton>("cancelButton")->click();
         EXPECT_EQ(dialog->making().answer, Answer::Cancelled);
@@ -283,7 +344,8 @@ TEST_F(IconMaker, TheGalleryIsPickedByAClickOrANumberKeyThenTuned) {
     const std::vector<iconconversion::Candidate> expected =
         iconconversion::candidates(*source, iconconversion::Options());
     ASSERT_EQ(dialog->candidates().size(), expected.size());
-    EXPECT_EQ(dialog->pickedCandidate(), 0) << "opens at the photo reading";
+    EXPECT_EQ(dialog->pickedCandidate(), static_cast<int>(iconconversion::bestCandidate(expected)))
+        << "opens at the reading that keeps most of the picture";
 
     std::set<QString> names;
     for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -305,6 +367,7 @@ TEST_F(IconMaker, TheGalleryIsPickedByAClickOrANumberKeyThenTuned) {
 
     // The gallery is one stop of Tab, as a group of radio buttons is; the arrows walk it and
     // pick as they go.
+    dialog->pickCandidate(0);
     child("candidate-photo")->setFocus();
     for (std::size_t i = 1; i < expected.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
@@ -315,7 +378,7 @@ TEST_F(IconMaker, TheGalleryIsPickedByAClickOrANumberKeyThenTuned) {
         EXPECT_EQ(dialog->icon(), expected[i].icon);
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget()->objectName(), "framingBox");
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "rotateLeftButton");
 
     // Picked by a click, then by its number key, from another candidate each time.
     for (const bool byKey : {false, true}) {
@@ -372,6 +435,60 @@ TEST_F(IconMaker, TheGalleryIsPickedByAClickOrANumberKeyThenTuned) {
     for (std::size_t i = 0; i < otherCandidates.size(); ++i) {
         EXPECT_EQ(dialog->candidates()[i].icon, otherCandidates[i].icon) << otherCandidates[i].name;
     }
+}
+
+// The gallery opens at the reading that keeps most of the picture, offers only readings that
+// show something (the others' buttons gone, their number keys idle), and its buttons are all as
+// wide.
+TEST_F(IconMaker, TheGalleryStartsFromTheBestAndHidesReadingsThatShowNothing) {
+    dialog->show();
+    QImage face(300, 300, QImage::Format_RGB32);
+    face.fill(Qt::white);
+    {
+        QPainter p(&face);
+        p.setPen(QPen(Qt::black, 3));
+        p.drawEllipse(QPointF(150, 150), 135, 135);
+        p.setBrush(Qt::black);
+        p.drawEllipse(QPointF(105, 110), 16, 16);
+        p.drawEllipse(QPointF(195, 110), 16, 16);
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(QRectF(80, 120, 140, 110), 200 * 16, 140 * 16);
+    }
+    face.save(dir.filePath("face.png"));
+    open(dir.filePath("face.png"));
+    ASSERT_TRUE(dialog->isReady());
+    ASSERT_GE(dialog->pickedCandidate(), 0);
+    const iconconversion::Candidate& picked =
+        dialog->candidates()[static_cast<std::size_t>(dialog->pickedCandidate())];
+    EXPECT_EQ(picked.name, "line-art") << "the smile survives only there";
+    EXPECT_EQ(dialog->options().reading, iconconversion::Reading::LineArt);
+    EXPECT_EQ(dialog->icon(), picked.icon);
+    EXPECT_TRUE(child<QToolButton>("candidate-line-art")->isChecked());
+
+    std::set<int> widths;
+    for (const char* name : {"candidate-photo", "candidate-line-art", "candidate-inverted",
+                             "candidate-dithered", "candidate-atkinson"}) {
+        widths.insert(child(name)->width());
+    }
+    EXPECT_EQ(widths.size(), 1u) << "one width for all";
+
+    // A single grey: photo, line art and inverted would be blank or all black.
+    QImage grey(100, 100, QImage::Format_RGB32);
+    grey.fill(qRgb(200, 200, 200));
+    grey.save(dir.filePath("grey.png"));
+    open(dir.filePath("grey.png"));
+    for (const char* name : {"candidate-photo", "candidate-line-art", "candidate-inverted"}) {
+        EXPECT_TRUE(child(name)->isHidden()) << name;
+    }
+    EXPECT_FALSE(child("candidate-dithered")->isHidden());
+    for (const iconconversion::Candidate& c : dialog->candidates()) {
+        EXPECT_TRUE(c.name == "dithered" || c.name == "atkinson") << c.name;
+    }
+    EXPECT_EQ(dialog->candidates()[0].name, "dithered");
+    EXPECT_EQ(dialog->pickedCandidate(), 0);
+    QTest::keyClick(dialog.get(), Qt::Key_1);
+    EXPECT_EQ(dialog->pickedCandidate(), 0) << "1 picks nothing: its reading is not offered";
+    EXPECT_EQ(dialog->options().dither, iconconversion::Dither::FloydSteinberg);
 }
 
 TEST_F(IconMaker, FillsFrameIsDraggedAndZoomedOnThePicture) {
@@ -826,6 +943,45 @@ TEST(RealStudioDialogs, OkReturnsTheDrawingAndTheIconCancelNothing) {
     EXPECT_EQ(made.answer, Answer::Made);
     EXPECT_TRUE(iconconversion::isBlackAndWhiteIcon(made.icon));
     EXPECT_EQ(made.icon.size(), QSize(22, 22));
-    answer([&](QDialog* d) { press(d, "asItIsButton"); });
-    EXPECT_EQ(real.makeIcon({}, QImage(40, 40, QImage::Format_RGB32)).answer, Answer::Declined);
+
+    // "Open in Draw" hands the icon as it stands on to the pixel editor, whose drawing is made.
+    QImage handed;
+    answer([&](QDialog* d) {
+        auto* maker = qobject_cast<IconMakerDialog*>(d);
+        ASSERT_NE(maker, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return maker->isReady(); }));
+        maker->findChild<QComboBox*>("framingBox")->setCurrentIndex(1);
+        handed = maker->icon();
+        QTimer::singleShot(0, [&] {
+            ASSERT_TRUE(QTest::qWaitFor([] {
+                return qobject_cast<PixelEditor*>(QApplication::activeModalWidget()) != nullptr;
+            }));
+            auto* editor = qobject_cast<PixelEditor*>(QApplication::activeModalWidget());
+            EXPECT_EQ(blackOf(editor->drawing()), blackOf(handed));
+            editor->beginStroke({0, 0}, true);
+            editor->endStroke({0, 0});
+            editor->findChild<QPushButton*>("okButton")->click();
+        });
+        press(d, "openInDrawButton");
+    });
+    const UserDialogs::IconMaking throughDraw = real.makeIcon(path, {});
+    EXPECT_EQ(throughDraw.answer, Answer::Made);
+    Black expected = blackOf(handed);
+    expected.insert({0, 0});
+    EXPECT_EQ(blackOf(throughDraw.icon), expected);
+
+    // A pasted picture comes from the editor: no "Open in Draw" there. As is takes its top-left
+    // 22 x 22, as it is.
+    QImage pasted(40, 30, QImage::Format_RGB32);
+    pasted.fill(Qt::white);
+    pasted.setPixel(0, 0, qRgb(0, 0, 0));
+    pasted.setPixel(30, 0, qRgb(0, 0, 0));
+    answer([&](QDialog* d) {
+        EXPECT_TRUE(d->findChild<QPushButton*>("openInDrawButton")->isHidden());
+        d->findChild<QComboBox*>("framingBox")->setCurrentIndex(2);
+        press(d, "okButton");
+    });
+    const UserDialogs::IconMaking asIs = real.makeIcon({}, pasted);
+    EXPECT_EQ(asIs.answer, Answer::Made);
+    EXPECT_EQ(blackOf(asIs.icon), (Black{{0, 0}}));
 }

@@ -38,6 +38,7 @@
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolButton>
 #include <QWheelEvent>
 
 #include <cstdio>
@@ -236,9 +237,17 @@ int main(int argc, char** argv) {
         }
         capture(&maker, "11-icon-maker-fill");
         // The dithered reading picked from the gallery: the slider is a tone now.
-        maker.pickCandidate(3);
+        for (std::size_t i = 0; i < maker.candidates().size(); ++i) {
+            if (maker.candidates()[i].name == "dithered") {
+                maker.pickCandidate(static_cast<int>(i));
+            }
+        }
         maker.findChild<QSlider*>(QStringLiteral("thresholdSlider"))->setValue(150);
         capture(&maker, "11-icon-maker-tone");
+        // Turned a quarter and flipped: the picture beside the icon turns with it.
+        maker.findChild<QToolButton*>(QStringLiteral("rotateRightButton"))->click();
+        maker.findChild<QToolButton*>(QStringLiteral("flipHorizontalButton"))->click();
+        capture(&maker, "11-icon-maker-turned");
     }
     {
         PixelEditor editor(&form, &dialogs);

@@ -263,13 +263,22 @@ void QtUserDialogs::showFolder(const QString& folder) {
 QtUserDialogs::IconMaking QtUserDialogs::makeIcon(const QString& path, const QImage& picture) {
     IconMakerDialog dialog(parent_);
     if (path.isEmpty()) {
+        // A pasted picture comes from the pixel editor: OK already takes the icon there.
+        dialog.setDrawOffered(false);
         dialog.openPicture(picture);
     } else {
         dialog.openFile(path);
     }
     dialogplacement::centreOn(dialog, parent_);
     dialog.exec();
-    return dialog.making();
+    IconMaking making = dialog.making();
+    if (making.answer == IconMaking::Answer::Made && dialog.opensInDraw()) {
+        // The icon made so far is where the drawing starts; cancelling the editor cancels both.
+        const std::optional<QImage> drawn = drawIcon(making.icon);
+        return drawn ? IconMaking{IconMaking::Answer::Made, *drawn}
+                     : IconMaking{IconMaking::Answer::Cancelled, {}};
+    }
+    return making;
 }
 
 std::optional<QImage> QtUserDialogs::drawIcon(const QImage& start) {

@@ -98,14 +98,15 @@ public:
     struct IconMaking {
         enum class Answer {
             Made,     // icon holds the 22 x 22 black-and-white result
-            Declined, // the picture is to be taken as it is
+            Declined, // the picture is to be taken as it is (a seam without the dialog)
             Cancelled,
         };
         Answer answer = Answer::Declined;
         QImage icon;
     };
     // The dialog that makes an icon of a picture: the file at path, or, when path is empty, the
-    // picture given (as pasted). A seam without such a dialog takes the picture as it is.
+    // picture given (as pasted). Its icon may go on to the pixel editor first, whose drawing is
+    // then the icon made. A seam without such a dialog takes the picture as it is.
     virtual IconMaking makeIcon(const QString& path, const QImage& picture) {
         (void)path;
         (void)picture;

@@ -49,14 +49,22 @@ constexpr double kSmallestCrop = kIconSide;
 struct GalleryEntry {
     const char* name;
     const char* caption;
+    const char* says; // what it does, for the tooltip
 };
 constexpr GalleryEntry kGallery[] = {
-    {"photo", QT_TRANSLATE_NOOP("IconMakerDialog", "Photo")},
-    {"line-art", QT_TRANSLATE_NOOP("IconMakerDialog", "Line art")},
-    {"inverted", QT_TRANSLATE_NOOP("IconMakerDialog", "Inverted")},
-    {"dithered", QT_TRANSLATE_NOOP("IconMakerDialog", "Dithered")},
-    {"high-contrast", QT_TRANSLATE_NOOP("IconMakerDialog", "High contrast")},
+    {"photo", QT_TRANSLATE_NOOP("IconMakerDialog", "Photo"),
+     QT_TRANSLATE_NOOP("IconMakerDialog", "each pixel black below the automatic threshold")},
+    {"line-art", QT_TRANSLATE_NOOP("IconMakerDialog", "Line art"),
+     QT_TRANSLATE_NOOP("IconMakerDialog", "thin lines kept, however much the picture shrinks")},
+    {"inverted", QT_TRANSLATE_NOOP("IconMakerDialog", "Inverted"),
+     QT_TRANSLATE_NOOP("IconMakerDialog", "the photo reading, light and dark swapped")},
+    {"dithered", QT_TRANSLATE_NOOP("IconMakerDialog", "Fine dither"),
+     QT_TRANSLATE_NOOP("IconMakerDialog", "greys as dots (Floyd-Steinberg)")},
+    {"atkinson", QT_TRANSLATE_NOOP("IconMakerDialog", "Bold dither"),
+     QT_TRANSLATE_NOOP("IconMakerDialog",
+                       "greys as dots, light and dark parts kept plain (Atkinson)")},
 };
+constexpr int kGallerySize = static_cast<int>(std::size(kGallery));
 
 QPixmap galleryPixmap(const QImage& icon) {
     const QImage shown = IconMagnifier::onScreen(icon);
@@ -67,7 +75,18 @@ QPixmap galleryPixmap(const QImage& icon) {
 // Whether two settings frame the picture alike, so that they share levels and a gallery.
 bool sameFraming(const iconconversion::Options& a, const iconconversion::Options& b) {
     return a.framing == b.framing && (a.framing != Framing::Fill || a.crop == b.crop) &&
-           (a.framing != Framing::AsIs || a.anchor == b.anchor);
+           (a.framing != Framing::AsIs || a.anchor == b.anchor) &&
+           a.quarterTurns == b.quarterTurns && a.mirrored == b.mirrored;
+}
+
+// The gallery entry of a candidate's name, or -1.
+int entryOf(const std::string& name) {
+    for (int i = 0; i < kGallerySize; ++i) {
+        if (name == kGallery[i].name) {
+            return i;
+        }
+    }
+    return -1;
 }
 
 // Whether the controls at o stand at a candidate's reading; a tuned threshold still counts.
@@ -127,7 +146,10 @@ void IconMakerDialog::buildGallery() {
         button->setIconSize(QSize(kIconSide, kIconSide) * kGalleryScale);
         button->setText(tr("%1 %2").arg(number).arg(caption));
         button->setAccessibleName(tr("Candidate %1: %2").arg(number).arg(caption));
-        button->setToolTip(tr("%1: press %2 to start from this reading").arg(caption).arg(number));
+        button->setToolTip(tr("%1: %2. Press %3 to start from this reading.")
+                               .arg(caption, tr(entry.says))
+                               .arg(number));
+        button->setAccessibleDescription(tr(entry.says));
         button->setFocusPolicy(Qt::StrongFocus);
         gallery_->addButton(button, number - 1);
         galleryButtons_.push_back(button);
@@ -156,6 +178,43 @@ void IconMakerDialog::buildControls() {
     reading_->setAccessibleName(tr("Reading"));
     reading_->addItem(tr("Photo: the mean grey of each pixel"), static_cast<int>(Reading::Photo));
     reading_->addItem(tr("Line art: thin lines kept"), static_cast<int>(Reading::LineArt));
+
+    auto toolButton = [this](const char* name, const QString& text, const QString& tip) {
+        auto* button = new QToolButton(this);
+        button->setObjectName(QLatin1String(name));
+        button->setText(text);
+        button->setToolTip(tip);
+        button->setAccessibleName(text);
+        return button;
+    };
+    rotateLeft_ = toolButton("rotateLeftButton", tr("Rotate left"),
+                             tr("Turns the picture a quarter turn anticlockwise."));
+    rotateRight_ = toolButton("rotateRightButton", tr("Rotate right"),
+                              tr("Turns the picture a quarter turn clockwise."));
+    flipHorizontal_ = toolButton("flipHorizontalButton", tr("Flip horizontally"),
+                                 tr("Swaps the picture's left and right."));
+    flipVertical_ = toolButton("flipVerticalButton", tr("Flip vertically"),
+                               tr("Swaps the picture's top and bottom."));
+
+    // Before the threshold: a pale picture darkened, or a dull one given contrast, is then split
+    // where it shows most.
+    auto levelSlider = [this](const char* name, const QString& accessible, int least, int most,
+                              QLabel*& value) {
+        auto* slider = new QSlider(Qt::Horizontal, this);
+        slider->setObjectName(QLatin1String(name));
+        slider->setAccessibleName(accessible);
+        slider->setRange(least, most);
+        slider->setValue(0);
+        value = new QLabel(this);
+        value->setObjectName(QStringLiteral("%1Value").arg(QLatin1String(name)));
+        value->setAccessibleName(tr("%1 value").arg(accessible));
+        value->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("-0000")));
+        value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        value->setNum(0);
+        return slider;
+    };
+    brightness_ = levelSlider("brightnessSlider", tr("Brightness"), -128, 128, brightnessValue_);
+    contrast_ = levelSlider("contrastSlider", tr("Contrast"), -100, 100, contrastValue_);
 
     thresholdCaption_ = new QLabel(tr("&Threshold:"), this);
     thresholdCaption_->setObjectName(QStringLiteral("thresholdCaption"));
@@ -199,11 +258,10 @@ void IconMakerDialog::buildButtons() {
     ok_ = buttons_->addButton(QDialogButtonBox::Ok);
     ok_->setObjectName(QStringLiteral("okButton"));
     ok_->setAccessibleName(tr("OK"));
-    asItIs_ = buttons_->addButton(tr("&Use as it is"), QDialogButtonBox::ActionRole);
-    asItIs_->setObjectName(QStringLiteral("asItIsButton"));
-    asItIs_->setAccessibleName(tr("Use the picture as it is"));
-    asItIs_->setToolTip(
-        tr("Only the pure black pixels of the top-left 22 x 22 reach the calculator."));
+    openInDraw_ = buttons_->addButton(tr("Open i&n Draw"), QDialogButtonBox::ActionRole);
+    openInDraw_->setObjectName(QStringLiteral("openInDrawButton"));
+    openInDraw_->setAccessibleName(tr("Open in Draw"));
+    openInDraw_->setToolTip(tr("Goes on to the pixel editor with the icon as it is now."));
     cancel_ = buttons_->addButton(QDialogButtonBox::Cancel);
     cancel_->setObjectName(QStringLiteral("cancelButton"));
     cancel_->setAccessibleName(tr("Cancel"));
@@ -214,6 +272,17 @@ void IconMakerDialog::layOut() {
     auto* framingRow = new QHBoxLayout;
     framingRow->addWidget(framing_, 1);
     framingRow->addWidget(anchor_);
+    auto* orientationRow = new QHBoxLayout;
+    for (QToolButton* button : {rotateLeft_, rotateRight_, flipHorizontal_, flipVertical_}) {
+        orientationRow->addWidget(button);
+    }
+    orientationRow->addStretch(1);
+    auto* brightnessRow = new QHBoxLayout;
+    brightnessRow->addWidget(brightness_, 1);
+    brightnessRow->addWidget(brightnessValue_);
+    auto* contrastRow = new QHBoxLayout;
+    contrastRow->addWidget(contrast_, 1);
+    contrastRow->addWidget(contrastValue_);
     auto* thresholdRow = new QHBoxLayout;
     thresholdRow->addWidget(threshold_, 1);
     thresholdRow->addWidget(thresholdValue_);
@@ -227,8 +296,11 @@ void IconMakerDialog::layOut() {
             controls->addRow(label, buddy);
         }
     };
+    controls->addRow(tr("Orientation:"), orientationRow);
     addRow(new QLabel(tr("&Framing:"), this), framing_, framingRow);
     addRow(new QLabel(tr("&Reading:"), this), reading_, nullptr);
+    addRow(new QLabel(tr("&Brightness:"), this), brightness_, brightnessRow);
+    addRow(new QLabel(tr("&Contrast:"), this), contrast_, contrastRow);
     addRow(thresholdCaption_, threshold_, thresholdRow);
     addRow(new QLabel(tr("&Dithering:"), this), dither_, nullptr);
     controls->addRow(QString(), invert_);
@@ -244,8 +316,14 @@ void IconMakerDialog::layOut() {
     column(tr("Picture"), original_);
     column(tr("Icon, as the calculator shows it"), preview_);
 
+    // All as wide as the widest caption, so that no reading looks more important.
+    int widest = 0;
+    for (QToolButton* button : galleryButtons_) {
+        widest = std::max(widest, button->sizeHint().width());
+    }
     auto* gallery = new QHBoxLayout;
     for (QToolButton* button : galleryButtons_) {
+        button->setFixedWidth(widest);
         gallery->addWidget(button);
     }
     gallery->addStretch(1);
@@ -262,16 +340,18 @@ void IconMakerDialog::layOut() {
     layout->setSizeConstraint(QLayout::SetFixedSize);
     // Tab goes from the gallery to the controls it sets, then on as they are laid out.
     QWidget* previous = galleryButtons_.back();
-    for (QWidget* next : std::initializer_list<QWidget*>{framing_, anchor_, reading_, threshold_,
-                                                         automatic_, dither_, invert_}) {
+    for (QWidget* next : std::initializer_list<QWidget*>{
+             rotateLeft_, rotateRight_, flipHorizontal_, flipVertical_, framing_, anchor_, reading_,
+             brightness_, contrast_, threshold_, automatic_, dither_, invert_}) {
         setTabOrder(previous, next);
         previous = next;
     }
 }
 
 void IconMakerDialog::setControlsEnabled(bool enabled) {
-    for (QWidget* w : std::initializer_list<QWidget*>{framing_, reading_, threshold_, automatic_,
-                                                      dither_, invert_, ok_, asItIs_}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             rotateLeft_, rotateRight_, flipHorizontal_, flipVertical_, framing_, reading_,
+             brightness_, contrast_, threshold_, automatic_, dither_, invert_, ok_, openInDraw_}) {
         w->setEnabled(enabled);
     }
     for (QToolButton* button : galleryButtons_) {
@@ -304,21 +384,37 @@ void IconMakerDialog::connectWidgets() {
             updateIcon();
         }
     });
+    for (auto [slider, value] :
+         {std::pair{brightness_, brightnessValue_}, std::pair{contrast_, contrastValue_}}) {
+        connect(slider, &QSlider::valueChanged, this, [this, value = value](int level) {
+            value->setNum(level);
+            updateIcon();
+        });
+    }
+    connect(rotateLeft_, &QToolButton::clicked, this, [this] { turn(3, false); });
+    connect(rotateRight_, &QToolButton::clicked, this, [this] { turn(1, false); });
+    connect(flipHorizontal_, &QToolButton::clicked, this, [this] { turn(0, true); });
+    // Upside down is a half turn of the picture flipped left to right.
+    connect(flipVertical_, &QToolButton::clicked, this, [this] { turn(2, true); });
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
-    connect(asItIs_, &QPushButton::clicked, this, &IconMakerDialog::decline);
+    connect(openInDraw_, &QPushButton::clicked, this, [this] {
+        opensInDraw_ = true;
+        accept();
+    });
     connectGallery();
     connectCropFrame();
 }
 
 void IconMakerDialog::connectGallery() {
-    connect(gallery_, &QButtonGroup::idClicked, this, &IconMakerDialog::pickCandidate);
+    connect(gallery_, &QButtonGroup::idClicked, this, &IconMakerDialog::pickButton);
     for (int i = 0; i < static_cast<int>(galleryButtons_.size()); ++i) {
         auto* shortcut = new QShortcut(QKeySequence(Qt::Key_1 + i), this);
         connect(shortcut, &QShortcut::activated, this, [this, i] {
-            if (isReady()) {
-                pickCandidate(i);
-                galleryButtons_[static_cast<std::size_t>(i)]->setFocus();
+            QToolButton* button = galleryButtons_[static_cast<std::size_t>(i)];
+            if (isReady() && !button->isHidden()) {
+                pickButton(i);
+                button->setFocus();
             }
         });
     }
@@ -381,14 +477,21 @@ void IconMakerDialog::openPicture(const QImage& picture) {
 void IconMakerDialog::takeLoaded(Result<PictureSource> source, const QImage& thumbnail) {
     if (source) {
         source_ = std::move(*source);
-        // A new picture starts from the whole frame and a gallery of its own.
+        // A new picture starts unturned, from the whole frame, with a gallery of its own and the
+        // reading in it that keeps most of the picture.
         crop_ = {};
+        quarterTurns_ = 0;
+        mirrored_ = false;
         galleryFraming_.reset();
+        thumbnail_ = thumbnail;
         original_->setPicture(thumbnail);
         status_->setText(
             tr("%1 x %2 pixels").arg(source_->size().width()).arg(source_->size().height()));
         setControlsEnabled(true);
         updateIcon();
+        if (!candidates_.empty()) {
+            pickCandidate(static_cast<int>(iconconversion::bestCandidate(candidates_)));
+        }
         framing_->setFocus();
     } else {
         cancel_->setDefault(true);
@@ -408,6 +511,10 @@ iconconversion::Options IconMakerDialog::options() const {
     o.reading = static_cast<Reading>(reading_->currentData().toInt());
     o.anchor = static_cast<Anchor>(anchor_->currentData().toInt());
     o.crop = crop_;
+    o.brightness = brightness_->value();
+    o.contrast = contrast_->value();
+    o.quarterTurns = quarterTurns_;
+    o.mirrored = mirrored_;
     return o;
 }
 
@@ -417,7 +524,9 @@ void IconMakerDialog::updateIcon() {
     }
     const iconconversion::Options o = options();
     updateSliderMeaning(o);
-    dither_->setEnabled(o.reading == Reading::Photo);
+    for (QWidget* photoOnly : std::initializer_list<QWidget*>{dither_, brightness_, contrast_}) {
+        photoOnly->setEnabled(o.reading == Reading::Photo);
+    }
     const iconconversion::GreyLevels& levels = source_->levels(o);
     if (!o.threshold) {
         showingAutomatic_ = true;
@@ -486,16 +595,26 @@ void IconMakerDialog::updateGallery(const iconconversion::Options& framing) {
     }
     galleryFraming_ = framing;
     candidates_ = iconconversion::candidates(*source_, framing);
-    for (std::size_t i = 0; i < galleryButtons_.size() && i < candidates_.size(); ++i) {
-        Q_ASSERT(candidates_[i].name == kGallery[i].name);
-        galleryButtons_[i]->setIcon(galleryPixmap(candidates_[i].icon));
+    std::vector<bool> offered(galleryButtons_.size(), false);
+    for (const iconconversion::Candidate& candidate : candidates_) {
+        const int entry = entryOf(candidate.name);
+        Q_ASSERT(entry >= 0);
+        const auto at = static_cast<std::size_t>(entry);
+        offered[at] = true;
+        galleryButtons_[at]->setIcon(galleryPixmap(candidate.icon));
+    }
+    // A reading that would show nothing is not offered: its button goes, the others keep their
+    // numbers.
+    for (std::size_t i = 0; i < galleryButtons_.size(); ++i) {
+        galleryButtons_[i]->setVisible(offered[i]);
     }
 }
 
 void IconMakerDialog::updateGalleryPick() {
     const int picked = pickedCandidate();
     if (picked >= 0) {
-        gallery_->button(picked)->setChecked(true);
+        gallery_->button(entryOf(candidates_[static_cast<std::size_t>(picked)].name))
+            ->setChecked(true);
         return;
     }
     // An exclusive group keeps one button checked: it lets go only while it is not exclusive.
@@ -525,16 +644,20 @@ void IconMakerDialog::pickCandidate(int index) {
     }
     const iconconversion::Options& picked = candidates_[static_cast<std::size_t>(index)].options;
     // One redraw for the whole pick, not one per control.
-    for (QWidget* control :
-         std::initializer_list<QWidget*>{reading_, dither_, invert_, automatic_}) {
+    const std::initializer_list<QWidget*> controls{reading_,   dither_,     invert_,
+                                                   automatic_, brightness_, contrast_};
+    for (QWidget* control : controls) {
         control->blockSignals(true);
     }
     reading_->setCurrentIndex(reading_->findData(static_cast<int>(picked.reading)));
     dither_->setCurrentIndex(dither_->findData(static_cast<int>(picked.dither)));
     invert_->setChecked(picked.invert);
     automatic_->setChecked(!picked.threshold.has_value());
-    for (QWidget* control :
-         std::initializer_list<QWidget*>{reading_, dither_, invert_, automatic_}) {
+    brightness_->setValue(picked.brightness);
+    brightnessValue_->setNum(picked.brightness);
+    contrast_->setValue(picked.contrast);
+    contrastValue_->setNum(picked.contrast);
+    for (QWidget* control : controls) {
         control->blockSignals(false);
     }
     if (picked.threshold) {
@@ -566,16 +689,34 @@ void IconMakerDialog::zoomCrop(int steps) {
     updateIcon();
 }
 
-void IconMakerDialog::decline() {
-    declined_ = true;
-    reject();
+void IconMakerDialog::pickButton(int entry) {
+    for (std::size_t i = 0; i < candidates_.size(); ++i) {
+        if (entryOf(candidates_[i].name) == entry) {
+            pickCandidate(static_cast<int>(i));
+            return;
+        }
+    }
+}
+
+void IconMakerDialog::turn(int quarterTurns, bool flip) {
+    if (!source_) {
+        return;
+    }
+    // Turning after a flip turns the other way in the unflipped picture.
+    quarterTurns_ = (quarterTurns_ + (mirrored_ ? 4 - quarterTurns : quarterTurns)) % 4;
+    mirrored_ = mirrored_ != flip;
+    // The crop frame stood on the picture as it was: it starts again from the whole.
+    crop_ = {};
+    original_->setPicture(PictureSource::oriented(thumbnail_, options()));
+    updateIcon();
+}
+
+void IconMakerDialog::setDrawOffered(bool offered) {
+    openInDraw_->setVisible(offered);
 }
 
 UserDialogs::IconMaking IconMakerDialog::making() const {
     using Answer = UserDialogs::IconMaking::Answer;
-    if (declined_) {
-        return {Answer::Declined, {}};
-    }
     if (result() == QDialog::Accepted && !icon_.isNull()) {
         return {Answer::Made, icon_};
     }

@@ -24,14 +24,16 @@ class QSlider;
 class QToolButton;
 
 // Makes a 22 x 22 black-and-white icon of any picture: a gallery of readings to start from
-// (picked with a click or its number key), then framing, reading, threshold (chosen by Otsu's
-// method unless set; a tone under error diffusion, a line weight for line art), dithering and
-// invert, with the picture and the icon as the calculator shows it side by side, the icon
-// redrawn on every change of a control. Fill's crop frame is shown on the picture and steered
-// there; As is takes the top-left corner or the middle. A file is decoded off the GUI thread,
-// "Loading…" meanwhile; one that cannot be read says why in one line and leaves only Cancel.
-// Closing the dialog cancels the load and waits for it: nothing of it outlives the dialog.
-// "Use as it is" takes the picture unchanged.
+// (picked with a click or its number key; the one that keeps most of the picture is picked
+// first, and a reading that would show nothing is not offered), then turning and flipping,
+// framing, reading, brightness and contrast, threshold (chosen by Otsu's method unless set; a
+// tone under error diffusion, a line weight for line art), dithering and invert, with the
+// picture and the icon as the calculator shows it side by side, the icon redrawn on every change
+// of a control. Fill's crop frame is shown on the picture and steered there; As is takes the
+// top-left corner or the middle. A file is decoded off the GUI thread, "Loading…" meanwhile; one
+// that cannot be read says why in one line and leaves only Cancel. Closing the dialog cancels
+// the load and waits for it: nothing of it outlives the dialog. "Open in Draw" takes the icon as
+// it is now on to the pixel editor.
 class IconMakerDialog : public QDialog {
     Q_OBJECT
 public:
@@ -50,8 +52,13 @@ public:
     iconconversion::Options options() const;
     // What the user chose, once the dialog is closed.
     UserDialogs::IconMaking making() const;
+    // Whether "Open in Draw" closed the dialog: the icon is to go on to the pixel editor.
+    bool opensInDraw() const { return opensInDraw_; }
+    // Shows "Open in Draw" (the default) or not, as when the dialog is opened from the editor.
+    void setDrawOffered(bool offered);
 
-    // The gallery's readings for the current framing, in the order of their number keys.
+    // The gallery's readings for the current framing, in the order of their number keys; a
+    // reading that would show nothing is left out, and its button hidden.
     const std::vector<iconconversion::Candidate>& candidates() const { return candidates_; }
     // The candidate the controls stand at (its reading, dithering and invert; the threshold may
     // have been tuned since), or -1.
@@ -96,11 +103,17 @@ private:
     void updateSliderMeaning(const iconconversion::Options& o);
     void moveCrop(QPointF offset);
     void zoomCrop(int steps);
-    void decline();
+    // Turns the picture by quarter turns clockwise, or flips it, and shows it so.
+    void turn(int quarterTurns, bool flip);
+    void pickButton(int entry);
 
     std::optional<iconconversion::PictureSource> source_;
     QImage icon_;
-    bool declined_ = false;
+    bool opensInDraw_ = false;
+    // The picture as loaded, and how it is turned: the view shows it turned.
+    QImage thumbnail_;
+    int quarterTurns_ = 0;
+    bool mirrored_ = false;
     bool showingAutomatic_ = false;
     QString loadingPath_;
     // Fill's crop as the user steers it, and where it stood when the frame was grabbed.
@@ -114,6 +127,14 @@ private:
     QComboBox* framing_;
     QComboBox* anchor_;
     QComboBox* reading_;
+    QToolButton* rotateLeft_;
+    QToolButton* rotateRight_;
+    QToolButton* flipHorizontal_;
+    QToolButton* flipVertical_;
+    QSlider* brightness_;
+    QLabel* brightnessValue_;
+    QSlider* contrast_;
+    QLabel* contrastValue_;
     QLabel* thresholdCaption_;
     QCheckBox* automatic_;
     QSlider* threshold_;
@@ -127,6 +148,6 @@ private:
     QLabel* status_;
     QDialogButtonBox* buttons_;
     QPushButton* ok_;
-    QPushButton* asItIs_;
+    QPushButton* openInDraw_;
     QPushButton* cancel_;
 };

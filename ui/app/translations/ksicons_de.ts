@@ -484,18 +484,6 @@ Ersetzen?</numerusform>
         <translation>OK</translation>
     </message>
     <message>
-        <source>&amp;Use as it is</source>
-        <translation>So &amp;verwenden</translation>
-    </message>
-    <message>
-        <source>Use the picture as it is</source>
-        <translation>Das Bild unverändert verwenden</translation>
-    </message>
-    <message>
-        <source>Only the pure black pixels of the top-left 22 x 22 reach the calculator.</source>
-        <translation>Nur die rein schwarzen Pixel der 22 x 22 oben links erreichen den Rechner.</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
@@ -536,24 +524,12 @@ Ersetzen?</numerusform>
         <translation>Umgekehrt</translation>
     </message>
     <message>
-        <source>Dithered</source>
-        <translation>Gerastert</translation>
-    </message>
-    <message>
-        <source>High contrast</source>
-        <translation>Kontrastreich</translation>
-    </message>
-    <message>
         <source>%1 %2</source>
         <translation>%1 %2</translation>
     </message>
     <message>
         <source>Candidate %1: %2</source>
         <translation>Vorschlag %1: %2</translation>
-    </message>
-    <message>
-        <source>%1: press %2 to start from this reading</source>
-        <translation>%1: %2 drücken, um von dieser Lesart auszugehen</translation>
     </message>
     <message>
         <source>As is: 22 x 22 of its own pixels</source>
@@ -638,6 +614,106 @@ Ersetzen?</numerusform>
     <message>
         <source>Line art draws each line pixel by pixel: no dithering applies.</source>
         <translation>Die Strichzeichnung zieht jede Linie Pixel für Pixel: keine Rasterung greift.</translation>
+    </message>
+    <message>
+        <source>each pixel black below the automatic threshold</source>
+        <translation>jedes Pixel unter der automatischen Schwelle schwarz</translation>
+    </message>
+    <message>
+        <source>thin lines kept, however much the picture shrinks</source>
+        <translation>dünne Linien bleiben, wie sehr das Bild auch schrumpft</translation>
+    </message>
+    <message>
+        <source>the photo reading, light and dark swapped</source>
+        <translation>die Foto-Lesart, hell und dunkel vertauscht</translation>
+    </message>
+    <message>
+        <source>Fine dither</source>
+        <translation>Feines Raster</translation>
+    </message>
+    <message>
+        <source>greys as dots (Floyd-Steinberg)</source>
+        <translation>Grautöne als Punkte (Floyd-Steinberg)</translation>
+    </message>
+    <message>
+        <source>Bold dither</source>
+        <translation>Kräftiges Raster</translation>
+    </message>
+    <message>
+        <source>greys as dots, light and dark parts kept plain (Atkinson)</source>
+        <translation>Grautöne als Punkte, helle und dunkle Flächen bleiben glatt (Atkinson)</translation>
+    </message>
+    <message>
+        <source>%1: %2. Press %3 to start from this reading.</source>
+        <translation>%1: %2. %3 drücken, um von dieser Lesart auszugehen.</translation>
+    </message>
+    <message>
+        <source>Rotate left</source>
+        <translation>Nach links drehen</translation>
+    </message>
+    <message>
+        <source>Turns the picture a quarter turn anticlockwise.</source>
+        <translation>Dreht das Bild eine Vierteldrehung gegen den Uhrzeigersinn.</translation>
+    </message>
+    <message>
+        <source>Rotate right</source>
+        <translation>Nach rechts drehen</translation>
+    </message>
+    <message>
+        <source>Turns the picture a quarter turn clockwise.</source>
+        <translation>Dreht das Bild eine Vierteldrehung im Uhrzeigersinn.</translation>
+    </message>
+    <message>
+        <source>Flip horizontally</source>
+        <translation>Horizontal spiegeln</translation>
+    </message>
+    <message>
+        <source>Swaps the picture&apos;s left and right.</source>
+        <translation>Vertauscht links und rechts im Bild.</translation>
+    </message>
+    <message>
+        <source>Flip vertically</source>
+        <translation>Vertikal spiegeln</translation>
+    </message>
+    <message>
+        <source>Swaps the picture&apos;s top and bottom.</source>
+        <translation>Vertauscht oben und unten im Bild.</translation>
+    </message>
+    <message>
+        <source>%1 value</source>
+        <translation>Wert von %1</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>Open i&amp;n Draw</source>
+        <translation>In &amp;Zeichnen öffnen</translation>
+    </message>
+    <message>
+        <source>Open in Draw</source>
+        <translation>In Zeichnen öffnen</translation>
+    </message>
+    <message>
+        <source>Goes on to the pixel editor with the icon as it is now.</source>
+        <translation>Öffnet den Pixeleditor mit dem Symbol, wie es jetzt ist.</translation>
+    </message>
+    <message>
+        <source>Orientation:</source>
+        <translation>Ausrichtung:</translation>
+    </message>
+    <message>
+        <source>&amp;Brightness:</source>
+        <translation>&amp;Helligkeit:</translation>
+    </message>
+    <message>
+        <source>&amp;Contrast:</source>
+        <translation>&amp;Kontrast:</translation>
     </message>
 </context>
 <context>

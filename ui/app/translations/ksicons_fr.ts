@@ -484,18 +484,6 @@ Les remplacer ?</numerusform>
         <translation>OK</translation>
     </message>
     <message>
-        <source>&amp;Use as it is</source>
-        <translation>&amp;Garder telle quelle</translation>
-    </message>
-    <message>
-        <source>Use the picture as it is</source>
-        <translation>Garder l&apos;image telle quelle</translation>
-    </message>
-    <message>
-        <source>Only the pure black pixels of the top-left 22 x 22 reach the calculator.</source>
-        <translation>Seuls les pixels noirs purs des 22 x 22 en haut à gauche arrivent sur la calculatrice.</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
@@ -536,24 +524,12 @@ Les remplacer ?</numerusform>
         <translation>Inversé</translation>
     </message>
     <message>
-        <source>Dithered</source>
-        <translation>Tramé</translation>
-    </message>
-    <message>
-        <source>High contrast</source>
-        <translation>Contrasté</translation>
-    </message>
-    <message>
         <source>%1 %2</source>
         <translation>%1 %2</translation>
     </message>
     <message>
         <source>Candidate %1: %2</source>
         <translation>Proposition %1 : %2</translation>
-    </message>
-    <message>
-        <source>%1: press %2 to start from this reading</source>
-        <translation>%1 : appuyez sur %2 pour partir de cette lecture</translation>
     </message>
     <message>
         <source>As is: 22 x 22 of its own pixels</source>
@@ -638,6 +614,106 @@ Les remplacer ?</numerusform>
     <message>
         <source>Line art draws each line pixel by pixel: no dithering applies.</source>
         <translation>Le dessin au trait trace chaque trait pixel par pixel : aucun tramage ne s&apos;applique.</translation>
+    </message>
+    <message>
+        <source>each pixel black below the automatic threshold</source>
+        <translation>chaque pixel noir sous le seuil automatique</translation>
+    </message>
+    <message>
+        <source>thin lines kept, however much the picture shrinks</source>
+        <translation>traits fins gardés, quelle que soit la réduction</translation>
+    </message>
+    <message>
+        <source>the photo reading, light and dark swapped</source>
+        <translation>la lecture photo, clair et foncé échangés</translation>
+    </message>
+    <message>
+        <source>Fine dither</source>
+        <translation>Trame fine</translation>
+    </message>
+    <message>
+        <source>greys as dots (Floyd-Steinberg)</source>
+        <translation>les gris en points (Floyd-Steinberg)</translation>
+    </message>
+    <message>
+        <source>Bold dither</source>
+        <translation>Trame franche</translation>
+    </message>
+    <message>
+        <source>greys as dots, light and dark parts kept plain (Atkinson)</source>
+        <translation>les gris en points, les parties claires et foncées laissées unies (Atkinson)</translation>
+    </message>
+    <message>
+        <source>%1: %2. Press %3 to start from this reading.</source>
+        <translation>%1 : %2. Appuyez sur %3 pour partir de cette lecture.</translation>
+    </message>
+    <message>
+        <source>Rotate left</source>
+        <translation>Pivoter à gauche</translation>
+    </message>
+    <message>
+        <source>Turns the picture a quarter turn anticlockwise.</source>
+        <translation>Tourne l&apos;image d&apos;un quart de tour vers la gauche.</translation>
+    </message>
+    <message>
+        <source>Rotate right</source>
+        <translation>Pivoter à droite</translation>
+    </message>
+    <message>
+        <source>Turns the picture a quarter turn clockwise.</source>
+        <translation>Tourne l&apos;image d&apos;un quart de tour vers la droite.</translation>
+    </message>
+    <message>
+        <source>Flip horizontally</source>
+        <translation>Retourner horizontalement</translation>
+    </message>
+    <message>
+        <source>Swaps the picture&apos;s left and right.</source>
+        <translation>Échange la gauche et la droite de l&apos;image.</translation>
+    </message>
+    <message>
+        <source>Flip vertically</source>
+        <translation>Retourner verticalement</translation>
+    </message>
+    <message>
+        <source>Swaps the picture&apos;s top and bottom.</source>
+        <translation>Échange le haut et le bas de l&apos;image.</translation>
+    </message>
+    <message>
+        <source>%1 value</source>
+        <translation>Valeur de %1</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>Open i&amp;n Draw</source>
+        <translation>Ouvrir dans &amp;Dessiner</translation>
+    </message>
+    <message>
+        <source>Open in Draw</source>
+        <translation>Ouvrir dans Dessiner</translation>
+    </message>
+    <message>
+        <source>Goes on to the pixel editor with the icon as it is now.</source>
+        <translation>Passe à l&apos;éditeur de pixels avec l&apos;icône telle qu&apos;elle est.</translation>
+    </message>
+    <message>
+        <source>Orientation:</source>
+        <translation>Orientation :</translation>
+    </message>
+    <message>
+        <source>&amp;Brightness:</source>
+        <translation>Lu&amp;minosité :</translation>
+    </message>
+    <message>
+        <source>&amp;Contrast:</source>
+        <translation>Co&amp;ntraste :</translation>
     </message>
 </context>
 <context>
