@@ -190,15 +190,15 @@ std::optional<Axis> fitAxis(const std::vector<Run>& runs, int length, int tile) 
                 return (run.begin - origin) % pitch + (run.end - run.begin) > tile;
             });
         }
-        // Icons side by side without gutters or margins may touch across their edges; such a
-        // picture is taken for a grid only when it is made of whole tiles, or any drawing
-        // would be one.
-        if (pitch == tile && length % tile == 0 && alive.empty()) {
-            alive.push_back(first / tile * tile);
-        }
         for (const int origin : alive) {
             consider(origin, pitch);
         }
+    }
+    // Icons side by side without gutters or margins may touch across their edges; such a
+    // picture is taken for a grid only when no other fits and it is made of whole tiles, or any
+    // drawing would be one.
+    if (!best && length % tile == 0) {
+        consider(first / tile * tile, tile);
     }
     return best;
 }
