@@ -264,7 +264,7 @@ Result<SheetGrid::Found> SheetGrid::find(const QImage& picture) {
     const std::vector<Run> across = runsOf(columns);
     const std::vector<Run> down = runsOf(rows);
     if (across.empty()) {
-        return failure("is blank: it holds no icons");
+        return failure("is blank: it holds no icons", FailureKind::NoIconGrid);
     }
     const int divisor = inkRunDivisor(ink);
     const int largest = std::min({divisor, ink.width / kIconSide, ink.height / kIconSide});
@@ -293,9 +293,10 @@ Result<SheetGrid::Found> SheetGrid::find(const QImage& picture) {
     const int high = widest(down);
     if (wide > kIconSide || high > kIconSide) {
         return failure("holds no grid of 22 x 22 icons: its drawings are up to " +
-                       std::to_string(wide) + " x " + std::to_string(high) + " pixels");
+                           std::to_string(wide) + " x " + std::to_string(high) + " pixels",
+                       FailureKind::NoIconGrid);
     }
-    return failure("holds no grid of 22 x 22 icons");
+    return failure("holds no grid of 22 x 22 icons", FailureKind::NoIconGrid);
 }
 
 Result<SheetGrid::Found> SheetGrid::read(const std::string& path, const FileSystem* files) {

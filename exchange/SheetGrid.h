@@ -30,8 +30,9 @@ public:
         int blanksSkipped = 0;
     };
 
-    // Errors are predicates to put behind the picture's name: "is blank: it holds no icons",
-    // "holds no grid of 22 x 22 icons" (with the size of its drawings when they are larger).
+    // Errors are predicates to put behind the picture's name, of the kind NoIconGrid: "is blank:
+    // it holds no icons", "holds no grid of 22 x 22 icons" (with the size of its drawings when
+    // they are larger).
     static Result<Found> find(const QImage& picture);
     // The picture file read through PictureReader, whose rules and errors hold (from files, the
     // real disk when none is given).
