@@ -55,6 +55,11 @@ Ink inkOf(const QImage& picture) {
                 *out++ = greyOf[static_cast<std::size_t>(index)];
             }
         }
+    } else if (format == QImage::Format_Grayscale8) {
+        for (int y = 0; y < ink.height; ++y) {
+            const uchar* row = picture.constScanLine(y);
+            out = std::copy(row, row + ink.width, out);
+        }
     } else {
         const QImage argb =
             picture.format() == QImage::Format_ARGB32 || picture.format() == QImage::Format_RGB32

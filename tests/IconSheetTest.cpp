@@ -137,6 +137,17 @@ INSTANTIATE_TEST_SUITE_P(
                                       12);
                  },
                  5, 3, 1, 0},
+        GridCase{"OneByteGreyPicture", 7,
+                 [](const auto& i) {
+                     return handDrawn(i, drawn([](Drawn& d) {
+                                          d.columns = 3;
+                                          d.ink = QColor(60, 60, 60);
+                                          d.paper = QColor(200, 200, 200);
+                                      }),
+                                      9)
+                         .convertToFormat(QImage::Format_Grayscale8);
+                 },
+                 3, 3, 1, 0},
         GridCase{"GreyInkOnTransparentPaper", 5,
                  [](const auto& i) {
                      return handDrawn(i, drawn([](Drawn& d) {
