@@ -17,6 +17,7 @@
 #include "SheetGrid.h"
 #include "SheetImportDialog.h"
 #include "StarterIcon.h"
+#include "TestFiles.h"
 #include "Translations.h"
 #include "Twips.h"
 #include "WizardWindow.h"
@@ -360,6 +361,15 @@ int main(int argc, char** argv) {
                                      static_cast<char>('A' + (i * 7) % 26) + std::to_string(i);
             icons.push_back({name, "", 0, StarterIcon::forName(name)});
         }
+        // The same icons as a database, for `ksicons sheet` to draw.
+        IconDatabase db;
+        std::vector<IconBitmap> bitmaps;
+        for (const PayloadRecord& icon : icons) {
+            (void)db.addEntry(icon.name, "", "");
+            bitmaps.push_back(icon.bitmap);
+        }
+        testfiles::calcFile(output + QStringLiteral("/games40.9xy"), TargetModel::Ti92PlusV200,
+                            writePayload(db, bitmaps));
         const QString sheetPath = programDir.filePath("games.png");
         IconSheet::draw(icons, {})->save(sheetPath);
         const Result<SheetGrid::Found> found = SheetGrid::read(sheetPath.toStdString());
