@@ -6,6 +6,7 @@
 #include "QtStrings.h"
 #include "ReceiveCommand.h"
 #include "SendCommand.h"
+#include "Suggestion.h"
 #include "Version.h"
 
 #include <array>
@@ -35,16 +36,6 @@ const Command* ownCommand(const QString& name) {
         }
     }
     return nullptr;
-}
-
-// Every command, in the usage's order; without the ones on pictures when they cannot be loaded.
-std::vector<Command> allCommands() {
-    std::vector<Command> all(kFileCommands.begin(), kFileCommands.end());
-    if (const Result<std::span<const Command>> pictures = PictureCommands::get()) {
-        all.insert(all.end(), pictures->begin(), pictures->end());
-    }
-    all.insert(all.end(), kLinkCommands.begin(), kLinkCommands.end());
-    return all;
 }
 
 // Lines after the first of a help entry start under its text.
@@ -78,7 +69,7 @@ QString helpEntry(const CommandLine::Definition& d) {
 
 QString help() {
     QString text = Cli::usage() + QLatin1Char('\n');
-    for (const Command& command : allCommands()) {
+    for (const Command& command : Cli::commands()) {
         text += helpEntry(command.definition());
     }
     return text;
@@ -99,23 +90,73 @@ bool asksForHelp(const QStringList& arguments) {
 
 int start(const Command& command, const QStringList& arguments, QTextStream& out,
           QTextStream& err) {
+    const CommandLine::Definition& d = command.definition();
     if (asksForHelp(arguments)) {
-        const CommandLine::Definition& d = command.definition();
         out << usageLine(d, true) << '\n' << helpEntry(d);
         return Cli::kOk;
     }
+    // What the definition alone says is wrong is said here, the same way for every command;
+    // the command itself then refuses only what needs its own rules.
+    if (CommandLine line(d); !line.parse(arguments)) {
+        CommandLine::refuse(d, line.error(), err);
+        err << Cli::seeHelp(d.name);
+        return Cli::kUsage;
+    }
     const int status = command.run(arguments, out, err);
     if (status == Cli::kUsage) {
-        err << Cli::usage();
+        err << Cli::seeHelp(d.name);
     }
     return status;
 }
 
+// A first word that names no command: what it is, and the command it most likely meant.
+int unknownCommand(const QString& name, const QStringList& rest, QTextStream& err) {
+    err << Cli::kPrefix;
+    if (name.isEmpty()) {
+        err << "a command is missing";
+    } else if (name == QLatin1String("--help") || name == QLatin1String("--version") ||
+               name == QLatin1String("help")) {
+        err << "unexpected operand " << rest.value(name == QLatin1String("help") ? 1 : 0);
+    } else {
+        QStringList names{QStringLiteral("help")};
+        for (const Command& command : Cli::commands()) {
+            names << command.definition().name;
+        }
+        const bool option = name.startsWith(QLatin1Char('-'));
+        const QString guess =
+            option
+                ? Suggestion::closest(name, {QStringLiteral("--help"), QStringLiteral("--version")})
+                : Suggestion::closest(name, names);
+        err << (option ? QStringLiteral("unknown option ") + name
+                       : QLatin1Char('\'') + name + QStringLiteral("' is not a command"));
+        // Quoted as the word was: a command in quotes, an option as it is written.
+        if (!guess.isEmpty()) {
+            err << "; did you mean " << (option ? guess : QLatin1Char('\'') + guess + '\'') << '?';
+        }
+    }
+    err << '\n' << Cli::seeHelp(QString());
+    return Cli::kUsage;
+}
+
 } // namespace
+
+std::vector<Command> Cli::commands() {
+    std::vector<Command> all(kFileCommands.begin(), kFileCommands.end());
+    if (const Result<std::span<const Command>> pictures = PictureCommands::get()) {
+        all.insert(all.end(), pictures->begin(), pictures->end());
+    }
+    all.insert(all.end(), kLinkCommands.begin(), kLinkCommands.end());
+    return all;
+}
+
+QString Cli::seeHelp(const QString& command) {
+    return QStringLiteral("Try 'ksicons %1--help'.\n")
+        .arg(command.isEmpty() ? QString() : command + QLatin1Char(' '));
+}
 
 QString Cli::usage() {
     QString text;
-    for (const Command& command : allCommands()) {
+    for (const Command& command : Cli::commands()) {
         text += usageLine(command.definition(), text.isEmpty());
     }
     return text + QStringLiteral("       ksicons --help | --version\n"
@@ -152,6 +193,5 @@ int Cli::run(const QStringList& arguments, QTextStream& out, QTextStream& err) {
             return start(known, rest, out, err);
         }
     }
-    err << usage();
-    return kUsage;
+    return unknownCommand(name, rest, err);
 }

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "Command.h"
+
 #include <QStringList>
 #include <QTextStream>
+
+#include <vector>
 
 // The command-line companion: list, extract and create calculator files of icons, send them to a
 // calculator and receive them back.
@@ -10,8 +14,8 @@ class Cli {
 public:
     static constexpr int kOk = 0;
     static constexpr int kFailed = 1;
-    // A command that returns it leaves the usage to run(), which prints it after the command's
-    // own words, if any.
+    // A wrong command line: one line says what is wrong (CommandLine::refuse), and run() adds
+    // one that points at the command's help.
     static constexpr int kUsage = 2;
 
     // What every line the companion writes on standard error starts with.
@@ -27,4 +31,11 @@ public:
 
     // One line per command, made from the commands' definitions.
     static QString usage();
+
+    // Every command, in the usage's order; without the ones on pictures when they cannot be
+    // loaded. The manual and the shell completions are made from them.
+    static std::vector<Command> commands();
+
+    // The line after a wrong command line: where to read how it is written.
+    static QString seeHelp(const QString& command);
 };

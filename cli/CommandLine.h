@@ -3,16 +3,39 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QStringList>
+#include <QTextStream>
 
 #include <vector>
 
 // One command of the companion: what it takes, read with QCommandLineParser in the style all
-// commands share. The same definition gives the usage line and the help, so they cannot drift
-// from what is parsed. Beyond QCommandLineParser's own rules: a value is never another option
-// ("--output --force" is a mistake, not a file named --force), never empty, and an option that
-// takes a value is given once.
+// commands share. The same definition gives the usage line, the help, the manual and the shell
+// completions, so they cannot drift from what is parsed. Beyond QCommandLineParser's own rules:
+// a value is never another option ("--output --force" is a mistake, not a file named --force),
+// never empty, an option that takes a value is given once, a value from a fixed list is one of
+// them, and a required option is there.
 class CommandLine {
 public:
+    // What a value or an operand names, for the shell to complete.
+    enum class Files {
+        None,       // no file: a name, a number
+        Any,        // any file
+        Calculator, // a calculator file (.89y, .9xy, .v2y)
+        Picture,    // a picture
+        Input,      // a picture or a calculator file
+        Folder,
+    };
+    // An operand as the synopsis names it ("FILE"), and what it names.
+    struct Operand {
+        QString name;
+        Files files = Files::Any;
+    };
+    // What an option's value is: one of words, or a file of a kind.
+    struct Value {
+        QString option; // "model"
+        QStringList words = {};
+        Files files = Files::None;
+    };
+
     struct Definition {
         QString name;     // "create"
         QString synopsis; // what follows the name in the usage line
@@ -20,6 +43,12 @@ public:
         std::vector<QCommandLineOption> options;
         qsizetype fewestOperands = 0;
         qsizetype mostOperands = -1; // -1: no limit
+        // In order; the last one stands for any further. Empty: files of any kind.
+        std::vector<Operand> operands = {};
+        // Options whose value is not free text.
+        std::vector<Value> values = {};
+        // Options without which the command cannot run ("model").
+        QStringList required = {};
     };
 
     explicit CommandLine(const Definition& definition);
@@ -34,6 +63,19 @@ public:
     // The option's value; empty when it was not given.
     QString value(const QString& option) const { return parser_.value(option); }
     const QStringList& operands() const { return operands_; }
+
+    // Says what is wrong with a command line on err, on one line naming the command ("ksicons
+    // create: unknown option --bogus"), and returns the status of a wrong command line: Cli
+    // adds the line that points at the command's help.
+    static int refuse(const Definition& definition, const QString& what, QTextStream& err);
+
+    // --model and the calculators it takes, the same in every command.
+    static Value modelValue();
+
+    // What the value of an option is; nullptr when it is free text.
+    static const Value* valueOf(const Definition& definition, const QString& option);
+    // What the operand at index names.
+    static Files filesOf(const Definition& definition, qsizetype index);
 
 private:
     const Definition& definition_;

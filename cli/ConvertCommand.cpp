@@ -37,7 +37,7 @@ Result<Options> parse(const QStringList& arguments) {
                                    QStringLiteral(" (--candidates DIR takes PICTURE alone)")));
     }
     if (!gallery && line.operands().size() < 2) {
-        return failure("too few operands");
+        return failure("OUT is missing");
     }
     // The candidates are the tone choices themselves.
     for (const char* tone : {"threshold", "dither", "invert", "line-art"}) {
@@ -172,8 +172,7 @@ int ConvertCommand::run(const QStringList& arguments, QTextStream& out, QTextStr
     Q_UNUSED(out);
     const Result<Options> parsed = parse(arguments);
     if (!parsed) {
-        err << Cli::kPrefix << toQString(parsed.error()) << '\n';
-        return Cli::kUsage;
+        return CommandLine::refuse(definition(), toQString(parsed.error()), err);
     }
     const Options& options = *parsed;
     if (!options.candidates.isEmpty()) {
@@ -183,9 +182,10 @@ int ConvertCommand::run(const QStringList& arguments, QTextStream& out, QTextStr
     const QString& output = options.output;
     const QByteArray format = formatOf(output);
     if (format.isEmpty()) {
-        err << Cli::kPrefix << output << ": the picture's format comes from its extension: .bmp, "
-            << ".png or .pbm\n";
-        return Cli::kUsage;
+        return CommandLine::refuse(definition(),
+                                   output + ": the picture's format comes from its extension: "
+                                            ".bmp, .png or .pbm",
+                                   err);
     }
     if (fileio::isTaken(toStdString(output)) && !options.force) {
         err << Cli::kPrefix << Cli::existsWithoutForce(output) << '\n';

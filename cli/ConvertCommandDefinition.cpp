@@ -43,6 +43,12 @@ const CommandLine::Definition& ConvertCommand::definition() {
                             QStringLiteral("DIR")),
          QCommandLineOption(QStringLiteral("force"), QStringLiteral("replaces an existing OUT"))},
         1,
-        2};
+        2,
+        {{QStringLiteral("PICTURE"), CommandLine::Files::Picture},
+         {QStringLiteral("OUT"), CommandLine::Files::Picture}},
+        {{QStringLiteral("dither"),
+          {QStringLiteral("none"), QStringLiteral("floyd-steinberg"), QStringLiteral("atkinson"),
+           QStringLiteral("ordered")}},
+         {QStringLiteral("candidates"), {}, CommandLine::Files::Folder}}};
     return convert;
 }

@@ -6,6 +6,7 @@
 #include "DatabaseCreator.h"
 #include "FileIo.h"
 #include "IconFileReader.h"
+#include "IconNames.h"
 #include "Payload.h"
 #include "PictureImages.h"
 #include "PlainBmp.h"
@@ -36,12 +37,11 @@ std::optional<Options> parse(const QStringList& arguments) {
     if (!line.parse(arguments)) {
         return std::nullopt;
     }
-    const QString model = line.value(QStringLiteral("model"));
-    if (model != QLatin1String("ti89") && model != QLatin1String("ti92p")) {
-        return std::nullopt;
-    }
+    // A Voyage 200 file is a TI-92 Plus one: the same variable, read by both.
     Options options;
-    options.model = model == QLatin1String("ti89") ? TargetModel::Ti89 : TargetModel::Ti92PlusV200;
+    options.model = line.value(QStringLiteral("model")) == QLatin1String("ti89")
+                        ? TargetModel::Ti89
+                        : TargetModel::Ti92PlusV200;
     options.output = line.value(QStringLiteral("output"));
     options.force = line.isSet(QStringLiteral("force"));
     options.manifest = line.value(QStringLiteral("manifest"));
@@ -66,19 +66,33 @@ public:
     bool addPicture(const QString& path, const QString& name, const QString& comment,
                     const QString& where) {
         const QString prefix = where.isEmpty() ? path + ": " : where + ": ";
-        const auto bytesOfName = CalcCharset::toBytes(name);
+        // A name loses the characters the calculator lacks, as in the wizard's editor, and a
+        // warning says which; a comment has no such warning, so it is refused instead.
+        IconNames::Typed typedName = IconNames::fromTyped(name);
         const auto bytesOfComment = CalcCharset::toBytes(comment);
-        if (!bytesOfName || !bytesOfComment) {
+        if (!bytesOfComment) {
             error = prefix + "a character has no place in the calculator's character set";
             return false;
         }
+        // Cutting a comment would lose text nobody asked to lose; a name is cut, as documented.
         const std::size_t limit = static_cast<std::size_t>(traitsOf(db.targetModel).commentLimit);
-        if (!db.addEntry(bytesOfName->substr(0, payload::kNameSize),
-                         bytesOfComment->substr(0, limit), {})) {
+        if (bytesOfComment->size() > limit) {
+            error = prefix + QStringLiteral("icon %1 \"%2\": its comment has %3 characters; a %4 "
+                                            "comment holds %5")
+                                 .arg(db.entryCount() + 1)
+                                 .arg(name.left(payload::kNameSize))
+                                 .arg(bytesOfComment->size())
+                                 .arg(toQString(traitsOf(db.targetModel).typeText))
+                                 .arg(limit);
+            return false;
+        }
+        if (!db.addEntry(typedName.name, *bytesOfComment, {})) {
             error = prefix + "more icons than a database holds";
             return false;
         }
         sources_.push_back(Source{{}, path, where});
+        leftOut_.resize(sources_.size());
+        leftOut_.back() = std::move(typedName.leftOut);
         return true;
     }
 
@@ -162,6 +176,35 @@ public:
     // Where a picture that is no icon yet is pointed out; no warnings when empty.
     QTextStream* warnings = nullptr;
 
+    // One line for each icon whose name the shell will not take as the user may expect.
+    QString nameWarnings() const {
+        std::vector<std::string> names;
+        names.reserve(db.entries().size());
+        for (const IconEntry& e : db.entries()) {
+            names.push_back(e.name);
+        }
+        QString lines;
+        for (int k = 1; k <= db.entryCount(); ++k) {
+            const auto index = static_cast<std::size_t>(k - 1);
+            std::vector<NameWarning> found =
+                index < leftOut_.size() ? leftOut_[index] : std::vector<NameWarning>{};
+            const std::vector<NameWarning> more = IconNames::warningsFor(names[index], names, k);
+            found.insert(found.end(), more.begin(), more.end());
+            if (found.empty()) {
+                continue;
+            }
+            QStringList said;
+            for (const NameWarning& w : found) {
+                said << nameWarningText(w, k);
+            }
+            lines += QString::fromLatin1(Cli::kPrefix) +
+                     QStringLiteral("warning: icon %1 \"%2\": ")
+                         .arg(QString::number(k), CalcCharset::toText(names[index])) +
+                     said.join(QStringLiteral("; ")) + '\n';
+        }
+        return lines;
+    }
+
 private:
     // Where an entry's pixels come from: a calculator file's record, or a picture to decode.
     struct Source {
@@ -171,6 +214,25 @@ private:
     };
 
     std::vector<Source> sources_;
+    // The characters each typed name lost, by entry; entries of calculator files lost none.
+    std::vector<std::vector<NameWarning>> leftOut_;
+
+    static QString nameWarningText(const NameWarning& w, int self) {
+        switch (w.kind) {
+        case NameWarning::Kind::NoProgramName:
+            return QStringLiteral("no program can have this name; the shell will show it for none");
+        case NameWarning::Kind::SameName:
+            return QStringLiteral("icon %1 \"%2\" has the same name; the shell takes %3")
+                .arg(QString::number(w.otherIcon), CalcCharset::toText(w.otherName),
+                     w.otherIcon < self ? QStringLiteral("that one, the first")
+                                        : QStringLiteral("this one, the first"));
+        case NameWarning::Kind::LeftOut:
+            return QStringLiteral("\"%1\" is not one of the calculator's characters and was left "
+                                  "out")
+                .arg(QString::fromUcs4(&w.character, 1));
+        }
+        return {};
+    }
 
     static QString notAnIconYet(const QString& picture) {
         return QString::fromLatin1(Cli::kPrefix) + "warning: " + picture +
@@ -228,11 +290,12 @@ private:
 const CommandLine::Definition& CreateCommand::definition() {
     static const CommandLine::Definition create{
         QStringLiteral("create"),
-        QStringLiteral("--model ti89|ti92p --output OUT [--force] [--manifest FILE] [INPUT ...]"),
+        QStringLiteral("--model ti89|ti92p|v200 --output OUT [--force] [--manifest FILE]\n"
+                       "               [INPUT ...]"),
         QStringLiteral("builds a calculator file from a manifest (picture, name and comment per\n"
                        "line, tab-separated), pictures and other calculator files"),
         {QCommandLineOption(QStringLiteral("model"), QStringLiteral("the calculator"),
-                            QStringLiteral("ti89|ti92p")),
+                            QStringLiteral("ti89|ti92p|v200")),
          QCommandLineOption(QStringLiteral("output"), QStringLiteral("the file to write"),
                             QStringLiteral("OUT")),
          QCommandLineOption(QStringLiteral("force"), QStringLiteral("replaces an existing OUT")),
@@ -240,7 +303,12 @@ const CommandLine::Definition& CreateCommand::definition() {
                             QStringLiteral("picture<TAB>name<TAB>comment per line"),
                             QStringLiteral("FILE"))},
         0,
-        -1};
+        -1,
+        {{QStringLiteral("INPUT"), CommandLine::Files::Input}},
+        {CommandLine::modelValue(),
+         {QStringLiteral("output"), {}, CommandLine::Files::Calculator},
+         {QStringLiteral("manifest"), {}, CommandLine::Files::Any}},
+        {QStringLiteral("model"), QStringLiteral("output")}};
     return create;
 }
 
@@ -258,10 +326,12 @@ int CreateCommand::run(const QStringList& arguments, QTextStream& out, QTextStre
     // A file named for the other family would be refused by every reader afterwards.
     const std::string output = toStdString(options.output);
     if (const auto named = CalcFile::modelOfName(output); named && *named != options.model) {
-        err << Cli::kPrefix << "a " << toQString(traitsOf(options.model).typeText)
-            << " database is a " << toQString(traitsOf(options.model).extension) << " file, not "
-            << toQString(traitsOf(*named).extension) << '\n';
-        return Cli::kUsage;
+        return CommandLine::refuse(
+            definition(),
+            QStringLiteral("a ") + toQString(traitsOf(options.model).typeText) +
+                QStringLiteral(" database is a ") + toQString(traitsOf(options.model).extension) +
+                QStringLiteral(" file, not ") + toQString(traitsOf(*named).extension),
+            err);
     }
     if (fileio::isTaken(output) && !options.force) {
         return fail(Cli::existsWithoutForce(options.output));
@@ -314,5 +384,6 @@ int CreateCommand::run(const QStringList& arguments, QTextStream& out, QTextStre
     if (!written) {
         return fail(QString::fromStdString(written.error()));
     }
+    err << builder.nameWarnings();
     return Cli::kOk;
 }

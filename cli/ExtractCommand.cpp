@@ -15,7 +15,9 @@ const CommandLine::Definition& ExtractCommand::definition() {
         {QCommandLineOption(QStringLiteral("force"),
                             QStringLiteral("replaces pictures that are there"))},
         2,
-        2};
+        2,
+        {{QStringLiteral("FILE"), CommandLine::Files::Calculator},
+         {QStringLiteral("DIR"), CommandLine::Files::Folder}}};
     return extract;
 }
 

@@ -65,6 +65,16 @@ std::vector<QCommandLineOption> LinkCommand::cableOptions() {
         QCommandLineOption(QStringLiteral("port"), QStringLiteral("1 to 4"), QStringLiteral("N"))};
 }
 
+std::vector<CommandLine::Value> LinkCommand::cableValues() {
+    QStringList kinds;
+    for (const CableKind kind : allCableKinds()) {
+        kinds << toQString(cableKindName(kind));
+    }
+    return {{QStringLiteral("cable"), kinds},
+            {QStringLiteral("port"),
+             {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")}}};
+}
+
 std::optional<LinkCommand::CableOptions> LinkCommand::cableOptionsOf(const CommandLine& line) {
     CableOptions options;
     if (line.isSet(QStringLiteral("cable"))) {

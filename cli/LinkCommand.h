@@ -22,6 +22,8 @@ public:
 
     // --cable KIND and --port N, for a command's definition.
     static std::vector<QCommandLineOption> cableOptions();
+    // What they take: the cable's kinds and the ports.
+    static std::vector<CommandLine::Value> cableValues();
     // Their values as given to the command; empty when one is not a cable or port.
     static std::optional<CableOptions> cableOptionsOf(const CommandLine& line);
 

@@ -50,7 +50,8 @@ const CommandLine::Definition& ListCommand::definition() {
                        "\\n, \\r and \\xHH"),
         {},
         1,
-        1};
+        1,
+        {{QStringLiteral("FILE"), CommandLine::Files::Calculator}}};
     return list;
 }
 

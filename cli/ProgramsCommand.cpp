@@ -65,7 +65,15 @@ const CommandLine::Definition& ProgramsCommand::definition() {
             return options;
         }(),
         0,
-        -1};
+        -1,
+        {{QStringLiteral("FILE"), CommandLine::Files::Any}},
+        [] {
+            std::vector<CommandLine::Value> values = LinkCommand::cableValues();
+            values.insert(values.end(),
+                          {CommandLine::modelValue(),
+                           {QStringLiteral("database"), {}, CommandLine::Files::Calculator}});
+            return values;
+        }()};
     return programs;
 }
 
@@ -84,8 +92,10 @@ int ProgramsCommand::run(const QStringList& arguments, QTextStream& out, QTextSt
     const bool cableOptions = line.isSet(QStringLiteral("cable")) ||
                               line.isSet(QStringLiteral("port")) || model.has_value();
     if (!files.isEmpty() && cableOptions) {
-        // files or a cable, not both
-        return Cli::kUsage;
+        return CommandLine::refuse(definition(),
+                                   QStringLiteral("FILE... or a calculator (--cable, --port, "
+                                                  "--model), not both"),
+                                   err);
     }
 
     // The database first: a typo there should not cost a listing.

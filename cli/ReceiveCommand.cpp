@@ -31,7 +31,15 @@ const CommandLine::Definition& ReceiveCommand::definition() {
             return options;
         }(),
         2,
-        2};
+        2,
+        {{QStringLiteral("NAME"), CommandLine::Files::None},
+         {QStringLiteral("OUT"), CommandLine::Files::Calculator}},
+        [] {
+            std::vector<CommandLine::Value> values = LinkCommand::cableValues();
+            values.push_back(CommandLine::modelValue());
+            return values;
+        }(),
+        {QStringLiteral("model")}};
     return receive;
 }
 
@@ -56,17 +64,18 @@ int ReceiveCommand::run(const QStringList& arguments, QTextStream& out, QTextStr
     for (const Status& named : {CalcFile::checkName(toStdString(name)),
                                 CalcFile::checkName(toStdString(folder), "folder name")}) {
         if (!named) {
-            err << Cli::kPrefix << toQString(named.error()) << '\n';
-            return Cli::kUsage;
+            return CommandLine::refuse(definition(), toQString(named.error()), err);
         }
     }
     // A file named for the other family would be refused by every reader afterwards.
     const TargetModel family = targetModelOf(*model);
     if (const auto named = CalcFile::modelOfName(toStdString(output)); named && *named != family) {
-        err << Cli::kPrefix << "a variable of this calculator is a "
-            << toQString(traitsOf(family).extension) << " file, not "
-            << toQString(traitsOf(*named).extension) << '\n';
-        return Cli::kUsage;
+        return CommandLine::refuse(definition(),
+                                   QStringLiteral("a variable of this calculator is a ") +
+                                       toQString(traitsOf(family).extension) +
+                                       QStringLiteral(" file, not ") +
+                                       toQString(traitsOf(*named).extension),
+                                   err);
     }
     if (fileio::isTaken(toStdString(output)) && !force) {
         err << Cli::kPrefix << Cli::existsWithoutForce(output) << '\n';

@@ -13,7 +13,9 @@ const CommandLine::Definition& SendCommand::definition() {
         QStringLiteral("sends calculator files to the calculator over a link cable"),
         LinkCommand::cableOptions(),
         1,
-        -1};
+        -1,
+        {{QStringLiteral("FILE"), CommandLine::Files::Calculator}},
+        LinkCommand::cableValues()};
     return send;
 }
 

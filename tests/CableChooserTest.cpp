@@ -1,6 +1,7 @@
 // The cable, port and calculator the Send and Receive dialogs share, and what the Receive
 // dialog offers and where it writes, without a calculator.
 #include "CableChooser.h"
+#include "CableKind.h"
 #include "ReceiveDialog.h"
 #include "TestFiles.h"
 #include "Translations.h"
@@ -14,6 +15,8 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QWidget>
+
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -155,6 +158,27 @@ TEST_F(CableChooserTest, EveryAltKeyOfTheReceiveDialogBelongsToOneControl) {
                 << locale << ": " << key.toString().toStdString() << " for "
                 << owners.value(key).toStdString() << " and " << text.toStdString();
             owners.insert(key, text);
+        }
+    }
+    translations::uninstall();
+}
+
+TEST_F(CableChooserTest, TheCablesAreNamedInTheUsersLanguage) {
+    QTemporaryDir folder;
+    const std::map<std::string, QString> usbCable = {
+        {"C", QStringLiteral("First USB cable found")},
+        {"fr_FR", QStringLiteral("Premier câble USB trouvé")},
+        {"de_DE", QStringLiteral("Erstes gefundenes USB-Kabel")},
+    };
+    for (const auto& [locale, first] : usbCable) {
+        translations::install(QLocale(QString::fromStdString(locale)));
+        ReceiveDialog dialog(folder.path(), nullptr);
+        auto* cable = dialog.findChild<QComboBox*>(QStringLiteral("cable"));
+        ASSERT_NE(cable, nullptr);
+        EXPECT_EQ(cable->itemText(0), first) << locale;
+        EXPECT_EQ(cable->count(), static_cast<int>(allCableKinds().size())) << locale;
+        if (locale != "C") {
+            EXPECT_FALSE(cable->itemText(cable->findData("tiemu")).contains("emulator")) << locale;
         }
     }
     translations::uninstall();

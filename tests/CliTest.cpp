@@ -55,7 +55,7 @@ TEST_F(CliTest, CreatesFromManifestPicturesAndCalculatorFilesInThatOrder) {
     picture("sub/dot.png", {{5, 5}});
     picture("averylongname.bmp", {{21, 21}});
     testfiles::write(at("sub/icons.txt"), "../diag.png\tdiagonal\tA line\n\ndot.png\tdot9012345\t" +
-                                              QByteArray(40, 'c') + "\n");
+                                              QByteArray(20, 'c') + "\n");
     IconDatabase other;
     other.addEntry("merged", std::string(20, 'm'), ""); // as long as a TI-89 comment holds
     const auto payload = writePayload(other, {IconBitmap{}});
@@ -83,6 +83,8 @@ TEST_F(CliTest, RefusesWhatItCannotWriteAndLeavesTheOutputAlone) {
     testfiles::write(at("existing.9xy"), "keep me");
     testfiles::write(at("bad.txt"), "ok.png\tn\tc\textra\n");
     testfiles::write(at("euro.txt"), "ok.png\tprice\t10 \xe2\x82\xac\n");
+    testfiles::write(at("wordy.txt"),
+                     "ok.png\tfirst\t\nok.png\twordy\t" + QByteArray(21, 'w') + "\n");
     // Each half fits in a calculator file; both together do not.
     std::vector<IconEntry> many(400, IconEntry{"n", "", "", 72});
     IconDatabase big;
@@ -115,6 +117,12 @@ TEST_F(CliTest, RefusesWhatItCannotWriteAndLeavesTheOutputAlone) {
          {"create", "--model", "ti89", "--output", at("o.89y"), at("long.9xy")},
          1,
          "ksicons: icon 2 \"merged\": its comment has 30 characters; a TI-89 comment holds 20\n"},
+        // Cutting it would lose what the user wrote, as cutting a merged file's comment would.
+        {"manifestCommentLongerThanTheModelHolds",
+         {"create", "--model", "ti89", "--output", at("o.89y"), "--manifest", at("wordy.txt")},
+         1,
+         "ksicons: " + at("wordy.txt") +
+             ":2: icon 2 \"wordy\": its comment has 21 characters; a TI-89 comment holds 20\n"},
         {"characterTheCalculatorLacks",
          {"create", "--model", "ti92p", "--output", at("o.9xy"), "--manifest", at("euro.txt")},
          1,
@@ -130,22 +138,27 @@ TEST_F(CliTest, RefusesWhatItCannotWriteAndLeavesTheOutputAlone) {
         {"listNoDatabase", {"list", at("notes.png")}, 1, "is not a valid database for Kestrane"},
         {"listMissing", {"list", at("missing.89y")}, 1, "cannot be opened"},
         {"extractNoDatabase", {"extract", at("notes.png"), at("x")}, 1, "is not a valid database"},
-        {"noModel", {"create", "--output", at("o.9xy"), at("ok.png")}, 2, "usage:"},
-        {"unknownModel", {"create", "--model", "ti83", "--output", at("o.9xy")}, 2, "usage:"},
+        {"noModel",
+         {"create", "--output", at("o.9xy"), at("ok.png")},
+         2,
+         "ksicons create: --model is missing\n"},
+        {"unknownModel",
+         {"create", "--model", "ti83", "--output", at("o.9xy")},
+         2,
+         "ksicons create: --model takes ti89, ti92p or v200, not ti83\n"},
         {"unknownOption",
          {"create", "--model", "ti89", "--output", at("o.9xy"), "--fast"},
          2,
-         "usage:"},
-        {"unknownCommand", {"convert", "x"}, 2, "usage:"},
-        {"nothing", {}, 2, "usage:"},
-        {"listTwoFiles", {"list", "a", "b"}, 2, "usage:"},
+         "ksicons create: unknown option --fast\n"},
+        {"convertWithoutOut", {"convert", "x"}, 2, "ksicons convert: OUT is missing\n"},
+        {"nothing", {}, 2, "ksicons: a command is missing\n"},
+        {"listTwoFiles", {"list", "a", "b"}, 2, "ksicons list: unexpected operand b\n"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(run(c.arguments), c.status) << c.label;
         EXPECT_TRUE(err.contains(c.errorPart)) << c.label << ": " << err.toStdString();
-        if (c.status == 1) {
-            EXPECT_EQ(err.count('\n'), 1) << c.label;
-        }
+        // A failure is one line; a wrong command line two: what is wrong, where the help is.
+        EXPECT_EQ(err.count('\n'), c.status) << c.label << ": " << err.toStdString();
         EXPECT_TRUE(out.isEmpty()) << c.label;
     }
     EXPECT_EQ(testfiles::read(at("existing.9xy")), "keep me");
@@ -166,9 +179,69 @@ TEST_F(CliTest, HelpAndVersion) {
     EXPECT_EQ(run({"--version"}), 0);
     EXPECT_EQ(out, "ksicons " KSICONS_VERSION "\n");
     EXPECT_EQ(run({"help", "bogus"}), 2);
-    EXPECT_EQ(err, Cli::usage());
+    EXPECT_EQ(err, "ksicons: 'bogus' is not a command\nTry 'ksicons --help'.\n");
     EXPECT_EQ(run({"help", "list", "send"}), 2);
-    EXPECT_EQ(err, Cli::usage());
+    EXPECT_EQ(err, "ksicons: unexpected operand send\nTry 'ksicons --help'.\n");
+}
+
+// A wrong command line says what is wrong on one line, naming the command when there is one,
+// and where its usage is on a second, as git and cargo do, instead of every command's usage.
+TEST_F(CliTest, AWrongCommandLineSaysWhatIsWrongAndWhereTheHelpIs) {
+    struct Case {
+        QStringList arguments;
+        QString said;
+        QString help; // the command whose help the second line points at; "" for the program's
+    };
+    const std::vector<Case> cases = {
+        {{"creat", "--model", "ti89"},
+         "ksicons: 'creat' is not a command; did you mean 'create'?",
+         ""},
+        {{"sned", "a.89y"}, "ksicons: 'sned' is not a command; did you mean 'send'?", ""},
+        {{"frobnicate"}, "ksicons: 'frobnicate' is not a command", ""},
+        {{"--hlep"}, "ksicons: unknown option --hlep; did you mean --help?", ""},
+        {{"--version", "now"}, "ksicons: unexpected operand now", ""},
+        {{"create", "--bogus", "x.png"}, "ksicons create: unknown option --bogus", "create"},
+        {{"create", "--modle", "ti89"},
+         "ksicons create: unknown option --modle; did you mean --model?",
+         "create"},
+        {{"create", "--model", "ti89"}, "ksicons create: --output is missing", "create"},
+        {{"list"}, "ksicons list: FILE is missing", "list"},
+        {{"extract", "a.89y"}, "ksicons extract: DIR is missing", "extract"},
+        {{"receive", "--model", "ti89", "k"}, "ksicons receive: OUT is missing", "receive"},
+        {{"convert", "--dither", "random", "a.png", "b.png"},
+         "ksicons convert: --dither takes none, floyd-steinberg, atkinson or ordered, not random",
+         "convert"},
+        {{"send", "--cable", "parallel", "a.89y"},
+         "ksicons send: --cable takes usb, silverlink, directlink, graylink, blacklink or tiemu, "
+         "not parallel",
+         "send"},
+        {{"programs", "--port", "5"},
+         "ksicons programs: --port takes 1, 2, 3 or 4, not 5",
+         "programs"},
+    };
+    for (const Case& c : cases) {
+        const std::string label = c.arguments.join(' ').toStdString();
+        EXPECT_EQ(run(c.arguments), Cli::kUsage) << label;
+        EXPECT_EQ(err, c.said + "\nTry 'ksicons " + (c.help.isEmpty() ? "" : c.help + ' ') +
+                           "--help'.\n")
+            << label;
+        EXPECT_TRUE(out.isEmpty()) << label;
+    }
+}
+
+// ti89, ti92p and v200 in every command; a Voyage 200's file is the TI-92 Plus family's.
+TEST_F(CliTest, CreateTakesTheVoyage200) {
+    picture("a.png", {{3, 3}});
+    for (const QString output : {"v200.9xy", "v200.v2y"}) {
+        ASSERT_EQ(run({"create", "--model", "v200", "--output", at(output), at("a.png")}), 0)
+            << err.toStdString();
+        const std::optional<CalcFile> written = testfiles::readCalcFile(at(output));
+        ASSERT_TRUE(written) << output.toStdString();
+        EXPECT_EQ(written->model, TargetModel::Ti92PlusV200);
+    }
+    EXPECT_EQ(run({"create", "--model", "v200", "--output", at("v200.89y"), at("a.png")}), 2);
+    EXPECT_TRUE(err.startsWith("ksicons create: a TI-92+/V200 database is a .9xy file, not .89y\n"))
+        << err.toStdString();
 }
 
 // One command's help, asked for as other programs take it: that command's usage and options on
@@ -336,6 +409,58 @@ TEST_F(CliTest, PlainBmpsNeedNoImageLibrary) {
               testfiles::bitmapOf({{0, 0}, {21, 21}}));
     EXPECT_FALSE(QFileInfo::exists(at("png.9xy")));
     EXPECT_FALSE(QFileInfo::exists(at("b-icon.bmp")));
+}
+
+// Names the calculator's shell will not use as given are said, one line per icon, and the
+// database is still written with them.
+TEST_F(CliTest, CreateWarnsAboutNamesTheShellCannotUseAsGiven) {
+    picture("a.png", {{1, 1}});
+    IconDatabase other;
+    other.addEntry("One", "", "");
+    ASSERT_TRUE(testfiles::calcFile(at("other.9xy"), TargetModel::Ti92PlusV200,
+                                    writePayload(other, {IconBitmap{}})));
+    const struct {
+        QByteArray name; // in the manifest, UTF-8
+        QByteArray stored;
+        QString warning; // after "ksicons: warning: icon N "stored": "; none when empty
+    } rows[] = {
+        {"one", "one", "icon 6 \"One\" has the same name; the shell takes this one, the first"},
+        {"hi five!", "hi five!", "no program can have this name; the shell will show it for none"},
+        {"tetris\xe2\x82\xac", "tetris",
+         QString::fromUtf8("\"\xe2\x82\xac\" is not one of the calculator's characters and was "
+                           "left out")},
+        {"2d\xe2\x82\xac", "2d",
+         QString::fromUtf8("\"\xe2\x82\xac\" is not one of the calculator's characters and was "
+                           "left out; no program can have this name; the shell will show it for "
+                           "none")},
+        {"fine", "fine", ""},
+    };
+    QByteArray manifest;
+    QString expected;
+    int k = 0;
+    for (const auto& row : rows) {
+        manifest += "a.png\t" + row.name + "\t\n";
+        ++k;
+        if (!row.warning.isEmpty()) {
+            expected += QStringLiteral("ksicons: warning: icon %1 \"%2\": %3\n")
+                            .arg(QString::number(k), QString::fromUtf8(row.stored), row.warning);
+        }
+    }
+    expected += "ksicons: warning: icon 6 \"One\": icon 1 \"one\" has the same name; the shell "
+                "takes that one, the first\n";
+    testfiles::write(at("m.txt"), manifest);
+
+    ASSERT_EQ(run({"create", "--model", "ti92p", "--output", at("o.9xy"), "--manifest", at("m.txt"),
+                   at("other.9xy")}),
+              0)
+        << err.toStdString();
+    EXPECT_EQ(err, expected);
+    ASSERT_EQ(run({"list", at("o.9xy")}), 0);
+    QString names;
+    for (const QString& line : out.split('\n', Qt::SkipEmptyParts)) {
+        names += line.section('\t', 1, 1) + '|';
+    }
+    EXPECT_EQ(names, "one|hi five!|tetris|2d|fine|One|");
 }
 
 // The programs themselves: create, list, extract, and create again from what was extracted.
@@ -534,7 +659,7 @@ TEST_F(CliTest, AnOutputNamedForTheOtherCalculatorIsRefusedAndNeverWritten) {
         EXPECT_EQ(run({"create", "--model", model, "--force", "--output", at(output), at("a.png")}),
                   2)
             << output.toStdString();
-        EXPECT_TRUE(err.startsWith("ksicons: a ")) << err.toStdString();
+        EXPECT_TRUE(err.startsWith("ksicons create: a ")) << err.toStdString();
         EXPECT_EQ(testfiles::read(at(output)), "a good database") << output.toStdString();
     }
     // Any other name stays the user's choice.
@@ -570,7 +695,7 @@ TEST_F(CliTest, ReceiveRefusesNamesTheCalculatorCannotHaveBeforeTheLinkOpens) {
         }
         arguments << c.name << at("out.89y");
         EXPECT_EQ(run(arguments), 2) << c.label;
-        EXPECT_TRUE(err.startsWith(QStringLiteral("ksicons: the ") + c.complaint))
+        EXPECT_TRUE(err.startsWith(QStringLiteral("ksicons receive: the ") + c.complaint))
             << c.label << ": " << err.toStdString();
     }
     EXPECT_FALSE(QFileInfo::exists(at("out.89y")));
@@ -815,41 +940,42 @@ TEST_F(CliTest, ConvertRefusesWithoutWritingAnything) {
          "bomb.svgz inflates to more than 8388608 bytes"},
         {"missing", {at("missing.png"), at("o.png")}, 1, "missing.png cannot be opened"},
         {"fifo", {"/dev/zero", at("o.png")}, 1, "is not a regular file"},
-        // A wrong command line: one line naming the argument, then the usage.
+        // A wrong command line: one line naming the argument, then where the help is.
         {"otherFormat", {at("ok.png"), at("o.jpg")}, 2, ".bmp, .png or .pbm"},
-        {"noOutput", {at("ok.png")}, 2, "ksicons: too few operands\n"},
+        {"noOutput", {at("ok.png")}, 2, "ksicons convert: OUT is missing\n"},
         {"oneOperandTooMany",
          {at("ok.png"), at("o.png"), "more.png"},
          2,
-         "ksicons: unexpected operand more.png\n"},
+         "ksicons convert: unexpected operand more.png\n"},
         {"thresholdTooHigh",
          {"--threshold", "256", at("ok.png"), at("o.png")},
          2,
-         "ksicons: --threshold 256: N is 0 to 255, or auto\n"},
+         "ksicons convert: --threshold 256: N is 0 to 255, or auto\n"},
         {"thresholdMissing",
          {"--threshold", "--fit", at("ok.png"), at("o.png")},
          2,
-         "ksicons: --threshold takes a value, not --fit\n"},
+         "ksicons convert: --threshold takes a value, not --fit\n"},
         {"thresholdTwice",
          {"--threshold", "9", "--threshold", "auto", at("ok.png"), at("o.png")},
          2,
-         "ksicons: --threshold is given more than once\n"},
+         "ksicons convert: --threshold is given more than once\n"},
         {"unknownDither",
          {"--dither", "random", at("ok.png"), at("o.png")},
          2,
-         "ksicons: --dither random: KIND is none, floyd-steinberg, atkinson or ordered\n"},
+         "ksicons convert: --dither takes none, floyd-steinberg, atkinson or ordered, not "
+         "random\n"},
         {"twoFramings",
          {"--fit", "--fill", at("ok.png"), at("o.png")},
          2,
-         "ksicons: --fit and --fill: one framing at most\n"},
+         "ksicons convert: --fit and --fill: one framing at most\n"},
         {"unknownOption",
          {"--sharpen", at("ok.png"), at("o.png")},
          2,
-         "ksicons: unknown option --sharpen\n"},
+         "ksicons convert: unknown option --sharpen\n"},
         {"valueMissingAtTheEnd",
          {at("ok.png"), at("o.png"), "--dither"},
          2,
-         "ksicons: missing value after '--dither'\n"},
+         "ksicons convert: missing value after '--dither'\n"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(run(QStringList{"convert"} + c.arguments), c.status) << c.label;
@@ -857,9 +983,11 @@ TEST_F(CliTest, ConvertRefusesWithoutWritingAnything) {
         if (c.status == 1) {
             EXPECT_EQ(err.count('\n'), 1) << c.label << ": " << err.toStdString();
         } else {
-            EXPECT_TRUE(err.startsWith("ksicons: ")) << c.label << ": " << err.toStdString();
-            EXPECT_TRUE(err.endsWith(Cli::usage())) << c.label << ": " << err.toStdString();
-            EXPECT_EQ(err.count("ksicons: "), 1) << c.label << ": " << err.toStdString();
+            EXPECT_TRUE(err.startsWith("ksicons convert: "))
+                << c.label << ": " << err.toStdString();
+            EXPECT_TRUE(err.endsWith("\nTry 'ksicons convert --help'.\n"))
+                << c.label << ": " << err.toStdString();
+            EXPECT_EQ(err.count('\n'), 2) << c.label << ": " << err.toStdString();
         }
     }
     EXPECT_FALSE(QFileInfo::exists(at("o.png")));

@@ -610,7 +610,7 @@ TEST_F(WizardStudio, APictureThatIsNoIconIsMadeOneAndKeptInTheScratchFolder) {
     dialogs.makings.push_back({Answer::Made, iconOf({{4, 4}})});
     browse(source);
     EXPECT_EQ(dialogs.madeFrom, QStringList{source});
-    EXPECT_EQ(text("Text3_0"), inScratch("made1.bmp"));
+    EXPECT_EQ(text("Text3_0"), source) << "the picture the user knows, not the one made";
     EXPECT_EQ(shown(), bitmapOf({{4, 4}}));
     EXPECT_TRUE(widget("pictureNote")->isHidden());
     EXPECT_EQ(blackOf(QImage(inScratch("made1.bmp"))), (Black{{4, 4}}));
@@ -618,11 +618,11 @@ TEST_F(WizardStudio, APictureThatIsNoIconIsMadeOneAndKeptInTheScratchFolder) {
     // Cancel changes nothing; making it again in the same edit goes over the same picture.
     dialogs.makings.push_back({Answer::Cancelled, {}});
     browse(source);
-    EXPECT_EQ(text("Text3_0"), inScratch("made1.bmp"));
+    EXPECT_EQ(text("Text3_0"), source);
     EXPECT_EQ(shown(), bitmapOf({{4, 4}}));
     dialogs.makings.push_back({Answer::Made, iconOf({{5, 5}})});
     drop("Frame1_3", {source});
-    EXPECT_EQ(text("Text3_0"), inScratch("made1.bmp"));
+    EXPECT_EQ(text("Text3_0"), source);
     EXPECT_EQ(blackOf(QImage(inScratch("made1.bmp"))), (Black{{5, 5}}));
     EXPECT_FALSE(QFileInfo::exists(inScratch("made2.bmp")));
     click("Command4_0");
@@ -666,10 +666,11 @@ TEST_F(WizardStudio, DrawStartsBlankOrFromThePictureAndServesAddAndModify) {
     click("drawButton");
     ASSERT_EQ(dialogs.drawnFrom.size(), 1u);
     EXPECT_EQ(blackOf(dialogs.drawnFrom[0]), Black{}) << "blank";
-    EXPECT_EQ(text("Text3_0"), inScratch("made1.bmp"));
+    EXPECT_EQ(text("Text3_0"), "(drawn with Draw)");
     dialogs.drawings.push_back(iconOf({{7, 7}}));
     click("drawButton");
-    EXPECT_EQ(text("Text3_0"), inScratch("made1.bmp")) << "the same edit, the same picture";
+    EXPECT_EQ(text("Text3_0"), "(drawn with Draw)");
+    EXPECT_FALSE(QFileInfo::exists(inScratch("made2.bmp"))) << "the same edit, the same picture";
     EXPECT_EQ(shown(), bitmapOf({{7, 7}}));
     click("Command4_0");
     ASSERT_EQ(form->database().entryCount(), 1);
@@ -678,11 +679,12 @@ TEST_F(WizardStudio, DrawStartsBlankOrFromThePictureAndServesAddAndModify) {
     click("Command5_2"); // Modify: the editor starts from the picture
     click("drawButton"); // cancelled
     EXPECT_EQ(blackOf(dialogs.drawnFrom.back()), (Black{{7, 7}}));
-    EXPECT_EQ(text("Text3_0"), inScratch("made1.bmp"));
+    EXPECT_EQ(text("Text3_0"), "(drawn with Draw)") << "as it was made, on Modify too";
     dialogs.drawings.push_back(iconOf({{8, 8}}));
     click("drawButton");
     // The added icon keeps its picture: undoing this change shows it again.
-    EXPECT_EQ(text("Text3_0"), inScratch("made2.bmp"));
+    EXPECT_EQ(text("Text3_0"), "(drawn with Draw)");
+    EXPECT_TRUE(QFileInfo::exists(inScratch("made2.bmp")));
     click("Command4_0");
     EXPECT_EQ(form->database().entry(1).iconFile, inScratch("made2.bmp").toStdString());
     EXPECT_EQ(sampleCanvas(widget<IconCanvasWidget>("Picture4_0")->canvas()), bitmapOf({{8, 8}}));
@@ -721,6 +723,10 @@ TEST_F(WizardStudio, PicturesDroppedOnTheSummaryAreMadeIconsOneByOne) {
     EXPECT_EQ(form->database().entry(1).iconFile, inScratch("made1.bmp").toStdString());
     EXPECT_EQ(form->database().entry(2).iconFile, icon.toStdString());
     EXPECT_EQ(picturesInTheFolder(), QStringList());
+    // Modified, the icon made of a shows a, not the picture in scratch.
+    click("Command3_3");
+    click("Command5_2");
+    EXPECT_EQ(text("Text3_0"), a);
 }
 
 TEST_F(WizardStudio, SavePictureAsExportsTheIconShownAsBmpOrPng) {

@@ -108,6 +108,10 @@ QStringList expectedFiles() {
         QStringLiteral("share/man/man1/ttbin2oth.1.gz"),
         QStringLiteral("share/doc/ksicons/copyright"),
         QStringLiteral("share/doc/ksicons/changelog.gz"),
+        // The companion's completions, where each shell looks for a package's.
+        QStringLiteral("share/bash-completion/completions/ksicons"),
+        QStringLiteral("share/zsh/vendor-completions/_ksicons"),
+        QStringLiteral("share/fish/vendor_completions.d/ksicons.fish"),
     };
     for (const QString& size : kIconSizes) {
         files << QStringLiteral("share/icons/hicolor/%1x%1/apps/%2.png").arg(size, kAppId);
@@ -169,8 +173,14 @@ TEST_F(InstallTree, DesktopEntryMetainfoAndMimePackageNameEachOther) {
           "<project_license>GPL-3.0-or-later</project_license>"}) {
         EXPECT_TRUE(metainfo.contains(QLatin1String(element))) << element;
     }
-    // The project has no public home yet, and a software centre would show a dead link.
-    EXPECT_FALSE(metainfo.contains(QStringLiteral("://"))) << "no web address";
+    // The project's one web address is its screenshot's, which software centres need as one; it
+    // has no public home page yet, and a software centre would show a dead link.
+    const QRegularExpression address(QStringLiteral("[a-z]+://[^<\"]*"));
+    for (auto found = address.globalMatch(metainfo); found.hasNext();) {
+        EXPECT_TRUE(found.next().captured().endsWith(QLatin1String("/docs/window.png")))
+            << "only the screenshot's web address";
+    }
+    EXPECT_TRUE(metainfo.contains(QStringLiteral("<screenshot type=\"default\">")));
     EXPECT_TRUE(metainfo.contains(
         QStringLiteral("<release version=\"%1\"").arg(QStringLiteral(KSICONS_VERSION))))
         << "the metainfo names the release being built";
@@ -468,9 +478,16 @@ const CommandLine kCommandLines[] = {
     {"CompanionVersion", "ksicons", {"--version"}, 0, "ksicons " KSICONS_VERSION "\n", ""},
     // The commands on pictures come from the module in the tree's library folder.
     {"CompanionHelp", "ksicons", {"--help"}, 0, "convert  makes", ""},
-    // convert runs from the image library's module, beside the other in the library folder: it
-    // is loaded before convert reads its command line.
-    {"CompanionConvertUsage", "ksicons", {"convert"}, 2, "", "usage: ksicons"},
+    // A wrong command line is refused before any module is needed for it.
+    {"CompanionConvertUsage", "ksicons", {"convert"}, 2, "", "ksicons convert: PICTURE is missing"},
+    // convert runs from the image library's module, beside the other in the library folder: a
+    // picture that is not there is said by it.
+    {"CompanionConvertRuns",
+     "ksicons",
+     {"convert", "missing.png", "icon.png"},
+     1,
+     "",
+     "ksicons: missing.png cannot be opened"},
     {"ConverterUsage", "ttbin2oth", {}, 1, "", "usage: ttbin2oth -89|-92 TAG INFILE VARNAME"},
 };
 

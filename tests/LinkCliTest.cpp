@@ -11,12 +11,13 @@
 
 namespace {
 
-struct CommandLine {
+struct WrongLine {
     const char* label;
     QStringList arguments;
+    const char* complaint; // the first line, after "ksicons COMMAND: "
 };
 
-class LinkCommandLine : public testing::TestWithParam<CommandLine> {
+class LinkCommandLine : public testing::TestWithParam<WrongLine> {
 protected:
     static int run(const QStringList& arguments, QString& err) {
         QString out;
@@ -31,41 +32,81 @@ protected:
 
 } // namespace
 
-// Wrong command lines give the usage and status 2 without touching any cable or file.
+// Wrong command lines say what is wrong and where the help is, with status 2, without touching
+// any cable or file.
 TEST_P(LinkCommandLine, IsAUsageError) {
     QString err;
-    EXPECT_EQ(run(GetParam().arguments, err), Cli::kUsage);
-    EXPECT_EQ(err, Cli::usage());
+    const WrongLine& c = GetParam();
+    EXPECT_EQ(run(c.arguments, err), Cli::kUsage);
+    const QString command = c.arguments.front();
+    EXPECT_EQ(err, "ksicons " + command + ": " + c.complaint + "\nTry 'ksicons " + command +
+                       " --help'.\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Wrong, LinkCommandLine,
     testing::Values(
-        CommandLine{"SendNothing", {"send"}},
-        CommandLine{"SendOnlyOptions", {"send", "--cable", "tiemu", "--port", "2"}},
-        CommandLine{"CableWithoutValue", {"send", "a.89y", "--cable"}},
-        CommandLine{"CableTakingAnOption", {"send", "--cable", "--port", "1", "a.89y"}},
-        CommandLine{"UnknownCable", {"send", "--cable", "parallel", "a.89y"}},
-        CommandLine{"PortZero", {"send", "--port", "0", "a.89y"}},
-        CommandLine{"PortFive", {"send", "--port", "5", "a.89y"}},
-        CommandLine{"PortNotANumber", {"send", "--port", "one", "a.89y"}},
-        CommandLine{"PortTakingAnOption", {"send", "--port", "--force", "a.89y"}},
-        CommandLine{"SendUnknownOption", {"send", "--force", "a.89y"}},
-        CommandLine{"ReceiveWithoutModel", {"receive", "ksicons", "out.89y"}},
-        CommandLine{"ReceiveUnknownModel", {"receive", "--model", "ti83", "ksicons", "o.89y"}},
-        CommandLine{"ModelTakingAnOption", {"receive", "--model", "--force", "ksicons", "o.89y"}},
-        CommandLine{"ModelTwice", {"receive", "--model", "ti89", "--model", "v200", "k", "o"}},
-        CommandLine{"ReceiveWithoutOutput", {"receive", "--model", "ti89", "ksicons"}},
-        CommandLine{"ReceiveThreeNames", {"receive", "--model", "ti89", "a", "b", "c"}},
-        CommandLine{"FolderTakingAnOption",
-                    {"receive", "--model", "ti89", "--folder", "--force", "k", "o"}},
-        CommandLine{"FolderWithoutValue", {"receive", "--model", "ti89", "k", "o", "--folder"}},
-        CommandLine{"EmptyFolder", {"receive", "--model", "ti89", "--folder", "", "k", "o"}},
-        CommandLine{"ProgramsUnknownModel", {"programs", "--model", "ti83"}},
-        CommandLine{"ProgramsDatabaseWithoutValue", {"programs", "--database"}},
-        CommandLine{"ProgramsUnknownCable", {"programs", "--cable", "parallel"}},
-        CommandLine{"ProgramsFilesAndACable", {"programs", "--cable", "tiemu", "a.89p"}},
-        CommandLine{"ProgramsFilesAndAModel", {"programs", "--model", "ti89", "a.89p"}}),
+        WrongLine{"SendNothing", {"send"}, "FILE is missing"},
+        WrongLine{
+            "SendOnlyOptions", {"send", "--cable", "tiemu", "--port", "2"}, "FILE is missing"},
+        WrongLine{
+            "CableWithoutValue", {"send", "a.89y", "--cable"}, "missing value after '--cable'"},
+        WrongLine{"CableTakingAnOption",
+                  {"send", "--cable", "--port", "1", "a.89y"},
+                  "--cable takes a value, not --port"},
+        WrongLine{"UnknownCable",
+                  {"send", "--cable", "parallel", "a.89y"},
+                  "--cable takes usb, silverlink, directlink, graylink, blacklink or tiemu, not "
+                  "parallel"},
+        WrongLine{"PortZero", {"send", "--port", "0", "a.89y"}, "--port takes 1, 2, 3 or 4, not 0"},
+        WrongLine{"PortFive", {"send", "--port", "5", "a.89y"}, "--port takes 1, 2, 3 or 4, not 5"},
+        WrongLine{"PortNotANumber",
+                  {"send", "--port", "one", "a.89y"},
+                  "--port takes 1, 2, 3 or 4, not one"},
+        WrongLine{"PortTakingAnOption",
+                  {"send", "--port", "--force", "a.89y"},
+                  "--port takes a value, not --force"},
+        WrongLine{"SendUnknownOption", {"send", "--force", "a.89y"}, "unknown option --force"},
+        WrongLine{"ReceiveWithoutModel", {"receive", "ksicons", "out.89y"}, "--model is missing"},
+        WrongLine{"ReceiveUnknownModel",
+                  {"receive", "--model", "ti83", "ksicons", "o.89y"},
+                  "--model takes ti89, ti92p or v200, not ti83"},
+        WrongLine{"ModelTakingAnOption",
+                  {"receive", "--model", "--force", "ksicons", "o.89y"},
+                  "--model takes a value, not --force"},
+        WrongLine{"ModelTwice",
+                  {"receive", "--model", "ti89", "--model", "v200", "k", "o"},
+                  "--model is given more than once"},
+        WrongLine{
+            "ReceiveWithoutOutput", {"receive", "--model", "ti89", "ksicons"}, "OUT is missing"},
+        WrongLine{"ReceiveThreeNames",
+                  {"receive", "--model", "ti89", "a", "b", "c"},
+                  "unexpected operand c"},
+        WrongLine{"FolderTakingAnOption",
+                  {"receive", "--model", "ti89", "--folder", "--force", "k", "o"},
+                  "--folder takes a value, not --force"},
+        WrongLine{"FolderWithoutValue",
+                  {"receive", "--model", "ti89", "k", "o", "--folder"},
+                  "missing value after '--folder'"},
+        WrongLine{"EmptyFolder",
+                  {"receive", "--model", "ti89", "--folder", "", "k", "o"},
+                  "--folder takes a value, not nothing"},
+        WrongLine{"ProgramsUnknownModel",
+                  {"programs", "--model", "ti83"},
+                  "--model takes ti89, ti92p or v200, not ti83"},
+        WrongLine{"ProgramsDatabaseWithoutValue",
+                  {"programs", "--database"},
+                  "missing value after '--database'"},
+        WrongLine{"ProgramsUnknownCable",
+                  {"programs", "--cable", "parallel"},
+                  "--cable takes usb, silverlink, directlink, graylink, blacklink or tiemu, not "
+                  "parallel"},
+        WrongLine{"ProgramsFilesAndACable",
+                  {"programs", "--cable", "tiemu", "a.89p"},
+                  "FILE... or a calculator (--cable, --port, --model), not both"},
+        WrongLine{"ProgramsFilesAndAModel",
+                  {"programs", "--model", "ti89", "a.89p"},
+                  "FILE... or a calculator (--cable, --port, --model), not both"}),
     [](const auto& row) { return std::string(row.param.label); });
 
 namespace {
@@ -120,7 +161,8 @@ TEST_F(LinkCommandRefusal, ReceiveRefusesAnOutputNamedForTheOtherCalculator) {
     const QString output = dir.filePath("back.9xy");
     EXPECT_EQ(run({"receive", "--cable", "tiemu", "--model", "ti89", "ksicons", output}),
               Cli::kUsage);
-    EXPECT_TRUE(err.startsWith("ksicons: a variable of this calculator is a .89y file, not .9xy\n"))
+    EXPECT_TRUE(
+        err.startsWith("ksicons receive: a variable of this calculator is a .89y file, not .9xy\n"))
         << err.toStdString();
     EXPECT_FALSE(QFileInfo::exists(output));
 }

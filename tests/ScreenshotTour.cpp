@@ -178,6 +178,9 @@ int main(int argc, char** argv) {
     click("Command4_1");
     type("Text3_1", "sky");
     shoot("10-editor-note");
+    // The line under the name, for a name another icon has.
+    type("Text3_1", "Tetris");
+    shoot("18-editor-name-warning");
     click("Command4_2");
 
     // The icon dialog on a photo-like picture, and the pixel editor on a drawn icon.

@@ -2,6 +2,7 @@
 #include "IconCanvasWidget.h"
 #include "IconCodec.h"
 #include "IconFileReader.h"
+#include "NameWarningLine.h"
 #include "Payload.h"
 #include "QImageIconCanvas.h"
 #include "TestFiles.h"
@@ -46,6 +47,23 @@ public:
 
     auto* preview() { return widget<IconCanvasWidget>("Picture4_0"); }
     auto* canvas() { return widget<IconCanvasWidget>("Picture2"); }
+
+    // Types text into field key by key, as a keyboard or an input method sends it: a character
+    // beyond Latin-1 too, which QTest's keyClicks cannot send.
+    static void typeKeys(QWidget* field, const QString& text) {
+        for (qsizetype i = 0; i < text.size();) {
+            const qsizetype length = text.at(i).isHighSurrogate() ? 2 : 1;
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text.mid(i, length));
+            QApplication::sendEvent(field, &press);
+            i += length;
+        }
+    }
+    // The window on screen and active, as focus and clicks need it.
+    void showActive() {
+        form->show();
+        QApplication::setActiveWindow(form.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
 };
 
 } // namespace
@@ -179,6 +197,7 @@ TEST_F(WizardEditing, OpeningAndCreatingWithoutEditsKeepsThePayloadBytes) {
     click("Command1_1");
     click("Command3_3");
     click("Command5_2"); // into the editor and back, unchanged
+    EXPECT_EQ(text("Text3_0"), "(the icon's own picture)") << "not its picture in scratch";
     click("Command4_0");
     click("Command5_0");
     click("Command3_0");
@@ -454,4 +473,157 @@ TEST_F(WizardEditing, AFullDatabaseTurnsAwayMoreIconsFromEveryWayIn) {
     form->undoStack().undo();
     EXPECT_EQ(form->database().entryCount(), IconDatabase::kMaxEntries - 1)
         << "the refused Add left no step to undo";
+}
+
+// The line under the name says, as the user types, what the calculator's shell will make of the
+// name; the field keeps what it can, and screen readers hear the line with the field.
+TEST_F(WizardEditing, TheLineUnderTheNameSaysWhatTheShellWillMakeOfIt) {
+    const QString noProgram = "No program can have this name: the shell shows this icon for none.";
+    const QString euroLeftOut =
+        QString::fromUtf8("\u201C\u20AC\u201D is not one of the calculator's characters and was "
+                          "left out.");
+    const struct {
+        const char* label;
+        int modify; // the entry modified; 0 adds a new icon (icon 4)
+        QString typed;
+        QString field;
+        QString line;
+    } cases[] = {
+        {"a fresh name", 0, "tetris", "tetris", ""},
+        {"a blank and a sign", 0, "hi five!", "hi five!", noProgram},
+        {"a digit first", 0, "2d", "2d", noProgram},
+        {"no name at all", 0, "", "", noProgram},
+        {"an icon before has it, in another case", 0, "ONE", "ONE",
+         QString::fromUtf8("Icon 1 \u201Cone\u201D has this name: the shell takes that one, the "
+                           "first.")},
+        {"an icon after has it", 1, "Two", "Two",
+         QString::fromUtf8("Icon 2 \u201Ctwo\u201D has this name too: the shell takes this one, "
+                           "the first.")},
+        {"its own name", 2, "TWO", "TWO", ""},
+        {"a character the calculator lacks", 0, QString::fromUtf8("ab\u20ACc"), "abc", euroLeftOut},
+        {"left out, then no program name", 0, QString::fromUtf8("\u20AC"), "",
+         euroLeftOut + ' ' + noProgram},
+        {"cut to eight, then the name an icon has", 0, "pi_3_and_more", "pi_3_and",
+         QString::fromUtf8("Icon 3 \u201Cpi_3_and\u201D has this name: the shell takes that "
+                           "one, the first.")},
+    };
+    explore({{"one", "", {{0, 0}}}, {"two", "", {{1, 1}}}, {"pi_3_and", "", {{2, 2}}}});
+    auto* name = widget<QLineEdit>("Text3_1");
+    auto* line = widget<NameWarningLine>("nameWarning");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        if (visiblePage() == 4) {
+            click("Command5_0"); // Done
+        }
+        if (c.modify == 0) {
+            click("Command3_2"); // Add
+        } else {
+            click("Command3_3"); // Explore
+            pick("list0", c.modify - 1);
+            click("Command5_2"); // Modify
+        }
+        ASSERT_EQ(visiblePage(), 3);
+        name->selectAll();
+        QTest::keyClick(name, Qt::Key_Backspace);
+        typeKeys(name, c.typed);
+        EXPECT_EQ(name->text(), c.field);
+        EXPECT_EQ(line->said(), c.line);
+        EXPECT_EQ(name->accessibleDescription(), c.line);
+        EXPECT_EQ(line->toolTip(), c.line);
+        EXPECT_GE(line->y(), name->geometry().bottom()) << "under the field";
+        EXPECT_LE(line->fontMetrics().horizontalAdvance(line->text()), line->width());
+        if (!c.line.isEmpty()) {
+            EXPECT_FALSE(line->text().isEmpty());
+        }
+        click("Command4_2"); // Cancel
+    }
+
+    // A character left out is said for the rest of the edit, once, with what holds of the name.
+    ASSERT_EQ(visiblePage(), 2);
+    click("Command3_2");
+    name->selectAll();
+    typeKeys(name, QString::fromUtf8("x\u20ACy\u20AC z"));
+    EXPECT_EQ(name->text(), "xy z");
+    EXPECT_EQ(line->said(), euroLeftOut + ' ' + noProgram);
+    QTest::keyClick(name, Qt::Key_Backspace);
+    QTest::keyClick(name, Qt::Key_Backspace);
+    EXPECT_EQ(line->said(), euroLeftOut);
+    // Pasted, as typed.
+    name->selectAll();
+    QApplication::clipboard()->setText(QString::fromUtf8("pa\u20ACste"));
+    name->paste();
+    EXPECT_EQ(name->text(), "paste");
+    EXPECT_EQ(line->said(), euroLeftOut);
+    // The next icon starts without a word: "new" is a name a program can have.
+    click("Command4_2");
+    click("Command3_2");
+    EXPECT_EQ(line->said(), "");
+}
+
+// Clicking into "new" or "(none)" and typing used to give "(none)Logo": the defaults are
+// selected as their field takes the focus, by the mouse or by the keyboard.
+TEST_F(WizardEditing, TypingIntoTheDefaultsReplacesThem) {
+    start();
+    showActive();
+    newDatabase("db", false);
+    click("Command3_2");
+    auto* name = widget<QLineEdit>("Text3_1");
+    auto* comment = widget<QLineEdit>("Text3_2");
+    ASSERT_EQ(name->text(), "new");
+    ASSERT_EQ(comment->text(), "(none)");
+
+    QTest::mouseClick(comment, Qt::LeftButton, {}, comment->rect().center());
+    ASSERT_TRUE(comment->hasFocus());
+    QTest::keyClicks(comment, "Logo");
+    EXPECT_EQ(comment->text(), "Logo");
+
+    QTest::mouseClick(name, Qt::LeftButton, {}, QPoint(name->width() - 4, name->height() / 2));
+    ASSERT_TRUE(name->hasFocus());
+    QTest::keyClicks(name, "logo");
+    EXPECT_EQ(name->text(), "logo");
+
+    // A text of the user's own keeps the caret where the click put it.
+    QTest::mouseClick(comment, Qt::LeftButton, {}, comment->rect().center());
+    EXPECT_FALSE(comment->hasSelectedText());
+
+    // Back to a default, reached with Tab from the name.
+    comment->setText("(none)");
+    name->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(name, Qt::Key_Tab);
+    ASSERT_TRUE(comment->hasFocus());
+    QTest::keyClicks(comment, "Game");
+    EXPECT_EQ(comment->text(), "Game");
+
+    click("Command4_2");
+    // Left alone, the defaults are what the database stores.
+    dialogs.files.push_back(picture("x.png", {{1, 1}}));
+    click("Command3_2");
+    click("Command4_1");
+    click("Command4_0");
+    ASSERT_EQ(form->database().entryCount(), 1);
+    EXPECT_EQ(form->database().entry(1).name, "x") << "named after its picture";
+    EXPECT_EQ(form->database().entry(1).comment, "(none)");
+}
+
+// The path field names the picture as the user knows it, in the user's folder or in the working
+// folder the program keeps its own files in, when the icon is added and when it is modified.
+TEST_F(WizardEditing, ThePathFieldNamesThePictureTheUserChose) {
+    start();
+    newDatabase("db", false);
+    const QString chosen[] = {picture("mine.png", {{1, 1}}),
+                              testfiles::picture(at("here.png"), {{2, 2}})};
+    for (const QString& path : chosen) {
+        SCOPED_TRACE(path.toStdString());
+        click("Command3_2");
+        dialogs.files.push_back(path);
+        click("Command4_1");
+        EXPECT_EQ(text("Text3_0"), path);
+        click("Command4_0");
+        click("Command3_3");
+        pick("list0", form->database().entryCount() - 1);
+        click("Command5_2");
+        EXPECT_EQ(text("Text3_0"), path);
+        click("Command4_2");
+        click("Command5_0");
+    }
 }

@@ -1,5 +1,6 @@
 // The menu bar, the working folder's line, "Create as…" and what "Done!" offers.
 #include "ExplorerPage.h"
+#include "HelpWindow.h"
 #include "IconFileReader.h"
 #include "LocalFileSystem.h"
 #include "PlainText.h"
@@ -15,7 +16,10 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QFile>
 #include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QUndoStack>
 
@@ -228,7 +232,7 @@ TEST_F(WizardMenuTest, EveryItemAndMenuHasAnAccessibleName) {
 }
 
 TEST_F(WizardMenuTest, TheMenusAltKeysClashWithNoPageButton) {
-    // A menu whose every letter some page takes has no Alt key in that language.
+    // Every menu has its Alt key in every language; the page buttons give way.
     for (const char* locale : {"C", "fr_FR", "de_DE"}) {
         translations::install(QLocale(QString::fromLatin1(locale)));
         start();
@@ -238,9 +242,7 @@ TEST_F(WizardMenuTest, TheMenusAltKeysClashWithNoPageButton) {
                 EXPECT_TRUE(menuKeys.insert(key).second) << locale;
             }
         }
-        if (std::string(locale) == "C") {
-            EXPECT_EQ(menuKeys.size(), 4U);
-        }
+        EXPECT_EQ(menuKeys.size(), 4U) << locale;
         for (QAbstractButton* b : form->findChildren<QAbstractButton*>()) {
             EXPECT_EQ(menuKeys.count(QKeySequence::mnemonic(b->text())), 0U)
                 << locale << " " << b->objectName().toStdString();
@@ -577,4 +579,45 @@ TEST_F(WizardMenuTest, TheRecentDatabasesFollowEveryCreateOnEveryPage) {
     ASSERT_FALSE(recent.isEmpty());
     EXPECT_TRUE(recent.first()->text().contains("fresh.9xy"))
         << recent.first()->text().toStdString();
+}
+
+TEST_F(WizardMenuTest, TheHelpHasASectionForEveryPageAndNamesTheMenusInEveryLanguage) {
+    std::set<QString> englishAnchors;
+    for (const char* locale : {"C", "fr_FR", "de_DE"}) {
+        translations::install(QLocale(QString::fromLatin1(locale)));
+        start();
+        QFile page(HelpWindow::pageUrl().mid(3)); // "qrc:/help/..." as a resource path
+        ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << locale;
+        const QString help = QString::fromUtf8(page.readAll());
+        if (std::string(locale) != "C") {
+            EXPECT_TRUE(page.fileName().endsWith(
+                QStringLiteral("_%1.html").arg(QString::fromLatin1(locale).left(2))))
+                << page.fileName().toStdString();
+        }
+        std::set<QString> anchors;
+        const QRegularExpression anchor(QStringLiteral("<a name=\"([a-z]+)\">"));
+        for (auto it = anchor.globalMatch(help); it.hasNext();) {
+            anchors.insert(it.next().captured(1));
+        }
+        const QList<WizardPage*> pages = form->findChildren<WizardPage*>();
+        EXPECT_EQ(pages.size(), 5);
+        for (WizardPage* p : pages) {
+            EXPECT_FALSE(p->helpTopic().isEmpty()) << p->objectName().toStdString();
+            EXPECT_EQ(anchors.count(p->helpTopic()), 1U)
+                << locale << " " << p->helpTopic().toStdString();
+        }
+        if (englishAnchors.empty()) {
+            englishAnchors = anchors;
+        }
+        EXPECT_EQ(anchors, englishAnchors) << locale << ": the same sections in every language";
+        for (QAction* menu : widget<QMenuBar>("menuBar")->actions()) {
+            const QString title = QString(menu->text()).remove(QLatin1Char('&'));
+            EXPECT_TRUE(help.contains(QStringLiteral("<b>%1</b>").arg(title)))
+                << locale << " " << title.toStdString();
+        }
+        // The icons' pictures live in the database, never beside it.
+        EXPECT_FALSE(help.contains(QStringLiteral("-icon.bmp"))) << locale;
+        form.reset();
+    }
+    translations::uninstall();
 }

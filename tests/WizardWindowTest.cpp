@@ -67,9 +67,9 @@ TEST_F(WizardWindowTest, ControlsCarryTheirCaptionsAndPlaces) {
         {"Label6", "Number of icons:", {16, 88, 89, 17}},
         {"Command3_0", "Create!", {8, 112, 345, 41}},
         {"Command3_3", "Explore", {296, 16, 57, 17}},
-        {"Label7", "Comment (32):", {16, 88, 89, 17}},
+        {"Label7", "Comment (32):", {16, 99, 89, 17}}, // below the line under the name
         {"Label8", "Name (8 max):", {16, 64, 89, 17}},
-        {"Command4_0", "Add", {8, 112, 345, 41}},
+        {"Command4_0", "Add", {8, 123, 345, 30}},
         {"Label11", "Icon  Explorer:", {8, 16, 161, 25}},
         {"Label13", "Comment (32):", {16, 88, 73, 17}},
         {"Command5_0", "Done", {8, 112, 345, 41}},

@@ -1,6 +1,7 @@
 #include "QtUserDialogs.h"
 
 #include "DialogPlacement.h"
+#include "FolderOpener.h"
 #include "IconMakerDialog.h"
 #include "Messages.h"
 #include "PixelEditor.h"
@@ -10,16 +11,16 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QSettings>
-#include <QUrl>
 
 namespace {
 
@@ -43,6 +44,14 @@ void prepare(QMessageBox& box, const QString& text, UserDialogs::Icon icon) {
     box.setText(text);
     box.setTextFormat(Qt::PlainText);
     box.setIcon(toQt(icon));
+    // Wide enough for its title, which a window manager clips to the box's width; setIcon
+    // has just laid the box out anew, so the room stays.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        const QFontMetrics metrics(box.font());
+        const int width = metrics.horizontalAdvance(box.windowTitle()) + metrics.height() * 8;
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
 }
 
 } // namespace
@@ -213,7 +222,21 @@ QString QtUserDialogs::saveFile(const FileChoice& choice, const QString& suggest
 }
 
 void QtUserDialogs::showFolder(const QString& folder) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+    QObject* owner = parent_ != nullptr ? static_cast<QObject*>(parent_) : qApp;
+    auto* opener = new FolderOpener(owner, openerCommand_);
+    QPointer<QWidget> parent = parent_;
+    opener->open(folder, [parent](const QString& notOpened) {
+        // The window's own word, without holding it up: the path can be selected and copied.
+        auto* box = new QMessageBox(parent);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->setObjectName(QStringLiteral("folderNotOpened"));
+        prepare(*box, Messages::folderNotOpened(QDir::toNativeSeparators(notOpened)),
+                UserDialogs::Icon::Information);
+        box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        box->setStandardButtons(QMessageBox::Ok);
+        box->setWindowModality(Qt::NonModal);
+        box->show();
+    });
 }
 
 QtUserDialogs::IconMaking QtUserDialogs::makeIcon(const QString& path, const QImage& picture) {

@@ -27,8 +27,10 @@ public:
     QStringList chooseFiles(const FileChoice& choice) override;
     QString saveFile(const FileChoice& choice, const QString& suggested,
                      const QString& title) override;
-    // Through the desktop (QDesktopServices), which opens the folder in its file manager.
+    // Through xdg-open (FolderOpener); when no file manager opens it, a box names the path.
     void showFolder(const QString& folder) override;
+    // The command that opens a folder, given last (a seam for the tests).
+    void setFolderOpener(QStringList command) { openerCommand_ = std::move(command); }
     IconMaking makeIcon(const QString& path, const QImage& picture) override;
     std::optional<QImage> drawIcon(const QImage& start) override;
     // Over the window that asks (the pixel editor): Use the drawing (the default), Discard, or
@@ -56,4 +58,5 @@ private:
 
     QWidget* parent_;
     QString startFolder_;
+    QStringList openerCommand_{QStringLiteral("xdg-open")};
 };

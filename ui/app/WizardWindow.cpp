@@ -800,6 +800,9 @@ void WizardWindow::addPictures(const QStringList& paths) {
             full = true;
             break;
         }
+        if (taken.kind == IconStudio::Taken::Kind::Made) {
+            editorPage_->notePictureSource(taken.path, path);
+        }
         added.push_back(
             {CalcCharset::nameOfFile(path), "", toStdString(taken.path), recordSizeFor({})});
     }
@@ -867,7 +870,7 @@ void WizardWindow::deleteEntry(int k) {
 }
 
 void WizardWindow::modifyEntry(int k) {
-    editorPage_->openForEntry(db().entry(k));
+    editorPage_->openForEntry(k);
     showPage(Page::Editor, Page::Explorer);
 }
 

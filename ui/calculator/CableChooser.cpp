@@ -32,6 +32,25 @@ QString modelLabel(CalculatorModel model) {
     return {};
 }
 
+// The cable kinds' labels in the user's language; the link's own errors keep the English ones.
+QString cableLabel(CableKind kind) {
+    switch (kind) {
+    case CableKind::Usb:
+        return CableChooser::tr("First USB cable found");
+    case CableKind::SilverLink:
+        return CableChooser::tr("SilverLink (USB)");
+    case CableKind::DirectLink:
+        return CableChooser::tr("DirectLink (USB)");
+    case CableKind::GrayLink:
+        return CableChooser::tr("GrayLink (serial)");
+    case CableKind::BlackLink:
+        return CableChooser::tr("BlackLink (serial)");
+    case CableKind::TiEmu:
+        return CableChooser::tr("TiEmu (emulator)");
+    }
+    return toQString(cableKindLabel(kind));
+}
+
 } // namespace
 
 CableChooser::CableChooser(QWidget* parent, QFormLayout* form, bool withModel,
@@ -52,7 +71,7 @@ CableChooser::CableChooser(QWidget* parent, QFormLayout* form, bool withModel,
         rememberedModel = settings->value(kModelSetting).toString();
     }
     for (CableKind kind : allCableKinds()) {
-        cable_->addItem(tr(cableKindLabel(kind).data()), toQString(cableKindName(kind)));
+        cable_->addItem(cableLabel(kind), toQString(cableKindName(kind)));
         if (toQString(cableKindName(kind)) == rememberedCable) {
             cable_->setCurrentIndex(cable_->count() - 1);
         }

@@ -39,13 +39,6 @@ QString familyText(TargetModel family) {
                                        : ProgramsDialog::tr("the TI-92 Plus and the Voyage 200");
 }
 
-// Variable names hold letters (the accented and Greek ones of the calculator's set too), digits
-// and _; no sign, blank or control character.
-bool isNameByte(unsigned char c) {
-    const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c >= 0x80;
-    return letter || (c >= '0' && c <= '9') || c == '_';
-}
-
 // Why the file at path gave no programs, in the window's language.
 QString fileProblem(const QString& path, FailureKind kind) {
     const QString name = QDir::toNativeSeparators(path);
@@ -142,17 +135,14 @@ ProgramsDialog::ProgramsDialog(TargetModel family, const std::vector<std::string
 ProgramsDialog::~ProgramsDialog() = default;
 
 std::optional<QString> ProgramsDialog::nameRefusal(std::string_view calculatorName) {
-    if (calculatorName.empty()) {
+    switch (IconNames::programNameFault(calculatorName)) {
+    case IconNames::ProgramNameFault::None:
+        return std::nullopt;
+    case IconNames::ProgramNameFault::Empty:
         return tr("no name");
-    }
-    if (calculatorName.size() > calcfile::kNameSize) {
+    case IconNames::ProgramNameFault::TooLong:
         return tr("name longer than 8 characters");
-    }
-    const auto first = static_cast<unsigned char>(calculatorName.front());
-    const bool allNameBytes = std::all_of(calculatorName.begin(), calculatorName.end(), [](char c) {
-        return isNameByte(static_cast<unsigned char>(c));
-    });
-    if (!allNameBytes || (first >= '0' && first <= '9')) {
+    case IconNames::ProgramNameFault::NotAName:
         return tr("not a name an icon can have");
     }
     return std::nullopt;

@@ -15,8 +15,8 @@ QString Messages::windowTitle() {
 }
 
 QString Messages::productName() {
-    // A name, the same in every language, as the desktop's menu entry shows it.
-    return QStringLiteral("Kestrane Icon Wizard");
+    // As the desktop's menu entry names it, in the user's language.
+    return tr("Kestrane Icon Wizard");
 }
 
 QString Messages::anotherWizard(qint64 pid) {
@@ -34,6 +34,10 @@ QString Messages::folderNotWritable(const QString& folder, const QString& failur
     return tr("The folder %1 cannot be written: %2 (its lock %3 cannot be made).")
                .arg(folder, failure, lock) +
            QLatin1Char('\n') + tr("Free some space there, or work in another folder.");
+}
+
+QString Messages::folderNotOpened(const QString& folder) {
+    return tr("No file manager opened the folder. Its path, to copy:") + QLatin1Char('\n') + folder;
 }
 
 QString Messages::closeWithChanges() {

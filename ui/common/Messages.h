@@ -24,6 +24,8 @@ public:
                                      const QString& lock);
 
     static QString closeWithChanges();
+    // No file manager opened folder: its path, for the user to copy.
+    static QString folderNotOpened(const QString& folder);
     static QString createAndClose();
     static QString closeWithoutCreating();
     static QString cancelClosing();

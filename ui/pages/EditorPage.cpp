@@ -3,16 +3,20 @@
 #include "CalcCharset.h"
 #include "CalcFile.h"
 #include "CalcTextValidator.h"
+#include "DefaultTextSelection.h"
 #include "FileSystem.h"
 #include "IconCanvasWidget.h"
 #include "IconDatabase.h"
 #include "IconMagnifier.h"
 #include "IconPictureFile.h"
 #include "Messages.h"
+#include "NameWarningLine.h"
 #include "PageWidgets.h"
 #include "Payload.h"
 #include "PictureDrawer.h"
 #include "QtStrings.h"
+#include "ScratchFiles.h"
+#include "Twips.h"
 #include "UserDialogs.h"
 
 #include <QAction>
@@ -23,7 +27,17 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
+
+// The defaults a new icon starts with, as the database stores them when left.
+QString defaultName() {
+    return EditorPage::tr("new", "the name of a new icon, 8 calculator characters at most");
+}
+QString defaultComment() {
+    return EditorPage::tr("(none)", "the comment of a new icon");
+}
 
 // Text typed on the page as calculator bytes; text without bytes cannot reach here past the
 // validator, and falls back to Latin-1 if it ever does.
@@ -46,18 +60,37 @@ EditorPage::EditorPage(QWidget* parent, const IconDatabase& db, UserDialogs& dia
     headingLabel_->hide();
     pathLabel_ = label(this, "Label9", tr("Path:"), 240, 600, 1335, 255);
     nameLabel_ = label(this, "Label8", tr("&Name (8 max):"), 240, 960, 1335, 255);
-    commentLabel_ = label(this, "Label7", tr("Comment (32):"), 240, 1320, 1335, 255);
+    // The comment and the main button make room for the line under the name.
+    commentLabel_ = label(this, "Label7", tr("Comment (32):"), 240, 1485, 1335, 255);
     pathField_ = field(this, "Text3_0", true, 1680, 600, 2655, 285);
     nameField_ = field(this, "Text3_1", false, 1680, 960, 2655, 285);
-    commentField_ = field(this, "Text3_2", false, 1680, 1320, 2655, 285);
+    commentField_ = field(this, "Text3_2", false, 1680, 1485, 2655, 285);
+    nameWarning_ = new NameWarningLine(
+        nameField_,
+        [this] {
+            NameWarningLine::Context context;
+            context.names.reserve(db_.entries().size());
+            for (const IconEntry& e : db_.entries()) {
+                context.names.push_back(e.name);
+            }
+            context.self = addMode_ ? db_.entryCount() + 1 : entryNumber_;
+            return context;
+        },
+        this);
+    nameWarning_->setObjectName(QStringLiteral("nameWarning"));
+    nameWarning_->setGeometry(twipsRect(240, 1245, 4260, 225));
     nameLabel_->setBuddy(nameField_);
     commentLabel_->setBuddy(commentField_);
     nameAfter(pathField_, pathLabel_);
     nameAfter(nameField_, nameLabel_);
     setCommentCaption(commentLabel_->text());
     setAccessibleName(tr("Icon editor"));
+    // A name keeps what it can of a character the calculator lacks and says so below; the
+    // comment, with no line of its own, takes no such character at all.
+    commentField_->setValidator(new CalcTextValidator(commentField_));
+    new DefaultTextSelection(nameField_, defaultName());
+    new DefaultTextSelection(commentField_, defaultComment());
     for (QLineEdit* f : {nameField_, commentField_}) {
-        f->setValidator(new CalcTextValidator(f));
         connect(f, &QLineEdit::textChanged, this, [this, f] { enforceLimit(f); });
     }
     cancelButton_ = button(this, "Command4_2", tr("&Cancel"), 4440, 240, 855, 255);
@@ -74,7 +107,7 @@ EditorPage::EditorPage(QWidget* parent, const IconDatabase& db, UserDialogs& dia
            "Space to magnify."));
     connect(nameField_, &QLineEdit::textChanged, pictureBox_, &IconCanvasWidget::setIconName);
     connect(nameField_, &QLineEdit::textEdited, this, [this] { nameFollowsPicture_ = false; });
-    confirmButton_ = button(this, "Command4_0", tr("&Add"), 120, 1680, 5175, 615);
+    confirmButton_ = button(this, "Command4_0", tr("&Add"), 120, 1845, 5175, 450);
     magnifier_ = new IconMagnifier(this);
     addStudioControls();
     setHelpTopic(QStringLiteral("editor"));
@@ -165,26 +198,59 @@ void EditorPage::setFieldText(QLineEdit* field, const QString& text) {
 
 void EditorPage::openForNewIcon() {
     madeHere_.clear();
-    pathField_->setText(QString());
-    setFieldText(nameField_, tr("new", "the name of a new icon, 8 calculator characters at most"));
-    setFieldText(commentField_, tr("(none)", "the comment of a new icon"));
+    setIconFile(QString());
+    addMode_ = true;
+    setFieldText(nameField_, defaultName());
+    setFieldText(commentField_, defaultComment());
+    nameWarning_->restart();
     nameFollowsPicture_ = true;
     pictureBox_->canvas().clear();
     pictureBox_->refresh();
     noteLabel_->hide();
     confirmButton_->setText(tr("&Add"));
-    addMode_ = true;
 }
 
-void EditorPage::openForEntry(const IconEntry& entry) {
+void EditorPage::openForEntry(int k) {
+    const IconEntry& entry = db_.entry(k);
     madeHere_.clear();
-    pathField_->setText(toQString(entry.iconFile));
+    setIconFile(toQString(entry.iconFile));
+    addMode_ = false;
+    entryNumber_ = k;
     setFieldText(nameField_, CalcCharset::toText(entry.name));
     setFieldText(commentField_, CalcCharset::toText(entry.comment));
+    nameWarning_->restart();
     drawer_.draw(pictureBox_, entry.iconFile);
     noteLabel_->hide();
     confirmButton_->setText(tr("&Modify"));
-    addMode_ = false;
+}
+
+void EditorPage::notePictureSource(const QString& made, const QString& source) {
+    madeFrom_.insert(made, source);
+}
+
+void EditorPage::setIconFile(const QString& iconFile) {
+    iconFile_ = iconFile;
+    pathField_->setText(shownPath(iconFile));
+    pathField_->setToolTip(pathField_->text());
+    pathField_->setCursorPosition(0);
+}
+
+QString EditorPage::shownPath(const QString& iconFile) const {
+    if (iconFile.isEmpty()) {
+        return {};
+    }
+    if (const auto made = madeFrom_.constFind(iconFile); made != madeFrom_.cend()) {
+        return *made;
+    }
+    // Relative names are the scratch pictures of icons read from a calculator file; the
+    // scratch folder may be the working folder, where the user's own pictures are shown.
+    const QFileInfo file(iconFile);
+    const std::string name = toStdString(file.fileName());
+    const bool inScratch =
+        file.isRelative() ||
+        (QDir(file.absolutePath()) == QDir(drawer_.folder()) &&
+         (ScratchFiles::isPictureName(name) || ScratchFiles::isMadePictureName(name)));
+    return inScratch ? tr("(the icon's own picture)") : iconFile;
 }
 
 bool EditorPage::isAddMode() const {
@@ -221,6 +287,7 @@ void EditorPage::choosePicture(const QString& path) {
     const IconStudio::Taken taken = studio_.takePicture(path, pictureToReplace());
     if (taken.kind == IconStudio::Taken::Kind::Made) {
         madeHere_ = taken.path;
+        madeFrom_.insert(taken.path, path);
     }
     switch (taken.kind) {
     case IconStudio::Taken::Kind::Cancelled:
@@ -228,7 +295,7 @@ void EditorPage::choosePicture(const QString& path) {
     case IconStudio::Taken::Kind::Unreadable:
         dialogs_.message(Messages::pictureFailure(taken.failure, path),
                          UserDialogs::Icon::Critical);
-        pathField_->setText(QString()); // not kept, so that confirming asks for an icon
+        setIconFile(QString()); // not kept, so that confirming asks for an icon
         pictureBox_->canvas().clear();
         pictureBox_->refresh();
         noteLabel_->hide();
@@ -248,10 +315,10 @@ void EditorPage::choosePicture(const QString& path) {
 }
 
 bool EditorPage::showChosenPicture(const QString& path, bool declined) {
-    pathField_->setText(path);
+    setIconFile(path);
     const bool shown = drawer_.draw(pictureBox_, toStdString(path));
     if (!shown) {
-        pathField_->setText(QString()); // not kept, so that confirming asks for an icon
+        setIconFile(QString()); // not kept, so that confirming asks for an icon
         declined = false;
     }
     noteLabel_->setVisible(declined);
@@ -259,19 +326,20 @@ bool EditorPage::showChosenPicture(const QString& path, bool declined) {
 }
 
 QString EditorPage::pictureToReplace() const {
-    return !madeHere_.isEmpty() && pathField_->text() == madeHere_ ? madeHere_ : QString();
+    return !madeHere_.isEmpty() && iconFile_ == madeHere_ ? madeHere_ : QString();
 }
 
 void EditorPage::drawIcon() {
     const IconStudio::Taken taken = studio_.draw(pictureBox_->canvas().image(), pictureToReplace());
     if (taken.kind == IconStudio::Taken::Kind::Made) {
         madeHere_ = taken.path;
+        madeFrom_.insert(taken.path, tr("(drawn with Draw)"));
         showChosenPicture(taken.path, false);
     }
 }
 
 void EditorPage::savePictureAs() {
-    if (pathField_->text().isEmpty()) {
+    if (iconFile_.isEmpty()) {
         dialogs_.message(Messages::chooseAnIcon(), UserDialogs::Icon::None);
         return;
     }
@@ -320,11 +388,11 @@ void EditorPage::magnify() {
 }
 
 void EditorPage::confirm() {
-    if (pathField_->text().isEmpty()) {
+    if (iconFile_.isEmpty()) {
         dialogs_.message(Messages::chooseAnIcon(), UserDialogs::Icon::None);
         return;
     }
     madeHere_.clear(); // the icon's picture from now on: undo and redo show it again
-    emit confirmed({calcBytes(nameField_->text()), calcBytes(commentField_->text()),
-                    toStdString(pathField_->text())});
+    emit confirmed(
+        {calcBytes(nameField_->text()), calcBytes(commentField_->text()), toStdString(iconFile_)});
 }

@@ -6,6 +6,7 @@
 
 #include "WizardPage.h"
 
+#include <QHash>
 #include <QString>
 
 #include <string>
@@ -14,6 +15,7 @@ class FileSystem;
 class IconCanvasWidget;
 class IconDatabase;
 class IconMagnifier;
+class NameWarningLine;
 struct IconEntry;
 class PictureDrawer;
 class QAction;
@@ -25,9 +27,11 @@ class UserDialogs;
 
 // Adds one icon or changes one. The caption of its main button, "Add" or "Modify", is the
 // page's mode. Names are cut to 8 calculator characters and comments to the model's limit
-// while they are typed, pasted or set. A picture dropped on the page is taken as if chosen with
-// "Browse". Enter confirms, Escape cancels. "Save picture as…" in its context menu exports the
-// icon shown as a BMP or PNG of 22 x 22 pixels.
+// while they are typed, pasted or set; a line under the name says what the calculator's shell
+// will make of it (no program can have it, another icon has it, a character typed was left
+// out). A picture dropped on the page is taken as if chosen with "Browse". Enter confirms,
+// Escape cancels. "Save picture as…" in its context menu exports the icon shown as a BMP or PNG
+// of 22 x 22 pixels.
 class EditorPage : public WizardPage {
     Q_OBJECT
 public:
@@ -51,11 +55,14 @@ public:
 
     // Empty path, "new", "(none)", a clear picture, mode "Add".
     void openForNewIcon();
-    // The fields and picture of an entry, mode "Modify".
-    void openForEntry(const IconEntry& entry);
+    // The fields and picture of entry k, mode "Modify".
+    void openForEntry(int k);
     bool isAddMode() const;
     void setCommentCaption(const QString& caption);
     QString commentCaption() const;
+    // A picture made in scratch from source elsewhere in the window: the path field names
+    // source when an icon with that picture is modified.
+    void notePictureSource(const QString& made, const QString& source);
 
 signals:
     void confirmed(const EditorPage::EditedIcon& icon);
@@ -78,6 +85,10 @@ private:
     bool showChosenPicture(const QString& path, bool declined);
     // The picture this edit made, when it is still the one shown: a new icon goes over it.
     QString pictureToReplace() const;
+    // The icon's picture file becomes iconFile; the path field shows what the user knows it
+    // by: the picture chosen, or that it was drawn, never a file in the private scratch folder.
+    void setIconFile(const QString& iconFile);
+    QString shownPath(const QString& iconFile) const;
     // Exports the icon shown where the user chooses, as BMP or PNG by the name's extension.
     void savePictureAs();
 
@@ -99,6 +110,7 @@ private:
     IconMagnifier* magnifier_;
     QPushButton* drawButton_;
     QLabel* noteLabel_;
+    NameWarningLine* nameWarning_;
     FileSystem& files_;
     QAction* savePictureAction_;
     IconStudio studio_;
@@ -106,6 +118,11 @@ private:
     // undo and redo show it again.
     QString madeHere_;
     bool addMode_ = true;
+    int entryNumber_ = 0; // in Modify mode
+    // The icon's picture file, as the entry stores it.
+    QString iconFile_;
+    // What the pictures made in scratch stand for, shown in their place.
+    QHash<QString, QString> madeFrom_;
     // A new icon's name until the user types one: each picture chosen then names the icon.
     bool nameFollowsPicture_ = true;
 };

@@ -43,6 +43,30 @@
         <source>The cable tells which calculator it reaches.</source>
         <translation>Das Kabel meldet, welchen Rechner es erreicht.</translation>
     </message>
+    <message>
+        <source>First USB cable found</source>
+        <translation>Erstes gefundenes USB-Kabel</translation>
+    </message>
+    <message>
+        <source>SilverLink (USB)</source>
+        <translation>SilverLink (USB)</translation>
+    </message>
+    <message>
+        <source>DirectLink (USB)</source>
+        <translation>DirectLink (USB)</translation>
+    </message>
+    <message>
+        <source>GrayLink (serial)</source>
+        <translation>GrayLink (seriell)</translation>
+    </message>
+    <message>
+        <source>BlackLink (serial)</source>
+        <translation>BlackLink (seriell)</translation>
+    </message>
+    <message>
+        <source>TiEmu (emulator)</source>
+        <translation>TiEmu (Emulator)</translation>
+    </message>
 </context>
 <context>
     <name>CalculatorActions</name>
@@ -102,7 +126,7 @@
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation>&amp;Hinzufügen</translation>
+        <translation>An&amp;fügen</translation>
     </message>
     <message>
         <source>&amp;Draw</source>
@@ -170,6 +194,14 @@
         <source>The picture could not be saved as %1: %2</source>
         <translation>Das Bild konnte nicht als %1 gespeichert werden: %2</translation>
     </message>
+    <message>
+        <source>(the icon&apos;s own picture)</source>
+        <translation>(eigenes Bild des Icons)</translation>
+    </message>
+    <message>
+        <source>(drawn with Draw)</source>
+        <translation>(mit Zeichnen gezeichnet)</translation>
+    </message>
 </context>
 <context>
     <name>EntryModel</name>
@@ -206,7 +238,7 @@
     </message>
     <message>
         <source>&amp;Modify</source>
-        <translation>&amp;Bearbeiten</translation>
+        <translation>Ä&amp;ndern</translation>
     </message>
     <message>
         <source>D&amp;one</source>
@@ -899,6 +931,37 @@ Ein Absturz würde sie jetzt verlieren; schaffen Sie dort Platz.</translation>
     <message>
         <source>&amp;Create! and continue</source>
         <translation>&amp;Erstellen! und weiter</translation>
+    </message>
+    <message>
+        <source>Kestrane Icon Wizard</source>
+        <translation>Kestrane-Icon-Assistent</translation>
+    </message>
+    <message>
+        <source>No file manager opened the folder. Its path, to copy:</source>
+        <translation>Kein Dateimanager hat den Ordner geöffnet. Sein Pfad zum Kopieren:</translation>
+    </message>
+</context>
+<context>
+    <name>NameWarningLine</name>
+    <message>
+        <source>Name warning</source>
+        <translation>Hinweis zum Namen</translation>
+    </message>
+    <message>
+        <source>No program can have this name: the shell shows this icon for none.</source>
+        <translation>Kein Programm kann so heißen: Die Oberfläche zeigt das Icon für keines.</translation>
+    </message>
+    <message>
+        <source>Icon %1 “%2” has this name: the shell takes that one, the first.</source>
+        <translation>Icon %1 „%2“ heißt schon so: Die Oberfläche nimmt jenes, das erste.</translation>
+    </message>
+    <message>
+        <source>Icon %1 “%2” has this name too: the shell takes this one, the first.</source>
+        <translation>Icon %1 „%2“ heißt auch so: Die Oberfläche nimmt dieses, das erste.</translation>
+    </message>
+    <message>
+        <source>“%1” is not one of the calculator&apos;s characters and was left out.</source>
+        <translation>„%1“ ist kein Zeichen des Rechners und wurde weggelassen.</translation>
     </message>
 </context>
 <context>
@@ -1803,15 +1866,15 @@ Ein Absturz würde sie jetzt verlieren; schaffen Sie dort Platz.</translation>
     </message>
     <message>
         <source>C&amp;hange</source>
-        <translation>Ände&amp;rn</translation>
+        <translation>Ein&amp;richten</translation>
     </message>
     <message>
         <source>&amp;Merge</source>
-        <translation>&amp;Mischen</translation>
+        <translation>&amp;Vereinen</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation>&amp;Neu</translation>
+        <translation>An&amp;fügen</translation>
     </message>
     <message>
         <source>&amp;Create!</source>
@@ -1851,7 +1914,7 @@ Ein Absturz würde sie jetzt verlieren; schaffen Sie dort Platz.</translation>
     </message>
     <message>
         <source>&amp;Merge…</source>
-        <translation>&amp;Mischen…</translation>
+        <translation>&amp;Vereinen…</translation>
     </message>
     <message>
         <source>&amp;Create!</source>
@@ -1871,11 +1934,11 @@ Ein Absturz würde sie jetzt verlieren; schaffen Sie dort Platz.</translation>
     </message>
     <message>
         <source>&amp;Add…</source>
-        <translation>&amp;Hinzufügen…</translation>
+        <translation>&amp;Anfügen…</translation>
     </message>
     <message>
         <source>&amp;Modify…</source>
-        <translation>&amp;Bearbeiten…</translation>
+        <translation>Ä&amp;ndern…</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
@@ -1891,7 +1954,7 @@ Ein Absturz würde sie jetzt verlieren; schaffen Sie dort Platz.</translation>
     </message>
     <message>
         <source>Hel&amp;p</source>
-        <translation>Hilfe</translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -1934,15 +1997,15 @@ Ein Absturz würde sie jetzt verlieren; schaffen Sie dort Platz.</translation>
     </message>
     <message>
         <source>Merge</source>
-        <translation>Mischen</translation>
+        <translation>Vereinen</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation>Hinzufügen</translation>
+        <translation>Anfügen</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation>Bearbeiten</translation>
+        <translation>Ändern</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -1985,7 +2048,7 @@ Ein Absturz würde sie jetzt verlieren; schaffen Sie dort Platz.</translation>
     <name>WorkingFolderLine</name>
     <message>
         <source>Files go to:</source>
-        <translation>Dateien kommen nach:</translation>
+        <translation>Speicherort:</translation>
     </message>
     <message>
         <source>Working folder</source>

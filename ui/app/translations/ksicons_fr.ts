@@ -43,6 +43,30 @@
         <source>The cable tells which calculator it reaches.</source>
         <translation>Le câble indique la calculatrice qu’il atteint.</translation>
     </message>
+    <message>
+        <source>First USB cable found</source>
+        <translation>Premier câble USB trouvé</translation>
+    </message>
+    <message>
+        <source>SilverLink (USB)</source>
+        <translation>SilverLink (USB)</translation>
+    </message>
+    <message>
+        <source>DirectLink (USB)</source>
+        <translation>DirectLink (USB)</translation>
+    </message>
+    <message>
+        <source>GrayLink (serial)</source>
+        <translation>GrayLink (série)</translation>
+    </message>
+    <message>
+        <source>BlackLink (serial)</source>
+        <translation>BlackLink (série)</translation>
+    </message>
+    <message>
+        <source>TiEmu (emulator)</source>
+        <translation>TiEmu (émulateur)</translation>
+    </message>
 </context>
 <context>
     <name>CalculatorActions</name>
@@ -102,11 +126,11 @@
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation>&amp;Ajouter</translation>
+        <translation>A&amp;jouter</translation>
     </message>
     <message>
         <source>&amp;Draw</source>
-        <translation>&amp;Dessiner</translation>
+        <translation>De&amp;ssiner</translation>
     </message>
     <message>
         <source>Draw</source>
@@ -169,6 +193,14 @@
     <message>
         <source>The picture could not be saved as %1: %2</source>
         <translation>L’image n’a pas pu être enregistrée sous %1 : %2</translation>
+    </message>
+    <message>
+        <source>(the icon&apos;s own picture)</source>
+        <translation>(image propre de l’icône)</translation>
+    </message>
+    <message>
+        <source>(drawn with Draw)</source>
+        <translation>(dessinée avec Dessiner)</translation>
     </message>
 </context>
 <context>
@@ -899,6 +931,37 @@ Un plantage maintenant les perdrait ; libérez de la place à cet endroit.</tran
     <message>
         <source>&amp;Create! and continue</source>
         <translation>&amp;Créer ! et continuer</translation>
+    </message>
+    <message>
+        <source>Kestrane Icon Wizard</source>
+        <translation>Assistant d&apos;icônes Kestrane</translation>
+    </message>
+    <message>
+        <source>No file manager opened the folder. Its path, to copy:</source>
+        <translation>Aucun gestionnaire de fichiers n&apos;a ouvert le dossier. Son chemin, à copier :</translation>
+    </message>
+</context>
+<context>
+    <name>NameWarningLine</name>
+    <message>
+        <source>Name warning</source>
+        <translation>Avertissement sur le nom</translation>
+    </message>
+    <message>
+        <source>No program can have this name: the shell shows this icon for none.</source>
+        <translation>Aucun programme ne peut porter ce nom : le bureau n’affiche cette icône pour aucun.</translation>
+    </message>
+    <message>
+        <source>Icon %1 “%2” has this name: the shell takes that one, the first.</source>
+        <translation>L’icône %1 « %2 » porte ce nom : le bureau prend celle-là, la première.</translation>
+    </message>
+    <message>
+        <source>Icon %1 “%2” has this name too: the shell takes this one, the first.</source>
+        <translation>L’icône %1 « %2 » porte aussi ce nom : le bureau prend celle-ci, la première.</translation>
+    </message>
+    <message>
+        <source>“%1” is not one of the calculator&apos;s characters and was left out.</source>
+        <translation>« %1 » n’est pas un caractère de la calculatrice et a été omis.</translation>
     </message>
 </context>
 <context>
@@ -1807,11 +1870,11 @@ Un plantage maintenant les perdrait ; libérez de la place à cet endroit.</tran
     </message>
     <message>
         <source>&amp;Merge</source>
-        <translation>&amp;Fusionner</translation>
+        <translation>Fusi&amp;onner</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation>&amp;Ajouter</translation>
+        <translation>A&amp;jouter</translation>
     </message>
     <message>
         <source>&amp;Create!</source>
@@ -1843,7 +1906,7 @@ Un plantage maintenant les perdrait ; libérez de la place à cet endroit.</tran
     </message>
     <message>
         <source>&amp;File</source>
-        <translation>Fichier</translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>&amp;Recent databases</source>
@@ -1867,7 +1930,7 @@ Un plantage maintenant les perdrait ; libérez de la place à cet endroit.</tran
     </message>
     <message>
         <source>Edi&amp;t</source>
-        <translation>Édition</translation>
+        <translation>É&amp;dition</translation>
     </message>
     <message>
         <source>&amp;Add…</source>
@@ -1891,7 +1954,7 @@ Un plantage maintenant les perdrait ; libérez de la place à cet endroit.</tran
     </message>
     <message>
         <source>Hel&amp;p</source>
-        <translation>Aide</translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>&amp;Help</source>
