@@ -67,15 +67,15 @@ int SheetCommand::run(const QStringList& arguments, QTextStream& out, QTextStrea
     Q_UNUSED(out);
     const Result<Options> parsed = parse(arguments);
     if (!parsed) {
-        err << Cli::kPrefix << toQString(parsed.error()) << '\n';
-        return Cli::kUsage;
+        return CommandLine::refuse(definition(), toQString(parsed.error()), err);
     }
     const Options& options = *parsed;
     const QByteArray format = formatOf(options.output);
     if (format.isEmpty()) {
-        err << Cli::kPrefix << options.output << ": the picture's format comes from its "
-            << "extension: .png, .bmp or .pbm\n";
-        return Cli::kUsage;
+        return CommandLine::refuse(definition(),
+                                   options.output + ": the picture's format comes from its "
+                                                    "extension: .png, .bmp or .pbm",
+                                   err);
     }
     const Result<IconFile> icons = ListCommand::readIcons(options.file);
     if (!icons) {

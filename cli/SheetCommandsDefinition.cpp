@@ -21,7 +21,9 @@ const CommandLine::Definition& SheetCommand::definition() {
                             QStringLiteral("writes each icon's name below it")),
          QCommandLineOption(QStringLiteral("force"), QStringLiteral("replaces an existing OUT"))},
         2,
-        2};
+        2,
+        {{QStringLiteral("FILE"), CommandLine::Files::Calculator},
+         {QStringLiteral("OUT"), CommandLine::Files::Picture}}};
     return sheet;
 }
 
@@ -34,6 +36,8 @@ const CommandLine::Definition& SplitCommand::definition() {
         {QCommandLineOption(QStringLiteral("force"),
                             QStringLiteral("replaces pictures that are there"))},
         2,
-        2};
+        2,
+        {{QStringLiteral("SHEET"), CommandLine::Files::Picture},
+         {QStringLiteral("DIR"), CommandLine::Files::Folder}}};
     return split;
 }

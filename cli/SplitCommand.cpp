@@ -10,8 +10,7 @@
 int SplitCommand::run(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     CommandLine line(definition());
     if (!line.parse(arguments)) {
-        err << Cli::kPrefix << line.error() << '\n';
-        return Cli::kUsage;
+        return Cli::kUsage; // Cli said what is wrong before running it
     }
     const QStringList& operands = line.operands();
     const bool force = line.isSet(QStringLiteral("force"));

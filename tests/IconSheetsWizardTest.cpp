@@ -1,6 +1,7 @@
 // Icon sheets in the wizard: "Add from sheet…" (the real dialog, names, one undo, the choices
 // refused whole) and "Export sheet…" from the File menu and from the explorer's picked icon.
 #include "IconSheet.h"
+#include "NameWarningLine.h"
 #include "QImageIconCanvas.h"
 #include "SheetGrid.h"
 #include "SheetIcons.h"
@@ -100,6 +101,17 @@ TEST_F(IconSheetsWizard, AddsTheCheckedIconsOfASheetNamedAsOneChange) {
         list->item(1)->setCheckState(Qt::Unchecked);
         list->item(2)->setText("Tetris");
         list->item(4)->setText(""); // an emptied name takes its default
+        // The line under the icons warns as the editor does: the database's ICON1 comes first.
+        auto* warning = dialog.findChild<QLabel*>("nameWarning");
+        list->setCurrentRow(3);
+        EXPECT_EQ(warning->text(), QString());
+        list->item(3)->setText("icon1");
+        EXPECT_EQ(warning->text(),
+                  NameWarningLine::words({NameWarning::Kind::SameName, 1, "ICON1", 0}, 4));
+        list->item(1)->setCheckState(Qt::Checked); // one more before it: now the fifth icon
+        EXPECT_EQ(warning->text(),
+                  NameWarningLine::words({NameWarning::Kind::SameName, 1, "ICON1", 0}, 5));
+        list->item(1)->setCheckState(Qt::Unchecked);
         // Names are typed as in the editor: the calculator's characters, eight at most.
         list->editItem(list->item(0));
         auto* editor = dialog.findChild<QLineEdit*>("sheetIconName");
@@ -114,7 +126,7 @@ TEST_F(IconSheetsWizard, AddsTheCheckedIconsOfASheetNamedAsOneChange) {
     const IconDatabase& db = form->database();
     ASSERT_EQ(db.entryCount(), 5);
     const std::vector<std::pair<std::string, std::size_t>> added = {
-        {"games1", 0}, {"Tetris", 2}, {"games4", 3}, {"games5", 4}};
+        {"games1", 0}, {"Tetris", 2}, {"icon1", 3}, {"games5", 4}};
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(db.entry(2 + i).name, added[static_cast<std::size_t>(i)].first);
         EXPECT_EQ(pictureOf(2 + i), sheet[added[static_cast<std::size_t>(i)].second].bitmap)

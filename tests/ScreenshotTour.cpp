@@ -379,7 +379,8 @@ int main(int argc, char** argv) {
         if (!found) {
             ++failures;
         } else {
-            SheetImportDialog dialog(QStringLiteral("games.png"), *found, "games", &form);
+            SheetImportDialog dialog(QStringLiteral("games.png"), *found, "games", {"Tetris"},
+                                     &form);
             dialog.show();
             auto* list = dialog.findChild<QListWidget*>("sheetIcons");
             list->item(2)->setCheckState(Qt::Unchecked);

@@ -90,14 +90,6 @@ void IconSheets::exportSheet(const IconDatabase& db, const std::vector<int>& ent
     }
 }
 
-QStringList IconSheets::nameWarnings(const IconDatabase& db,
-                                     const std::vector<PayloadRecord>& added) {
-    // No warning yet: names typed here are already in the calculator's characters.
-    (void)db;
-    (void)added;
-    return {};
-}
-
 std::vector<IconEntry> IconSheets::addFromSheet(const IconDatabase& db, UserDialogs& dialogs,
                                                 FileSystem& files, const QString& scratch,
                                                 IconCanvas& canvas, QWidget* parent) {
@@ -117,21 +109,19 @@ std::vector<IconEntry> IconSheets::addFromSheet(const IconDatabase& db, UserDial
                         UserDialogs::Icon::Critical);
         return {};
     }
+    std::vector<std::string> names;
+    names.reserve(db.entries().size());
+    for (const IconEntry& e : db.entries()) {
+        names.push_back(e.name);
+    }
     SheetImportDialog dialog(QFileInfo(path).fileName(), *found, CalcCharset::nameOfFile(path),
-                             parent);
+                             std::move(names), parent);
     dialogplacement::centreOn(dialog, parent);
     if (dialogs.runDialog(dialog) != QDialog::Accepted) {
         return {};
     }
     const std::vector<PayloadRecord> records = dialog.chosen();
     if (records.empty()) {
-        return {};
-    }
-    if (const QStringList warnings = nameWarnings(db, records);
-        !warnings.isEmpty() &&
-        !dialogs.askYesNo(warnings.join(QLatin1Char('\n')) + QStringLiteral("\n\n") +
-                              tr("Add the icons all the same?"),
-                          UserDialogs::Icon::Question)) {
         return {};
     }
     std::set<std::string> inUse = ScratchFiles::namesInUse(db, scratch);

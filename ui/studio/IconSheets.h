@@ -5,7 +5,6 @@
 
 #include <QCoreApplication>
 #include <QString>
-#include <QStringList>
 
 #include <vector>
 
@@ -32,15 +31,9 @@ public:
     // Asks for a picture, finds its grid and returns an entry for each icon the user checks, to
     // be appended to db as they are, all or none: a choice that would take the database past
     // its entries or past one calculator file's bytes is refused whole (empty), and so is one
-    // whose pictures cannot be saved in scratch, or whose names' warnings the user declines;
-    // dialogs says why. The pictures are saved already.
+    // whose pictures cannot be saved in scratch; dialogs says why. The dialog warns about
+    // names as the editor does. The pictures are saved already.
     static std::vector<IconEntry> addFromSheet(const IconDatabase& db, UserDialogs& dialogs,
                                                FileSystem& files, const QString& scratch,
                                                IconCanvas& canvas, QWidget* parent);
-
-    // What the icons' names call for before they are added, one line each; empty when
-    // nothing. The editor's warnings on names plug in here, so that names typed in the sheet's
-    // dialog are warned about as the editor warns about them.
-    static QStringList nameWarnings(const IconDatabase& db,
-                                    const std::vector<PayloadRecord>& added);
 };

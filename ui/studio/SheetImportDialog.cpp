@@ -3,6 +3,8 @@
 #include "CalcCharset.h"
 #include "CalcTextValidator.h"
 #include "IconEntry.h"
+#include "IconNames.h"
+#include "NameWarningLine.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -62,8 +64,9 @@ std::string SheetImportDialog::defaultName(const std::string& baseName, int numb
 }
 
 SheetImportDialog::SheetImportDialog(const QString& fileName, const SheetGrid::Found& found,
-                                     const std::string& baseName, QWidget* parent)
-    : QDialog(parent), icons_(found.icons), baseName_(baseName) {
+                                     const std::string& baseName, std::vector<std::string> names,
+                                     QWidget* parent)
+    : QDialog(parent), icons_(found.icons), baseName_(baseName), names_(std::move(names)) {
     setObjectName(QStringLiteral("sheetImportDialog"));
     setWindowTitle(tr("Add from sheet"));
     auto* heading = new QLabel(
@@ -113,6 +116,11 @@ SheetImportDialog::SheetImportDialog(const QString& fileName, const SheetGrid::F
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(list_, &QListWidget::itemChanged, this, &SheetImportDialog::showCount);
+    warning_ = new QLabel;
+    warning_->setObjectName(QStringLiteral("nameWarning"));
+    warning_->setWordWrap(true);
+    connect(list_, &QListWidget::itemChanged, this, &SheetImportDialog::showWarnings);
+    connect(list_, &QListWidget::currentRowChanged, this, &SheetImportDialog::showWarnings);
     auto* row = new QHBoxLayout;
     row->addWidget(count_, 1);
     row->addWidget(all);
@@ -120,10 +128,41 @@ SheetImportDialog::SheetImportDialog(const QString& fileName, const SheetGrid::F
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(heading);
     layout->addWidget(list_, 1);
+    layout->addWidget(warning_);
     layout->addLayout(row);
     layout->addWidget(buttons);
-    resize(560, 420);
+    resize(560, 440);
     showCount();
+    showWarnings();
+}
+
+std::string SheetImportDialog::nameOf(int row) const {
+    // The validator lets only the calculator's characters in.
+    const std::string typed = CalcCharset::toBytes(list_->item(row)->text())
+                                  .value_or(std::string())
+                                  .substr(0, kNameLength);
+    return typed.empty() ? defaultName(baseName_, row + 1) : typed;
+}
+
+void SheetImportDialog::showWarnings() {
+    const int current = list_->currentRow();
+    if (current < 0 || list_->item(current)->checkState() != Qt::Checked) {
+        warning_->clear();
+        return;
+    }
+    // The checked icons before it come first, after the database's.
+    std::vector<std::string> names = names_;
+    for (int row = 0; row < current; ++row) {
+        if (list_->item(row)->checkState() == Qt::Checked) {
+            names.push_back(nameOf(row));
+        }
+    }
+    const int self = static_cast<int>(names.size()) + 1;
+    QStringList sentences;
+    for (const NameWarning& w : IconNames::warningsFor(nameOf(current), names, self)) {
+        sentences << NameWarningLine::words(w, self);
+    }
+    warning_->setText(sentences.join(QLatin1Char(' ')));
 }
 
 void SheetImportDialog::showCount() {
@@ -144,11 +183,8 @@ std::vector<PayloadRecord> SheetImportDialog::chosen() const {
         if (item->checkState() != Qt::Checked) {
             continue;
         }
-        // The validator lets only the calculator's characters in.
-        const std::string typed =
-            CalcCharset::toBytes(item->text()).value_or(std::string()).substr(0, kNameLength);
         PayloadRecord record;
-        record.name = typed.empty() ? defaultName(baseName_, row + 1) : typed;
+        record.name = nameOf(row);
         record.recordSize = recordSizeFor({});
         record.bitmap = icons_[static_cast<std::size_t>(row)];
         records.push_back(std::move(record));

@@ -587,10 +587,6 @@
         <translation>Auf %1 wurde kein Raster von Symbolen mit 22 x 22 Pixeln gefunden.</translation>
     </message>
     <message>
-        <source>Add the icons all the same?</source>
-        <translation>Die Symbole trotzdem hinzufügen?</translation>
-    </message>
-    <message>
         <source>The icons of the sheet could not be saved in %1.</source>
         <translation>Die Symbole des Bogens konnten nicht in %1 gespeichert werden.</translation>
     </message>

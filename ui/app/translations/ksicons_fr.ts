@@ -587,10 +587,6 @@
         <translation>Aucune grille d&apos;icônes de 22 x 22 n&apos;a été trouvée sur %1.</translation>
     </message>
     <message>
-        <source>Add the icons all the same?</source>
-        <translation>Ajouter les icônes malgré tout ?</translation>
-    </message>
-    <message>
         <source>The icons of the sheet could not be saved in %1.</source>
         <translation>Les icônes de la planche n&apos;ont pas pu être enregistrées dans %1.</translation>
     </message>
