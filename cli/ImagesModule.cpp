@@ -5,10 +5,10 @@
 
 extern "C" __attribute__((visibility("default"))) const ImagesModule* ksicons_images_module() {
     static const ImagesModule module = [] {
-        // convert writes through this module's own copy of the file writers.
+        // convert, sheet and split write through this module's own copy of the file writers.
         TemporaryFiles::removeOnSignals();
         const ImagesModule* own = *PictureImages::get();
-        return ImagesModule{KSICONS_BUILD, own->readPicture, own->convert};
+        return ImagesModule{KSICONS_BUILD, own->readPicture, own->convert, own->sheet, own->split};
     }();
     return &module;
 }

@@ -6,11 +6,11 @@
 #include <cstddef>
 #include <span>
 
-// The commands on pictures: extract, create and convert. The program keeps them in a module of
-// their own (ksicons-pictures.so) and loads it only to run one of them or to print the usage
-// (PictureCommandsLoader.cpp); the tests link them in (PictureCommands.cpp). What they need Qt
-// Gui for lies in another module still (PictureImages.h). The module holds
-// these commands alone: a wrong command line is a status, and the program prints the usage.
+// The commands on pictures: extract, create, convert, sheet and split. The program keeps them in a
+// module of their own (ksicons-pictures.so) and loads it only to run one of them or to print the
+// usage (PictureCommandsLoader.cpp); the tests link them in (PictureCommands.cpp). What they need
+// Qt Gui for lies in another module still (PictureImages.h). The module holds these commands alone:
+// a wrong command line is a status, and the program prints the usage.
 class PictureCommands {
 public:
     // In the order the usage lists them; an error, a sentence, when the module cannot be loaded

@@ -7,6 +7,8 @@
 #include "PictureReader.h"
 #include "QImageIconCanvas.h"
 #include "QtStrings.h"
+#include "SheetCommand.h"
+#include "SplitCommand.h"
 
 namespace {
 
@@ -30,7 +32,8 @@ std::optional<PlainBmp::Icon> readPicture(const QString& path) {
 Result<const ImagesModule*> PictureImages::get() {
     static const ImagesModule module = [] {
         PictureReader::setBeforeSvg(GuiOnDemand::ensure);
-        return ImagesModule{nullptr, readPicture, ConvertCommand::run};
+        return ImagesModule{nullptr, readPicture, ConvertCommand::run, SheetCommand::run,
+                            SplitCommand::run};
     }();
     return &module;
 }

@@ -22,6 +22,7 @@ enum class FailureKind {
     TooManyPixels,   // a picture whose pixels would take more memory than a decode may
     Unwritable,      // a file that could not be written
     NoFreeName,      // every name a new file could take is taken
+    NoIconGrid,      // a picture without a grid of 22 x 22 icons to split
     // The link cable and the calculator at its end.
     NoCalculator,      // nothing answers at the other end of the cable
     CableUnavailable,  // the cable is missing, or busy with another program

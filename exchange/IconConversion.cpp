@@ -632,6 +632,10 @@ int otsuThreshold(const GreyLevels& levels, bool invert) {
     return otsuOfSeen(levels, seenLevels(levels, Options(), invert));
 }
 
+int otsuThreshold(std::span<const double, 256> histogram) {
+    return otsuOf(histogram);
+}
+
 QImage toneIcon(const GreyLevels& levels, const Options& options) {
     const bool invert = inverts(levels, options);
     if (options.reading == Reading::LineArt) {

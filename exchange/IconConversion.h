@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <list>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -215,6 +216,8 @@ int automaticThreshold(const GreyLevels& levels, const Options& options);
 // Otsu's method over the levels inside the frame: the first level of the light class, so that
 // levels below it turn black. 128 for a picture of a single level.
 int otsuThreshold(const GreyLevels& levels, bool invert);
+// The same method over any histogram of levels 0 to 255, as a whole picture's.
+int otsuThreshold(std::span<const double, 256> histogram);
 
 // The tone step: a 22 x 22 picture of only pure black and pure white pixels.
 QImage toneIcon(const GreyLevels& levels, const Options& options);

@@ -7,12 +7,17 @@
 #include "IconCanvasWidget.h"
 #include "IconMagnifier.h"
 #include "IconMakerDialog.h"
+#include "IconSheet.h"
 #include "Messages.h"
 #include "PageWidgets.h"
 #include "PixelEditor.h"
 #include "ProgramFiles.h"
 #include "ProgramsDialog.h"
 #include "QtUserDialogs.h"
+#include "SheetGrid.h"
+#include "SheetImportDialog.h"
+#include "StarterIcon.h"
+#include "TestFiles.h"
 #include "Translations.h"
 #include "Twips.h"
 #include "WizardWindow.h"
@@ -30,6 +35,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProcess>
@@ -370,6 +376,41 @@ int main(int argc, char** argv) {
         static_cast<QPushButton*>(dialog.findChild<QWidget*>("listFiles"))->click();
         capture(&dialog, "17-programs");
         dialog.close();
+    }
+
+    // "Add from sheet…" on a sheet of 40 starter icons, two of them renamed and one left out.
+    {
+        std::vector<PayloadRecord> icons;
+        for (int i = 0; i < 40; ++i) {
+            const std::string name = std::string(1, static_cast<char>('A' + i % 26)) +
+                                     static_cast<char>('A' + (i * 7) % 26) + std::to_string(i);
+            icons.push_back({name, "", 0, StarterIcon::forName(name)});
+        }
+        // The same icons as a database, for `ksicons sheet` to draw.
+        IconDatabase db;
+        std::vector<IconBitmap> bitmaps;
+        for (const PayloadRecord& icon : icons) {
+            (void)db.addEntry(icon.name, "", "");
+            bitmaps.push_back(icon.bitmap);
+        }
+        testfiles::calcFile(output + QStringLiteral("/games40.9xy"), TargetModel::Ti92PlusV200,
+                            writePayload(db, bitmaps));
+        const QString sheetPath = programDir.filePath("games.png");
+        IconSheet::draw(icons, {})->save(sheetPath);
+        const Result<SheetGrid::Found> found = SheetGrid::read(sheetPath.toStdString());
+        if (!found) {
+            ++failures;
+        } else {
+            SheetImportDialog dialog(QStringLiteral("games.png"), *found, "games", {"Tetris"},
+                                     &form);
+            dialog.show();
+            auto* list = dialog.findChild<QListWidget*>("sheetIcons");
+            list->item(2)->setCheckState(Qt::Unchecked);
+            list->item(0)->setText(QStringLiteral("Tetris"));
+            list->setCurrentRow(0);
+            capture(&dialog, "18-add-from-sheet");
+            dialog.close();
+        }
     }
     return failures == 0 ? 0 : 1;
 }

@@ -123,20 +123,23 @@ TEST_F(WizardMenuTest, EachPageEnablesExactlyTheItemsItsButtonsAndKeysAllow) {
     click("Command2");
     EXPECT_EQ(enabledItems(),
               with({"mergeMenuAction", "createMenuAction", "createAsAction", "addMenuAction",
-                    "sendAction", "receiveAction", "programIconsAction"}))
+                    "sendAction", "receiveAction", "programIconsAction", "exportSheetAction",
+                    "addFromSheetAction"}))
         << "summary of an empty database";
 
     addIcon(picture("a.png", {{0, 0}}), "a", "x");
     addIcon(picture("b.png", {{1, 1}}), "b", "y");
     EXPECT_EQ(enabledItems(),
               with({"mergeMenuAction", "createMenuAction", "createAsAction", "addMenuAction",
-                    "sendAction", "receiveAction", "undoAction", "programIconsAction"}))
+                    "sendAction", "receiveAction", "undoAction", "programIconsAction",
+                    "exportSheetAction", "addFromSheetAction"}))
         << "summary with two icons";
     EXPECT_EQ(readable(action("undoAction")->text()), "Undo Add");
 
     click("Command3_3");
     EXPECT_EQ(enabledItems(),
-              with({"modifyMenuAction", "deleteMenuAction", "sortMenuAction", "undoAction"}))
+              with({"modifyMenuAction", "deleteMenuAction", "sortMenuAction", "undoAction",
+                    "exportSheetAction", "addFromSheetAction"}))
         << "explorer";
     action("deleteMenuAction")->trigger();
     EXPECT_EQ(form->database().entryCount(), 1);

@@ -43,7 +43,7 @@ WizardMenuBar::WizardMenuBar(QWidget* window, QUndoStack& undoStack, UserDialogs
     recentMenu_->menuAction()->setObjectName(QStringLiteral("recentMenuAction"));
     actions_.merge->setText(tr("&Merge…"));
     fileMenu_->addAction(actions_.merge);
-    fileMenu_->addSeparator();
+    fileActionsEnd_ = fileMenu_->addSeparator();
     actions_.create->setText(tr("&Create!"));
     // The desktop's Save, wherever the focus is in the window, in place of the button's Alt key.
     actions_.create->setShortcuts(QKeySequence::Save);
@@ -127,6 +127,10 @@ WizardMenuBar::WizardMenuBar(QWidget* window, QUndoStack& undoStack, UserDialogs
         dialogs_.about(tr("About %1").arg(Messages::productName()), HelpWindow::aboutText());
     });
     showPage(0);
+}
+
+void WizardMenuBar::addFileActions(const QList<QAction*>& actions) {
+    fileMenu_->insertActions(fileActionsEnd_, actions);
 }
 
 void WizardMenuBar::addCalculatorAction(QAction* action) {

@@ -55,6 +55,8 @@ public:
 
     // Adds an entry to the Calculator menu, above "Cable and port…".
     void addCalculatorAction(QAction* action);
+    // Adds entries to the File menu, below "Merge…".
+    void addFileActions(const QList<QAction*>& actions);
 
     // The window says which of its pages it shows, on every change.
     void showPage(std::size_t index);
@@ -83,6 +85,7 @@ private:
     QMenu* calculatorMenu_;
     QMenu* helpMenu_;
     QMenu* recentMenu_;
+    QAction* fileActionsEnd_; // the separator below Merge
     QAction* createAsAction_;
     QAction* exitAction_;
     // Shown, disabled, in place of a page's calculator action while the page shown has none.

@@ -12,6 +12,7 @@
 #include "ExplorerEdits.h"
 #include "ExplorerPage.h"
 #include "IconFileReader.h"
+#include "IconSheetActions.h"
 #include "IconStudio.h"
 #include "LocalFileSystem.h"
 #include "Messages.h"
@@ -187,6 +188,18 @@ void WizardWindow::buildMenuBar() {
                                   .pages = std::move(pages)});
     connect(menuBar_, &WizardMenuBar::createAsRequested, this,
             [this] { createDatabaseFile(Target::ChosenFile); });
+    // The explorer picks one icon at a time: its sheet is the current one.
+    const auto picked = [this] {
+        const int k = explorerPage_->currentEntry();
+        return k >= 1 ? std::vector<int>{k} : std::vector<int>{};
+    };
+    sheetActions_ = new IconSheetActions({*document_, *dialogs_, *files_, folder_, scratch_,
+                                          editorPage_->canvas(), this, picked,
+                                          [this](DatabaseCommand* command) { push(command); }},
+                                         this);
+    menuBar_->addFileActions({sheetActions_->exportAll(), sheetActions_->addFromSheet()});
+    explorerPage_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    explorerPage_->addAction(sheetActions_->exportPicked());
 }
 
 void WizardWindow::connectPages() {
@@ -542,6 +555,7 @@ void WizardWindow::showPage(Page target, Page current) {
     page(current)->setCurrent(false);
     page(target)->setCurrent(true);
     menuBar_->showPage(static_cast<std::size_t>(target));
+    sheetActions_->showDatabasePage(target == Page::Summary || target == Page::Explorer);
     updateTitle();
     fitTo(page(target));
     page(target)->focusFirstControl();

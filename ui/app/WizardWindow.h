@@ -22,6 +22,7 @@ class DatabaseFileActions;
 class EditorPage;
 class ExplorerEdits;
 class ExplorerPage;
+class IconSheetActions;
 class PictureDrawer;
 class QAction;
 class QUndoStack;
@@ -207,6 +208,7 @@ private:
     std::array<WizardPage*, kPageCount> pages_;
     QWidget* pageArea_; // the pages' parent, between the menu bar and the folder's line
     WizardMenuBar* menuBar_;
+    IconSheetActions* sheetActions_ = nullptr;
     WorkingFolderLine* folderLine_;
     QAction* newAction_;
     QAction* openAction_;

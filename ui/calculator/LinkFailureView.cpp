@@ -87,6 +87,7 @@ QString LinkFailureView::sentence(const Status& failed, const Context& context) 
     case FailureKind::TooManyPixels:
     case FailureKind::Unwritable:
     case FailureKind::NoFreeName:
+    case FailureKind::NoIconGrid:
         break;
     }
     // A file of ours that could not be read or written: its own line says which and why.

@@ -154,6 +154,7 @@ QString Messages::picturePredicate(FailureKind kind) {
     case FailureKind::NotAPicture:
     case FailureKind::Unwritable:
     case FailureKind::NoFreeName:
+    case FailureKind::NoIconGrid:
     case FailureKind::NoCalculator:
     case FailureKind::CableUnavailable:
     case FailureKind::CalculatorStopped:

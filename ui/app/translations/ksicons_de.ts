@@ -717,6 +717,59 @@ Ersetzen?</numerusform>
     </message>
 </context>
 <context>
+    <name>IconSheetActions</name>
+    <message>
+        <source>&amp;Export sheet…</source>
+        <translation>Bogen e&amp;xportieren…</translation>
+    </message>
+    <message>
+        <source>Add from s&amp;heet…</source>
+        <translation>Aus einem Bo&amp;gen hinzufügen…</translation>
+    </message>
+    <message>
+        <source>Add from sheet</source>
+        <translation>Aus einem Bogen hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>IconSheets</name>
+    <message>
+        <source>There are no icons to put on a sheet.</source>
+        <translation>Es gibt keine Symbole für einen Bogen.</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)|*.png|</source>
+        <translation>PNG-Bild (*.png)|*.png|</translation>
+    </message>
+    <message>
+        <source>Export sheet</source>
+        <translation>Bogen exportieren</translation>
+    </message>
+    <message numerus="yes">
+        <source>A sheet of %n icons at this size would be too large to read back; choose a smaller size.</source>
+        <translation>
+            <numerusform>Ein Bogen mit %n Symbol wäre in dieser Größe zu groß, um wieder gelesen zu werden; wählen Sie eine kleinere Größe.</numerusform>
+            <numerusform>Ein Bogen mit %n Symbolen wäre in dieser Größe zu groß, um wieder gelesen zu werden; wählen Sie eine kleinere Größe.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The sheet could not be written to %1.</source>
+        <translation>Der Bogen konnte nicht nach %1 geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>All files (*.*)|*.*|</source>
+        <translation>Alle Dateien (*.*)|*.*|</translation>
+    </message>
+    <message>
+        <source>No grid of 22 x 22 icons was found on %1.</source>
+        <translation>Auf %1 wurde kein Raster von Symbolen mit 22 x 22 Pixeln gefunden.</translation>
+    </message>
+    <message>
+        <source>The icons of the sheet could not be saved in %1.</source>
+        <translation>Die Symbole des Bogens konnten nicht in %1 gespeichert werden.</translation>
+    </message>
+</context>
+<context>
     <name>IconStudio</name>
     <message>
         <source>Only the pure black pixels of the top-left 22 x 22 reach the calculator.</source>
@@ -1863,6 +1916,85 @@ Ein Absturz würde sie jetzt verlieren; schaffen Sie dort Platz.</translation>
     <message>
         <source>Name and type of the database</source>
         <translation>Name und Typ der Datenbank</translation>
+    </message>
+</context>
+<context>
+    <name>SheetExportDialog</name>
+    <message>
+        <source>Export sheet</source>
+        <translation>Bogen exportieren</translation>
+    </message>
+    <message numerus="yes">
+        <source>A picture of %n icons, in the database&apos;s order.</source>
+        <translation>
+            <numerusform>Ein Bild mit %n Symbol, in der Reihenfolge der Datenbank.</numerusform>
+            <numerusform>Ein Bild mit %n Symbolen, in der Reihenfolge der Datenbank.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> times</source>
+        <translation>-fach</translation>
+    </message>
+    <message>
+        <source>&amp;Names below the icons</source>
+        <translation>&amp;Namen unter den Symbolen</translation>
+    </message>
+    <message>
+        <source>A sheet with names cannot be added back as it is.</source>
+        <translation>Ein Bogen mit Namen lässt sich nicht unverändert wieder hinzufügen.</translation>
+    </message>
+    <message>
+        <source>Icon &amp;size:</source>
+        <translation>Symbol&amp;größe:</translation>
+    </message>
+    <message>
+        <source>Icons in a &amp;row:</source>
+        <translation>Symbole pro &amp;Reihe:</translation>
+    </message>
+    <message>
+        <source>&amp;Export…</source>
+        <translation>&amp;Exportieren…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>SheetImportDialog</name>
+    <message>
+        <source>Add from sheet</source>
+        <translation>Aus einem Bogen hinzufügen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n icons in %2 columns and %3 rows.</source>
+        <translation>
+            <numerusform>%1: %n Symbol in %2 Spalten und %3 Reihen.</numerusform>
+            <numerusform>%1: %n Symbole in %2 Spalten und %3 Reihen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Check &amp;all</source>
+        <translation>&amp;Alle ankreuzen</translation>
+    </message>
+    <message>
+        <source>Check &amp;none</source>
+        <translation>&amp;Keines ankreuzen</translation>
+    </message>
+    <message>
+        <source>A&amp;dd</source>
+        <translation>&amp;Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n icons checked</source>
+        <translation>
+            <numerusform>%n Symbol angekreuzt</numerusform>
+            <numerusform>%n Symbole angekreuzt</numerusform>
+        </translation>
     </message>
 </context>
 <context>

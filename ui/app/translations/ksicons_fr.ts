@@ -717,6 +717,59 @@ Les remplacer ?</numerusform>
     </message>
 </context>
 <context>
+    <name>IconSheetActions</name>
+    <message>
+        <source>&amp;Export sheet…</source>
+        <translation>&amp;Exporter une planche…</translation>
+    </message>
+    <message>
+        <source>Add from s&amp;heet…</source>
+        <translation>Ajouter depuis une &amp;planche…</translation>
+    </message>
+    <message>
+        <source>Add from sheet</source>
+        <translation>Ajouter depuis une planche</translation>
+    </message>
+</context>
+<context>
+    <name>IconSheets</name>
+    <message>
+        <source>There are no icons to put on a sheet.</source>
+        <translation>Il n&apos;y a aucune icône à mettre sur une planche.</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)|*.png|</source>
+        <translation>Image PNG (*.png)|*.png|</translation>
+    </message>
+    <message>
+        <source>Export sheet</source>
+        <translation>Exporter une planche</translation>
+    </message>
+    <message numerus="yes">
+        <source>A sheet of %n icons at this size would be too large to read back; choose a smaller size.</source>
+        <translation>
+            <numerusform>Une planche d&apos;%n icône à cette taille serait trop grande pour être relue ; choisissez une taille plus petite.</numerusform>
+            <numerusform>Une planche de %n icônes à cette taille serait trop grande pour être relue ; choisissez une taille plus petite.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The sheet could not be written to %1.</source>
+        <translation>La planche n&apos;a pas pu être écrite dans %1.</translation>
+    </message>
+    <message>
+        <source>All files (*.*)|*.*|</source>
+        <translation>Tous les fichiers (*.*)|*.*|</translation>
+    </message>
+    <message>
+        <source>No grid of 22 x 22 icons was found on %1.</source>
+        <translation>Aucune grille d&apos;icônes de 22 x 22 n&apos;a été trouvée sur %1.</translation>
+    </message>
+    <message>
+        <source>The icons of the sheet could not be saved in %1.</source>
+        <translation>Les icônes de la planche n&apos;ont pas pu être enregistrées dans %1.</translation>
+    </message>
+</context>
+<context>
     <name>IconStudio</name>
     <message>
         <source>Only the pure black pixels of the top-left 22 x 22 reach the calculator.</source>
@@ -1863,6 +1916,85 @@ Un plantage maintenant les perdrait ; libérez de la place à cet endroit.</tran
     <message>
         <source>Name and type of the database</source>
         <translation>Nom et type de la base</translation>
+    </message>
+</context>
+<context>
+    <name>SheetExportDialog</name>
+    <message>
+        <source>Export sheet</source>
+        <translation>Exporter une planche</translation>
+    </message>
+    <message numerus="yes">
+        <source>A picture of %n icons, in the database&apos;s order.</source>
+        <translation>
+            <numerusform>Une image d&apos;%n icône, dans l&apos;ordre de la base.</numerusform>
+            <numerusform>Une image de %n icônes, dans l&apos;ordre de la base.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> times</source>
+        <translation> fois</translation>
+    </message>
+    <message>
+        <source>&amp;Names below the icons</source>
+        <translation>&amp;Noms sous les icônes</translation>
+    </message>
+    <message>
+        <source>A sheet with names cannot be added back as it is.</source>
+        <translation>Une planche avec les noms ne peut pas être rajoutée telle quelle.</translation>
+    </message>
+    <message>
+        <source>Icon &amp;size:</source>
+        <translation>&amp;Taille des icônes :</translation>
+    </message>
+    <message>
+        <source>Icons in a &amp;row:</source>
+        <translation>Icônes par &amp;rangée :</translation>
+    </message>
+    <message>
+        <source>&amp;Export…</source>
+        <translation>&amp;Exporter…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>SheetImportDialog</name>
+    <message>
+        <source>Add from sheet</source>
+        <translation>Ajouter depuis une planche</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n icons in %2 columns and %3 rows.</source>
+        <translation>
+            <numerusform>%1 : %n icône en %2 colonnes et %3 rangées.</numerusform>
+            <numerusform>%1 : %n icônes en %2 colonnes et %3 rangées.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Check &amp;all</source>
+        <translation>Tout &amp;cocher</translation>
+    </message>
+    <message>
+        <source>Check &amp;none</source>
+        <translation>Tout &amp;décocher</translation>
+    </message>
+    <message>
+        <source>A&amp;dd</source>
+        <translation>&amp;Ajouter</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n icons checked</source>
+        <translation>
+            <numerusform>%n icône cochée</numerusform>
+            <numerusform>%n icônes cochées</numerusform>
+        </translation>
     </message>
 </context>
 <context>
