@@ -10,6 +10,8 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QItemSelectionModel>
+#include <QListView>
 #include <QListWidget>
 #include <QSpinBox>
 
@@ -199,7 +201,7 @@ const Refusal kRefusals[] = {
 INSTANTIATE_TEST_SUITE_P(Sheets, IconSheetsRefused, testing::ValuesIn(kRefusals),
                          [](const auto& row) { return std::string(row.param.name); });
 
-TEST_F(IconSheetsWizard, ExportsEveryIconOrThePickedOneAsASheetThatReadsBack) {
+TEST_F(IconSheetsWizard, ExportsEveryIconOrThePickedOnesAsASheetThatReadsBack) {
     start();
     const std::vector<PayloadRecord> forty = icons(40);
     openIcons(forty);
@@ -212,19 +214,24 @@ TEST_F(IconSheetsWizard, ExportsEveryIconOrThePickedOneAsASheetThatReadsBack) {
     EXPECT_EQ(found->columns, 10);
 
     click("Command3_3");
-    pick("list0", 2);
-    QWidget* explorer = widget("Frame1_4");
-    EXPECT_EQ(explorer->contextMenuPolicy(), Qt::ActionsContextMenu);
-    // In the page's context menu.
+    // Three icons picked in the grid, exported from the grid's context menu.
+    auto* grid = form->findChild<QListView*>(QStringLiteral("iconGrid"));
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->contextMenuPolicy(), Qt::ActionsContextMenu);
+    grid->selectionModel()->clearSelection();
+    for (int row : {2, 5, 39}) {
+        grid->selectionModel()->select(grid->model()->index(row, 0), QItemSelectionModel::Select);
+    }
     QAction* picked = nullptr;
-    for (QAction* shownAction : explorer->actions()) {
+    for (QAction* shownAction : grid->actions()) {
         picked = shownAction->objectName() == "exportPickedSheetAction" ? shownAction : picked;
     }
     ASSERT_NE(picked, nullptr);
     exportSheet(picked, pictures.filePath("picked.png"), 1, 16);
     found = SheetGrid::read(pictures.filePath("picked.png").toStdString());
     ASSERT_TRUE(found) << found.error();
-    EXPECT_EQ(found->icons, std::vector<IconBitmap>{forty[2].bitmap});
+    EXPECT_EQ(found->icons,
+              (std::vector<IconBitmap>{forty[2].bitmap, forty[5].bitmap, forty[39].bitmap}));
     EXPECT_TRUE(dialogs.shown.empty());
 }
 

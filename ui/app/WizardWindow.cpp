@@ -188,18 +188,13 @@ void WizardWindow::buildMenuBar() {
                                   .pages = std::move(pages)});
     connect(menuBar_, &WizardMenuBar::createAsRequested, this,
             [this] { createDatabaseFile(Target::ChosenFile); });
-    // The explorer picks one icon at a time: its sheet is the current one.
-    const auto picked = [this] {
-        const int k = explorerPage_->currentEntry();
-        return k >= 1 ? std::vector<int>{k} : std::vector<int>{};
-    };
+    const auto picked = [this] { return explorerPage_->pickedEntries(); };
     sheetActions_ = new IconSheetActions({*document_, *dialogs_, *files_, folder_, scratch_,
                                           editorPage_->canvas(), this, picked,
                                           [this](DatabaseCommand* command) { push(command); }},
                                          this);
     menuBar_->addFileActions({sheetActions_->exportAll(), sheetActions_->addFromSheet()});
-    explorerPage_->setContextMenuPolicy(Qt::ActionsContextMenu);
-    explorerPage_->addAction(sheetActions_->exportPicked());
+    explorerPage_->addGridAction(sheetActions_->exportPicked());
 }
 
 void WizardWindow::connectPages() {

@@ -154,6 +154,10 @@ void ExplorerPage::buildPickActions() {
     enablePickActions(false); // until the page shows
 }
 
+void ExplorerPage::addGridAction(QAction* action) {
+    grid_->addAction(action);
+}
+
 void ExplorerPage::enablePickActions(bool enabled) {
     for (QAction* action : pickActions()) {
         action->setEnabled(enabled);

@@ -68,6 +68,8 @@ public:
     // and its keys (Ctrl+A, Ctrl+C, Ctrl+X, Ctrl+V, Ctrl+D, Delete) offer them too. They work
     // while the page shows.
     std::vector<QAction*> pickActions() const;
+    // Adds action to the end of the grid's context menu (the window's own actions on the picks).
+    void addGridAction(QAction* action);
 
     // The entries picked in the grid (Ctrl and Shift clicks, Ctrl+A, Shift and the arrows),
     // ascending; the entry shown when none is.
