@@ -10,6 +10,7 @@
 #include "Messages.h"
 #include "ProgramsDialog.h"
 #include "QtStrings.h"
+#include "RoomRefusal.h"
 #include "ScratchFiles.h"
 #include "StarterIcon.h"
 #include "UserDialogs.h"
@@ -79,22 +80,8 @@ std::vector<IconEntry> ProgramIcons::choose(const IconDatabase& db, UserDialogs&
     const int first = db.entryCount() + 1;
     std::set<std::string> inUse = ScratchFiles::namesInUse(db, scratch);
     const std::vector<IconEntry> entries = IconFileReader::entriesFor(records, first, inUse);
-    switch (IconDocument::roomIn(db, entries)) {
-    case IconDocument::Room::Fits:
-        break;
-    case IconDocument::Room::TooManyEntries:
-        dialogs.message(Messages::programsDoNotFit(records.size(), IconDatabase::kMaxEntries),
-                        UserDialogs::Icon::Critical);
+    if (!RoomRefusal::fits(db, entries, records.size(), dialogs)) {
         return {};
-    case IconDocument::Room::TooManyBytes: {
-        // Both sizes count the payload's header once.
-        const std::size_t bytes = payloadSize(db.entries()) + payloadSize(entries) -
-                                  payloadSize(std::vector<IconEntry>{});
-        dialogs.message(
-            Messages::programsTooLarge(records.size(), bytes, calcfile::kMaxPayloadSize),
-            UserDialogs::Icon::Critical);
-        return {};
-    }
     }
     std::vector<IconBitmap> bitmaps;
     bitmaps.reserve(records.size());

@@ -12,6 +12,7 @@
 #include "Messages.h"
 #include "QImageIconCanvas.h"
 #include "QtStrings.h"
+#include "RoomRefusal.h"
 #include "ScratchFiles.h"
 #include "SheetExportDialog.h"
 #include "SheetGrid.h"
@@ -127,22 +128,8 @@ std::vector<IconEntry> IconSheets::addFromSheet(const IconDatabase& db, UserDial
     std::set<std::string> inUse = ScratchFiles::namesInUse(db, scratch);
     const std::vector<IconEntry> entries =
         IconFileReader::entriesFor(records, db.entryCount() + 1, inUse);
-    switch (IconDocument::roomIn(db, entries)) {
-    case IconDocument::Room::Fits:
-        break;
-    case IconDocument::Room::TooManyEntries:
-        dialogs.message(Messages::programsDoNotFit(records.size(), IconDatabase::kMaxEntries),
-                        UserDialogs::Icon::Critical);
+    if (!RoomRefusal::fits(db, entries, records.size(), dialogs)) {
         return {};
-    case IconDocument::Room::TooManyBytes: {
-        // Both sizes count the payload's header once.
-        const std::size_t bytes = payloadSize(db.entries()) + payloadSize(entries) -
-                                  payloadSize(std::vector<IconEntry>{});
-        dialogs.message(
-            Messages::programsTooLarge(records.size(), bytes, calcfile::kMaxPayloadSize),
-            UserDialogs::Icon::Critical);
-        return {};
-    }
     }
     std::vector<IconBitmap> bitmaps;
     bitmaps.reserve(records.size());
