@@ -1,5 +1,6 @@
 // The real boxes as the desktop shows them: a title the window manager has room for, in every
 // language, and a word in the window when no file manager opens a folder.
+#include "HelpWindow.h"
 #include "Messages.h"
 #include "QtUserDialogs.h"
 #include "Translations.h"
@@ -48,7 +49,7 @@ void whileShown(const std::function<void()>& show, const std::function<void(QMes
 
 } // namespace
 
-TEST(DesktopBoxes, EveryBoxIsWideEnoughForItsTitleInEveryLanguage) {
+TEST(DesktopBoxes, EveryBoxAndTheHelpAreWideEnoughForTheirTitleInEveryLanguage) {
     for (const char* locale : {"C", "fr_FR", "de_DE"}) {
         translations::install(QLocale(QString::fromLatin1(locale)));
         QtUserDialogs dialogs(nullptr);
@@ -62,6 +63,10 @@ TEST(DesktopBoxes, EveryBoxIsWideEnoughForItsTitleInEveryLanguage) {
         if (std::string(locale) != "C") {
             EXPECT_NE(Messages::productName(), QStringLiteral("Kestrane Icon Wizard")) << locale;
         }
+        HelpWindow* help = HelpWindow::showTopic(QStringLiteral("start"), nullptr);
+        EXPECT_GT(help->width(), help->fontMetrics().horizontalAdvance(help->windowTitle()))
+            << locale;
+        delete help;
     }
     translations::uninstall();
 }

@@ -14,6 +14,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent), browser_(new QTextBrowser(this)) {
     setObjectName(QStringLiteral("HelpWindow"));
     setWindowTitle(tr("Help: %1").arg(Messages::windowTitle()));
@@ -29,8 +31,12 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent), browser_(new QTextBro
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(browser_);
     layout->addWidget(buttons);
-    // Room for a few paragraphs at the reader's font.
-    resize(fontMetrics().averageCharWidth() * 80, fontMetrics().height() * 30);
+    // Room for a few paragraphs at the reader's font, and for the title the window manager
+    // draws above them.
+    const int titleWidth =
+        fontMetrics().horizontalAdvance(windowTitle()) + fontMetrics().height() * 8;
+    resize(std::max(fontMetrics().averageCharWidth() * 80, titleWidth),
+           fontMetrics().height() * 30);
     browser_->setSource(QUrl(pageUrl()));
 }
 

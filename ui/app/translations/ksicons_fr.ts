@@ -379,7 +379,7 @@ Les remplacer ?</numerusform>
     </message>
     <message>
         <source>&amp;About %1</source>
-        <translation>À &amp;propos de %1</translation>
+        <translation>À &amp;propos de l&apos;%1</translation>
     </message>
     <message>
         <source>&lt;h3&gt;%3 %1&lt;/h3&gt;&lt;p&gt;Builds icon databases for Kestrane on the TI-89, TI-92 Plus and Voyage 200.&lt;/p&gt;&lt;p&gt;Free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later), without any warranty.&lt;/p&gt;&lt;p&gt;Made with Qt %2 and TiLP&apos;s libraries libtifiles2, libticalcs2, libticables2 and libticonv.&lt;/p&gt;</source>
@@ -387,7 +387,7 @@ Les remplacer ?</numerusform>
     </message>
     <message>
         <source>About %1</source>
-        <translation>À propos de %1</translation>
+        <translation>À propos de l&apos;%1</translation>
     </message>
 </context>
 <context>
@@ -2148,11 +2148,11 @@ Un plantage maintenant les perdrait ; libérez de la place à cet endroit.</tran
     </message>
     <message>
         <source>&amp;About %1</source>
-        <translation>À &amp;propos de %1</translation>
+        <translation>À &amp;propos de l&apos;%1</translation>
     </message>
     <message>
         <source>About %1</source>
-        <translation>À propos de %1</translation>
+        <translation>À propos de l&apos;%1</translation>
     </message>
     <message>
         <source>&amp;Undo %1</source>
