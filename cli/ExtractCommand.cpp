@@ -1,9 +1,8 @@
 #include "ExtractCommand.h"
 
 #include "Cli.h"
-#include "FileIo.h"
 #include "ListCommand.h"
-#include "PlainBmp.h"
+#include "NumberedPictures.h"
 #include "QtStrings.h"
 
 const CommandLine::Definition& ExtractCommand::definition() {
@@ -34,39 +33,7 @@ int ExtractCommand::run(const QStringList& arguments, QTextStream& out, QTextStr
         err << Cli::kPrefix << toQString(icons.error()) << '\n';
         return Cli::kFailed;
     }
-    const std::string dir = toStdString(operands[1]);
-    const bool madeNow = !fileio::isTaken(dir);
-    if (const Status made = fileio::makeFolders(dir); !made) {
-        err << Cli::kPrefix << "cannot create the folder " << operands[1] << ": "
-            << toQString(made.error()) << '\n';
-        return Cli::kFailed;
-    }
-    const std::size_t count = icons->records.size();
-    const std::string folder = dir.ends_with('/') ? dir : dir + '/';
-    auto pathOf = [&folder](std::size_t number) {
-        return folder + std::to_string(number) + ".bmp";
-    };
-    // Checked before anything is written, so that a refusal leaves no half-done folder. A folder
-    // this run made holds nothing yet (and a file put there meanwhile is still kept, by the
-    // rename).
-    for (std::size_t number = 1; number <= count && !force && !madeNow; ++number) {
-        if (fileio::isTaken(pathOf(number))) {
-            err << Cli::kPrefix << Cli::existsWithoutForce(toQString(pathOf(number))) << '\n';
-            return Cli::kFailed;
-        }
-    }
-    // Each picture is made as its file is written, in one buffer: the batch needs the memory of
-    // one picture, not of every one.
-    std::vector<std::uint8_t> picture;
-    const auto pictureAt = [&](std::size_t i) {
-        picture = PlainBmp::write(icons->records[i].bitmap);
-        return fileio::FileToWrite{pathOf(i + 1), picture};
-    };
-    const Status written = fileio::writeFilesAtomically(
-        count, pictureAt, force ? fileio::Existing::Replace : fileio::Existing::Keep);
-    if (!written) {
-        err << Cli::kPrefix << toQString(written.error()) << '\n';
-        return Cli::kFailed;
-    }
-    return Cli::kOk;
+    return NumberedPictures::write(
+        operands[1], icons->records.size(),
+        [&](std::size_t i) -> const IconBitmap& { return icons->records[i].bitmap; }, force, err);
 }
