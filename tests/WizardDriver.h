@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FakeDialogs.h"
+#include "IconMagnifier.h"
 #include "Payload.h"
 #include "TestFiles.h"
 #include "WizardWindow.h"
@@ -11,6 +12,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -24,6 +26,20 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+
+// The ink of a picture as the explorer's grid shows it, as the 66 bytes of an icon.
+inline IconBitmap inkOf(const QImage& shown) {
+    IconBitmap b{};
+    for (int y = 0; y < kIconSide; ++y) {
+        for (int x = 0; x < kIconSide; ++x) {
+            if (shown.pixel(x, y) == IconMagnifier::kInkColour) {
+                b[static_cast<std::size_t>(3 * y + x / 8)] |=
+                    static_cast<std::uint8_t>(0x80 >> (x % 8));
+            }
+        }
+    }
+    return b;
+}
 
 // QStrings in failure messages as text.
 inline void PrintTo(const QString& text, std::ostream* os) {

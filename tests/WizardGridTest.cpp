@@ -24,20 +24,6 @@ namespace {
 using testfiles::bitmapOf;
 using testfiles::Pixels;
 
-// The ink of a picture as the grid shows it, as the 66 bytes of an icon.
-IconBitmap inkOf(const QImage& shown) {
-    IconBitmap b{};
-    for (int y = 0; y < kIconSide; ++y) {
-        for (int x = 0; x < kIconSide; ++x) {
-            if (shown.pixel(x, y) == IconMagnifier::kInkColour) {
-                b[static_cast<std::size_t>(3 * y + x / 8)] |=
-                    static_cast<std::uint8_t>(0x80 >> (x % 8));
-            }
-        }
-    }
-    return b;
-}
-
 class WizardGrid : public WizardDriver {
 public:
     // What the user sees of the entry picked.
