@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QListView>
 #include <QListWidget>
 #include <QSpinBox>
@@ -95,6 +96,10 @@ TEST_F(IconSheetsWizard, AddsTheCheckedIconsOfASheetNamedAsOneChange) {
     addFromSheet(sheetFile("games.png", sheet), [](SheetImportDialog& dialog) {
         auto* list = dialog.findChild<QListWidget*>("sheetIcons");
         EXPECT_EQ(list->count(), 5);
+        // The sheet's file name and the icons' names show as they are.
+        for (const char* label : {"heading", "nameWarning"}) {
+            EXPECT_EQ(dialog.findChild<QLabel*>(label)->textFormat(), Qt::PlainText) << label;
+        }
         QStringList names;
         for (int row = 0; row < list->count(); ++row) {
             names << list->item(row)->text();

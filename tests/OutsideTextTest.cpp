@@ -5,6 +5,7 @@
 #include "FakeDialogs.h"
 #include "IconDatabase.h"
 #include "QtUserDialogs.h"
+#include "ShownText.h"
 #include "StartPage.h"
 #include "UserSettings.h"
 #include "WorkingFolderLine.h"
@@ -33,17 +34,6 @@ const QStringList& hostileTexts() {
         QStringLiteral("<qt><img src=\"/dev/zero\"></qt>"),
     };
     return texts;
-}
-
-// What a tooltip shows of its text: Qt reads it as rich text when it looks like HTML.
-QString shownOfToolTip(const QString& tip) {
-    QTextDocument document;
-    if (Qt::mightBeRichText(tip)) {
-        document.setHtml(tip);
-    } else {
-        document.setPlainText(tip);
-    }
-    return document.toPlainText();
 }
 
 struct ShownBox {

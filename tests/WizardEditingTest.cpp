@@ -5,6 +5,7 @@
 #include "NameWarningLine.h"
 #include "Payload.h"
 #include "QImageIconCanvas.h"
+#include "ShownText.h"
 #include "TestFiles.h"
 #include "WizardDriver.h"
 
@@ -611,13 +612,15 @@ TEST_F(WizardEditing, ThePathFieldNamesThePictureTheUserChose) {
     start();
     newDatabase("db", false);
     const QString chosen[] = {picture("mine.png", {{1, 1}}),
-                              testfiles::picture(at("here.png"), {{2, 2}})};
+                              testfiles::picture(at("here.png"), {{2, 2}}),
+                              picture("<img src=x>.png", {{3, 3}})};
     for (const QString& path : chosen) {
         SCOPED_TRACE(path.toStdString());
         click("Command3_2");
         dialogs.files.push_back(path);
         click("Command4_1");
         EXPECT_EQ(text("Text3_0"), path);
+        EXPECT_EQ(shownOfToolTip(widget("Text3_0")->toolTip()), path) << "shown as written";
         click("Command4_0");
         click("Command3_3");
         pick("list0", form->database().entryCount() - 1);

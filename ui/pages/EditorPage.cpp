@@ -14,6 +14,7 @@
 #include "PageWidgets.h"
 #include "Payload.h"
 #include "PictureDrawer.h"
+#include "PlainText.h"
 #include "QtStrings.h"
 #include "ScratchFiles.h"
 #include "Twips.h"
@@ -231,7 +232,7 @@ void EditorPage::notePictureSource(const QString& made, const QString& source) {
 void EditorPage::setIconFile(const QString& iconFile) {
     iconFile_ = iconFile;
     pathField_->setText(shownPath(iconFile));
-    pathField_->setToolTip(pathField_->text());
+    pathField_->setToolTip(plaintext::toolTip(pathField_->text()));
     pathField_->setCursorPosition(0);
 }
 

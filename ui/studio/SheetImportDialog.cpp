@@ -75,6 +75,7 @@ SheetImportDialog::SheetImportDialog(const QString& fileName, const SheetGrid::F
             .arg(found.columns)
             .arg(found.rows));
     heading->setObjectName(QStringLiteral("heading"));
+    heading->setTextFormat(Qt::PlainText); // the file's name, as it is
     heading->setWordWrap(true);
     list_ = new QListWidget;
     list_->setObjectName(QStringLiteral("sheetIcons"));
@@ -118,6 +119,7 @@ SheetImportDialog::SheetImportDialog(const QString& fileName, const SheetGrid::F
     connect(list_, &QListWidget::itemChanged, this, &SheetImportDialog::showCount);
     warning_ = new QLabel;
     warning_->setObjectName(QStringLiteral("nameWarning"));
+    warning_->setTextFormat(Qt::PlainText); // names from the sheet and the database
     warning_->setWordWrap(true);
     connect(list_, &QListWidget::itemChanged, this, &SheetImportDialog::showWarnings);
     connect(list_, &QListWidget::currentRowChanged, this, &SheetImportDialog::showWarnings);
