@@ -157,6 +157,17 @@ Status ScratchFiles::savePictures(FileSystem& files, const QString& dir,
     return {};
 }
 
+Status ScratchFiles::savePictures(FileSystem& files, const QString& dir,
+                                  const std::vector<IconEntry>& entries,
+                                  const std::vector<PayloadRecord>& records, IconCanvas& canvas) {
+    std::vector<IconBitmap> bitmaps;
+    bitmaps.reserve(records.size());
+    for (const PayloadRecord& r : records) {
+        bitmaps.push_back(r.bitmap);
+    }
+    return savePictures(files, dir, entries, bitmaps, canvas);
+}
+
 std::string ScratchFiles::pictureName(int k, const std::set<std::string>& namesInUse) {
     const std::string stem = "temp" + std::to_string(k);
     std::string name = stem + ".bmp";

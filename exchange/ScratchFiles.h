@@ -4,6 +4,7 @@
 #include "IconBitmap.h"
 #include "IconCanvas.h"
 #include "IconDatabase.h"
+#include "Payload.h"
 #include "Result.h"
 
 #include <QString>
@@ -66,4 +67,8 @@ public:
     static Status savePictures(FileSystem& files, const QString& dir,
                                const std::vector<IconEntry>& entries,
                                const std::vector<IconBitmap>& bitmaps, IconCanvas& canvas);
+    // The same for icons read with their pixels: each record's bitmap under its entry.
+    static Status savePictures(FileSystem& files, const QString& dir,
+                               const std::vector<IconEntry>& entries,
+                               const std::vector<PayloadRecord>& records, IconCanvas& canvas);
 };

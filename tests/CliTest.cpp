@@ -1,4 +1,5 @@
 #include "Cli.h"
+#include "CliRunner.h"
 #include "HandMadeBmps.h"
 #include "IconConversion.h"
 #include "IconPictures.h"
@@ -23,25 +24,8 @@
 
 namespace {
 
-class CliTest : public testing::Test {
+class CliTest : public CliRunner {
 protected:
-    QTemporaryDir dir;
-    QString out;
-    QString err;
-
-    int run(const QStringList& arguments) {
-        out.clear();
-        err.clear();
-        QTextStream outStream(&out);
-        QTextStream errStream(&err);
-        const int status = Cli::run(arguments, outStream, errStream);
-        outStream.flush();
-        errStream.flush();
-        return status;
-    }
-
-    QString at(const QString& name) const { return dir.filePath(name); }
-
     QString picture(const QString& name, std::vector<std::pair<int, int>> black) {
         return testfiles::picture(at(name), black);
     }

@@ -1,4 +1,5 @@
 #include "Cli.h"
+#include "CliRunner.h"
 #include "IconDatabase.h"
 #include "IconFileReader.h"
 #include "Payload.h"
@@ -18,25 +19,8 @@ using namespace sheeticons;
 
 namespace {
 
-class SheetCommandsTest : public testing::Test {
+class SheetCommandsTest : public CliRunner {
 public:
-    QTemporaryDir dir;
-    QString out;
-    QString err;
-
-    int run(const QStringList& arguments) {
-        out.clear();
-        err.clear();
-        QTextStream outStream(&out);
-        QTextStream errStream(&err);
-        const int status = Cli::run(arguments, outStream, errStream);
-        outStream.flush();
-        errStream.flush();
-        return status;
-    }
-
-    QString at(const QString& name) const { return dir.filePath(name); }
-
     // A calculator file of these icons.
     QString database(const QString& name, const std::vector<PayloadRecord>& icons) {
         IconDatabase db;

@@ -205,13 +205,9 @@ DatabaseFileActions::readDatabaseFile(const QString& path, IconCanvas& canvas, R
         return reject(Messages::tooManyIcons(file->records.size(), IconDatabase::kMaxEntries),
                       UserDialogs::Icon::None);
     }
-    std::vector<IconBitmap> bitmaps;
-    bitmaps.reserve(file->records.size());
-    for (const PayloadRecord& r : file->records) {
-        bitmaps.push_back(r.bitmap);
-    }
     // The pictures first: icons whose pictures could not be saved are not added at all.
-    if (const Status saved = ScratchFiles::savePictures(files_, scratch_, entries, bitmaps, canvas);
+    if (const Status saved =
+            ScratchFiles::savePictures(files_, scratch_, entries, file->records, canvas);
         !saved) {
         dialogs_.message(Messages::noIconAdded(toQString(saved.error()), path),
                          UserDialogs::Icon::Critical);

@@ -1,5 +1,7 @@
 #include "ExplorerEdits.h"
 
+#include "AddedIcons.h"
+
 #include "CalcCharset.h"
 #include "CalcFileLayout.h"
 #include "DeleteEntriesCommand.h"
@@ -111,27 +113,13 @@ void ExplorerEdits::cut(const std::vector<int>& entries) {
 
 bool ExplorerEdits::fits(const std::vector<IconEntry>& entries) {
     const IconDatabase& db = document_.database();
-    switch (document_.roomFor(entries)) {
-    case IconDocument::Room::Fits:
+    // A database one calculator file holds stays one; one past that already (as a merge may
+    // leave it) takes the icons, and the window says again that Create! refuses it.
+    if (document_.roomFor(entries) == IconDocument::Room::TooManyBytes &&
+        payloadSize(db.entries()) > calcfile::kMaxPayloadSize) {
         return true;
-    case IconDocument::Room::TooManyEntries:
-        dialogs_.message(Messages::programsDoNotFit(entries.size(), IconDatabase::kMaxEntries),
-                         UserDialogs::Icon::Critical);
-        return false;
-    case IconDocument::Room::TooManyBytes:
-        // A database one calculator file holds stays one; one past that already (as a merge
-        // may leave it) takes the icons, and the window says again that Create! refuses it.
-        if (payloadSize(db.entries()) > calcfile::kMaxPayloadSize) {
-            return true;
-        }
-        dialogs_.message(Messages::programsTooLarge(entries.size(),
-                                                    payloadSize(db.entries()) +
-                                                        payloadSize(entries) - payloadSize({}),
-                                                    calcfile::kMaxPayloadSize),
-                         UserDialogs::Icon::Critical);
-        return false;
     }
-    return false;
+    return AddedIcons::fits(db, entries, entries.size(), dialogs_);
 }
 
 std::optional<std::vector<IconEntry>>

@@ -415,13 +415,8 @@ void WizardWindow::offerRecovery() {
 void WizardWindow::restore(const RecoveryCopy::Recovered& copy) {
     std::set<std::string> inUse;
     const std::vector<IconEntry> entries = IconFileReader::entriesFor(copy.records, 1, inUse);
-    std::vector<IconBitmap> bitmaps;
-    bitmaps.reserve(copy.records.size());
-    for (const PayloadRecord& r : copy.records) {
-        bitmaps.push_back(r.bitmap);
-    }
     const Status saved =
-        ScratchFiles::savePictures(*files_, scratch_, entries, bitmaps, editorPage_->canvas());
+        ScratchFiles::savePictures(*files_, scratch_, entries, copy.records, editorPage_->canvas());
     editorPage_->refreshCanvas();
     if (!saved) {
         dialogs_->message(Messages::noIconAdded(toQString(saved.error()),

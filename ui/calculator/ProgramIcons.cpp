@@ -1,21 +1,16 @@
 #include "ProgramIcons.h"
 
+#include "AddedIcons.h"
 #include "CalcCharset.h"
 #include "CalcFileLayout.h"
 #include "DialogPlacement.h"
 #include "IconDatabase.h"
-#include "IconDocument.h"
-#include "IconFileReader.h"
 #include "IconNames.h"
 #include "Messages.h"
 #include "ProgramsDialog.h"
 #include "QtStrings.h"
-#include "RoomRefusal.h"
-#include "ScratchFiles.h"
 #include "StarterIcon.h"
 #include "UserDialogs.h"
-
-#include <set>
 
 QString ProgramIcons::kindText(ProgramKind kind) {
     switch (kind) {
@@ -77,23 +72,6 @@ std::vector<IconEntry> ProgramIcons::choose(const IconDatabase& db, UserDialogs&
     if (records.empty()) {
         return {};
     }
-    const int first = db.entryCount() + 1;
-    std::set<std::string> inUse = ScratchFiles::namesInUse(db, scratch);
-    const std::vector<IconEntry> entries = IconFileReader::entriesFor(records, first, inUse);
-    if (!RoomRefusal::fits(db, entries, records.size(), dialogs)) {
-        return {};
-    }
-    std::vector<IconBitmap> bitmaps;
-    bitmaps.reserve(records.size());
-    for (const PayloadRecord& r : records) {
-        bitmaps.push_back(r.bitmap);
-    }
-    // The pictures first: an entry never points at a picture that is not there.
-    if (const Status saved = ScratchFiles::savePictures(files, scratch, entries, bitmaps, canvas);
-        !saved) {
-        dialogs.message(Messages::programIconsNotSaved(toQString(saved.error())),
-                        UserDialogs::Icon::Critical);
-        return {};
-    }
-    return entries;
+    return AddedIcons::entriesFor(records, db, scratch, files, canvas, dialogs,
+                                  &Messages::programIconsNotSaved);
 }

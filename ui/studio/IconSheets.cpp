@@ -1,19 +1,15 @@
 #include "IconSheets.h"
 
+#include "AddedIcons.h"
 #include "CalcCharset.h"
-#include "CalcFileLayout.h"
 #include "DialogPlacement.h"
 #include "IconCanvas.h"
 #include "IconCodec.h"
 #include "IconDatabase.h"
-#include "IconDocument.h"
-#include "IconFileReader.h"
 #include "IconSheet.h"
 #include "Messages.h"
 #include "QImageIconCanvas.h"
 #include "QtStrings.h"
-#include "RoomRefusal.h"
-#include "ScratchFiles.h"
 #include "SheetExportDialog.h"
 #include "SheetGrid.h"
 #include "SheetImportDialog.h"
@@ -22,8 +18,6 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
-
-#include <set>
 
 namespace {
 
@@ -125,23 +119,8 @@ std::vector<IconEntry> IconSheets::addFromSheet(const IconDatabase& db, UserDial
     if (records.empty()) {
         return {};
     }
-    std::set<std::string> inUse = ScratchFiles::namesInUse(db, scratch);
-    const std::vector<IconEntry> entries =
-        IconFileReader::entriesFor(records, db.entryCount() + 1, inUse);
-    if (!RoomRefusal::fits(db, entries, records.size(), dialogs)) {
-        return {};
-    }
-    std::vector<IconBitmap> bitmaps;
-    bitmaps.reserve(records.size());
-    for (const PayloadRecord& r : records) {
-        bitmaps.push_back(r.bitmap);
-    }
-    // The pictures first: an entry never points at a picture that is not there.
-    if (const Status saved = ScratchFiles::savePictures(files, scratch, entries, bitmaps, canvas);
-        !saved) {
-        dialogs.message(tr("The icons of the sheet could not be saved in %1.").arg(shown(scratch)),
-                        UserDialogs::Icon::Critical);
-        return {};
-    }
-    return entries;
+    return AddedIcons::entriesFor(
+        records, db, scratch, files, canvas, dialogs, [&](const QString&) {
+            return tr("The icons of the sheet could not be saved in %1.").arg(shown(scratch));
+        });
 }
