@@ -45,20 +45,14 @@ bool IconDatabase::insertEntry(int k, IconEntry entry) {
 }
 
 void IconDatabase::moveEntry(int from, int to) {
-    assert(from >= 1 && from <= entryCount() && to >= 1 && to <= entryCount());
-    const auto at = [this](int k) { return entries_.begin() + (k - 1); };
-    // A rotation moves every entry once, never copying the whole vector.
-    if (from < to) {
-        std::rotate(at(from), at(from) + 1, at(to) + 1);
-    } else if (from > to) {
-        std::rotate(at(to), at(from), at(from) + 1);
-    }
+    moveEntries(from, 1, to);
 }
 
 void IconDatabase::moveEntries(int first, int count, int to) {
     assert(count >= 1 && first >= 1 && first + count - 1 <= entryCount() && to >= 1 &&
            to + count - 1 <= entryCount());
     const auto at = [this](int k) { return entries_.begin() + (k - 1); };
+    // A rotation moves every entry once, never copying the whole vector.
     if (first > to) {
         std::rotate(at(to), at(first), at(first + count));
     } else if (first < to) {
@@ -211,7 +205,7 @@ void IconDatabase::undoSort(const std::vector<int>& order) {
     for (std::size_t i = 0; i < order.size(); ++i) {
         places[static_cast<std::size_t>(order[i])] = static_cast<int>(i);
     }
-    gather(entries_, places);
+    reorder(places);
 }
 
 std::optional<int> IconDatabase::appendEntries(const std::vector<IconEntry>& records) {

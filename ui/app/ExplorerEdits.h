@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ExplorerPage.h"
 #include "Payload.h"
 
 #include <QCoreApplication>
@@ -38,7 +39,7 @@ public:
     bool duplicate(const std::vector<int>& entries);
     // The entries dragged together before entry before (the count + 1 for after the last).
     void move(const std::vector<int>& entries, int before);
-    enum class Order { CommentAToZ, NameZToA, CommentZToA };
+    using Order = ExplorerPage::Order;
     void sort(Order order);
     // Asks for a folder and a format, and writes each entry's picture there, named after it.
     void exportPictures(const std::vector<int>& entries);

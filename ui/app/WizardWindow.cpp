@@ -283,20 +283,7 @@ void WizardWindow::connectExplorerEdits() {
     connect(explorerPage_, &ExplorerPage::duplicateRequested, this,
             [edits](const std::vector<int>& entries) { edits->duplicate(entries); });
     connect(explorerPage_, &ExplorerPage::reorderRequested, this,
-            [edits](ExplorerPage::Order order) {
-                using Order = ExplorerEdits::Order;
-                switch (order) {
-                case ExplorerPage::Order::CommentAToZ:
-                    edits->sort(Order::CommentAToZ);
-                    break;
-                case ExplorerPage::Order::NameZToA:
-                    edits->sort(Order::NameZToA);
-                    break;
-                case ExplorerPage::Order::CommentZToA:
-                    edits->sort(Order::CommentZToA);
-                    break;
-                }
-            });
+            [edits](ExplorerPage::Order order) { edits->sort(order); });
     connect(explorerPage_, &ExplorerPage::exportRequested, this,
             [edits](const std::vector<int>& entries) { edits->exportPictures(entries); });
 }

@@ -123,10 +123,7 @@ void EntryModel::replaceAll(std::vector<IconEntry> entries) {
     endResetModel();
 }
 
-namespace {
-
-// The runs of consecutive numbers in ascending numbers: first and last of each.
-std::vector<std::pair<int, int>> runsOf(const std::vector<int>& numbers) {
+std::vector<std::pair<int, int>> EntryModel::runsOf(const std::vector<int>& numbers) {
     std::vector<std::pair<int, int>> runs;
     for (const int k : numbers) {
         if (!runs.empty() && runs.back().second + 1 == k) {
@@ -137,8 +134,6 @@ std::vector<std::pair<int, int>> runsOf(const std::vector<int>& numbers) {
     }
     return runs;
 }
-
-} // namespace
 
 void EntryModel::removeEntries(const std::vector<int>& numbers) {
     const std::vector<std::pair<int, int>> runs = runsOf(numbers);

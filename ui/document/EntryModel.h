@@ -46,6 +46,8 @@ public:
     // kMostRuns runs the views are told of a reset instead, which costs them one pass where
     // thousands of runs would cost a pass each.
     static constexpr int kMostRuns = 64;
+    // The runs of consecutive numbers in ascending numbers: first and last of each.
+    static std::vector<std::pair<int, int>> runsOf(const std::vector<int>& numbers);
     // Entries by number, ascending.
     void removeEntries(const std::vector<int>& numbers);
     // Entries with the numbers they take, ascending; the database has room for them.

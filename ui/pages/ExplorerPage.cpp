@@ -217,15 +217,10 @@ void ExplorerPage::pickEntries(const std::vector<int>& entries) {
         }
     };
     // In runs: 32,767 icons picked are one range.
-    for (std::size_t i = 0; i < entries.size();) {
-        std::size_t j = i;
-        while (j + 1 < entries.size() && entries[j + 1] == entries[j] + 1) {
-            ++j;
+    for (const auto& [first, last] : EntryModel::runsOf(entries)) {
+        if (isEntry(first) && isEntry(last)) {
+            add(first, last);
         }
-        if (isEntry(entries[i]) && isEntry(entries[j])) {
-            add(entries[i], entries[j]);
-        }
-        i = j + 1;
     }
     changeGrid(
         [&] { grid_->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect); });

@@ -79,14 +79,11 @@ bool sameFraming(const iconconversion::Options& a, const iconconversion::Options
            a.quarterTurns == b.quarterTurns && a.mirrored == b.mirrored;
 }
 
-// The gallery entry of a candidate's name, or -1.
-int entryOf(const std::string& name) {
-    for (int i = 0; i < kGallerySize; ++i) {
-        if (name == kGallery[i].name) {
-            return i;
-        }
-    }
-    return -1;
+// The gallery entry of a candidate: its number counts from 1 in the gallery's order.
+int entryOf(const iconconversion::Candidate& candidate) {
+    Q_ASSERT(candidate.number >= 1 && candidate.number <= kGallerySize &&
+             candidate.name == kGallery[candidate.number - 1].name);
+    return candidate.number - 1;
 }
 
 // Whether the controls at o stand at a candidate's reading; a tuned threshold still counts.
@@ -597,9 +594,7 @@ void IconMakerDialog::updateGallery(const iconconversion::Options& framing) {
     candidates_ = iconconversion::candidates(*source_, framing);
     std::vector<bool> offered(galleryButtons_.size(), false);
     for (const iconconversion::Candidate& candidate : candidates_) {
-        const int entry = entryOf(candidate.name);
-        Q_ASSERT(entry >= 0);
-        const auto at = static_cast<std::size_t>(entry);
+        const auto at = static_cast<std::size_t>(entryOf(candidate));
         offered[at] = true;
         galleryButtons_[at]->setIcon(galleryPixmap(candidate.icon));
     }
@@ -613,8 +608,7 @@ void IconMakerDialog::updateGallery(const iconconversion::Options& framing) {
 void IconMakerDialog::updateGalleryPick() {
     const int picked = pickedCandidate();
     if (picked >= 0) {
-        gallery_->button(entryOf(candidates_[static_cast<std::size_t>(picked)].name))
-            ->setChecked(true);
+        gallery_->button(entryOf(candidates_[static_cast<std::size_t>(picked)]))->setChecked(true);
         return;
     }
     // An exclusive group keeps one button checked: it lets go only while it is not exclusive.
@@ -691,7 +685,7 @@ void IconMakerDialog::zoomCrop(int steps) {
 
 void IconMakerDialog::pickButton(int entry) {
     for (std::size_t i = 0; i < candidates_.size(); ++i) {
-        if (entryOf(candidates_[i].name) == entry) {
+        if (entryOf(candidates_[i]) == entry) {
             pickCandidate(static_cast<int>(i));
             return;
         }

@@ -22,7 +22,6 @@ namespace {
 // Icons are shown twice their size, each pixel a square.
 constexpr int kShownScale = 2;
 // A name holds 8 bytes of the calculator's set, one per character.
-constexpr int kNameLength = 8;
 
 QPixmap pixmapOf(const IconBitmap& bitmap) {
     QImage image(kIconSide, kIconSide, QImage::Format_Mono);
@@ -47,7 +46,7 @@ public:
             qobject_cast<QLineEdit*>(QStyledItemDelegate::createEditor(parent, option, index));
         if (editor != nullptr) {
             editor->setObjectName(QStringLiteral("sheetIconName"));
-            editor->setMaxLength(kNameLength);
+            editor->setMaxLength(static_cast<int>(payload::kNameSize));
             editor->setValidator(new CalcTextValidator(editor));
         }
         return editor;
@@ -59,7 +58,7 @@ public:
 std::string SheetImportDialog::defaultName(const std::string& baseName, int number) {
     const std::string digits = std::to_string(number);
     const std::size_t room =
-        digits.size() < kNameLength ? kNameLength - digits.size() : std::size_t{0};
+        digits.size() < payload::kNameSize ? payload::kNameSize - digits.size() : std::size_t{0};
     return baseName.substr(0, room) + digits;
 }
 
@@ -140,9 +139,7 @@ SheetImportDialog::SheetImportDialog(const QString& fileName, const SheetGrid::F
 
 std::string SheetImportDialog::nameOf(int row) const {
     // The validator lets only the calculator's characters in.
-    const std::string typed = CalcCharset::toBytes(list_->item(row)->text())
-                                  .value_or(std::string())
-                                  .substr(0, kNameLength);
+    const std::string typed = IconNames::fromTyped(list_->item(row)->text()).name;
     return typed.empty() ? defaultName(baseName_, row + 1) : typed;
 }
 
