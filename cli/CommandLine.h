@@ -74,8 +74,6 @@ public:
 
     // What the value of an option is; nullptr when it is free text.
     static const Value* valueOf(const Definition& definition, const QString& option);
-    // What the operand at index names.
-    static Files filesOf(const Definition& definition, qsizetype index);
 
 private:
     const Definition& definition_;

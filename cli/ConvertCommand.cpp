@@ -69,20 +69,14 @@ Result<Options> parse(const QStringList& arguments) {
         options.conversion.threshold = n;
     }
     const QString dither = line.value(QStringLiteral("dither"));
-    bool known = false;
+    // CommandLine has refused any other name.
     for (const auto& [name, kind] : {std::pair{"none", Dither::None},
                                      {"floyd-steinberg", Dither::FloydSteinberg},
                                      {"atkinson", Dither::Atkinson},
                                      {"ordered", Dither::Ordered}}) {
         if (dither == QLatin1String(name)) {
             options.conversion.dither = kind;
-            known = true;
         }
-    }
-    if (!known) {
-        return failure(toStdString(QStringLiteral("--dither ") + dither +
-                                   QStringLiteral(": KIND is none, floyd-steinberg, atkinson or "
-                                                  "ordered")));
     }
     if (line.isSet(QStringLiteral("line-art"))) {
         if (options.conversion.dither != Dither::None) {

@@ -46,9 +46,6 @@ std::optional<Options> parse(const QStringList& arguments) {
     options.force = line.isSet(QStringLiteral("force"));
     options.manifest = line.value(QStringLiteral("manifest"));
     options.inputs = line.operands();
-    if (options.output.isEmpty()) {
-        return std::nullopt;
-    }
     return options;
 }
 
