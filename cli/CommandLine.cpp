@@ -113,3 +113,8 @@ const CommandLine::Value* CommandLine::valueOf(const Definition& definition,
     }
     return nullptr;
 }
+
+bool CommandLine::repeats(const Definition& definition, std::size_t i, std::size_t count) {
+    return i + 1 == count &&
+           (definition.mostOperands < 0 || definition.mostOperands > static_cast<qsizetype>(count));
+}

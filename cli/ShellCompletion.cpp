@@ -300,9 +300,7 @@ QString ShellCompletion::zsh(const std::vector<Command>& commands) {
             operands.push_back({QStringLiteral("FILE"), Files::Any});
         }
         for (std::size_t i = 0; i < operands.size(); ++i) {
-            const bool rest =
-                i + 1 == operands.size() &&
-                (d.mostOperands < 0 || d.mostOperands > static_cast<qsizetype>(operands.size()));
+            const bool rest = CommandLine::repeats(d, i, operands.size());
             const QString position = rest ? QStringLiteral("*") : QString::number(i + 1);
             s += QStringLiteral("            %1 \\\n")
                      .arg(singleQuoted(position + QLatin1Char(':') + zshText(operands[i].name) +
