@@ -114,10 +114,7 @@ const CommandLine::Value* CommandLine::valueOf(const Definition& definition,
     return nullptr;
 }
 
-CommandLine::Files CommandLine::filesOf(const Definition& definition, qsizetype index) {
-    if (definition.operands.empty()) {
-        return Files::Any;
-    }
-    const auto last = static_cast<qsizetype>(definition.operands.size()) - 1;
-    return definition.operands[static_cast<std::size_t>(std::min(index, last))].files;
+bool CommandLine::repeats(const Definition& definition, std::size_t i, std::size_t count) {
+    return i + 1 == count &&
+           (definition.mostOperands < 0 || definition.mostOperands > static_cast<qsizetype>(count));
 }

@@ -74,8 +74,9 @@ public:
 
     // What the value of an option is; nullptr when it is free text.
     static const Value* valueOf(const Definition& definition, const QString& option);
-    // What the operand at index names.
-    static Files filesOf(const Definition& definition, qsizetype index);
+    // Whether operand i of the count shown (a definition without operands may be shown one) also
+    // stands for any further ones: the last, when more operands may follow.
+    static bool repeats(const Definition& definition, std::size_t i, std::size_t count);
 
 private:
     const Definition& definition_;

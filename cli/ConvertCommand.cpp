@@ -3,11 +3,11 @@
 #include "Cli.h"
 #include "FileIo.h"
 #include "IconConversion.h"
+#include "PictureOutput.h"
 #include "QtStrings.h"
 #include "QuietStderr.h"
 
 #include <QBuffer>
-#include <QFileInfo>
 
 namespace {
 
@@ -69,20 +69,14 @@ Result<Options> parse(const QStringList& arguments) {
         options.conversion.threshold = n;
     }
     const QString dither = line.value(QStringLiteral("dither"));
-    bool known = false;
+    // CommandLine has refused any other name.
     for (const auto& [name, kind] : {std::pair{"none", Dither::None},
                                      {"floyd-steinberg", Dither::FloydSteinberg},
                                      {"atkinson", Dither::Atkinson},
                                      {"ordered", Dither::Ordered}}) {
         if (dither == QLatin1String(name)) {
             options.conversion.dither = kind;
-            known = true;
         }
-    }
-    if (!known) {
-        return failure(toStdString(QStringLiteral("--dither ") + dither +
-                                   QStringLiteral(": KIND is none, floyd-steinberg, atkinson or "
-                                                  "ordered")));
     }
     if (line.isSet(QStringLiteral("line-art"))) {
         if (options.conversion.dither != Dither::None) {
@@ -101,15 +95,6 @@ Result<Options> parse(const QStringList& arguments) {
     options.picture = line.operands()[0];
     options.output = gallery ? QString() : line.operands()[1];
     return options;
-}
-
-// The writer Qt has for OUT's extension; empty for any other.
-QByteArray formatOf(const QString& path) {
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    return suffix == QLatin1String("bmp") || suffix == QLatin1String("png") ||
-                   suffix == QLatin1String("pbm")
-               ? suffix.toLatin1()
-               : QByteArray();
 }
 
 std::span<const std::uint8_t> spanOf(const QByteArray& bytes) {
@@ -180,7 +165,7 @@ int ConvertCommand::run(const QStringList& arguments, QTextStream& out, QTextStr
     }
     const QString& picture = options.picture;
     const QString& output = options.output;
-    const QByteArray format = formatOf(output);
+    const QByteArray format = PictureOutput::formatOf(output);
     if (format.isEmpty()) {
         return CommandLine::refuse(definition(),
                                    output + ": the picture's format comes from its extension: "
@@ -199,22 +184,5 @@ int ConvertCommand::run(const QStringList& arguments, QTextStream& out, QTextStr
         err << Cli::kPrefix << picture << ' ' << toQString(icon.error()) << '\n';
         return Cli::kFailed;
     }
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!icon->save(&buffer, format.constData())) {
-        err << Cli::kPrefix << "cannot write " << output << ": Qt has no " << format << " writer\n";
-        return Cli::kFailed;
-    }
-    const Status written = fileio::writeFileAtomically(
-        toStdString(output),
-        std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                  static_cast<std::size_t>(bytes.size())),
-        options.force ? fileio::Existing::Replace : fileio::Existing::Keep);
-    if (!written) {
-        err << Cli::kPrefix << "cannot write " << output << ": " << toQString(written.error())
-            << '\n';
-        return Cli::kFailed;
-    }
-    return Cli::kOk;
+    return PictureOutput::save(*icon, output, format, options.force, err);
 }

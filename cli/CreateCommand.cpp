@@ -46,9 +46,6 @@ std::optional<Options> parse(const QStringList& arguments) {
     options.force = line.isSet(QStringLiteral("force"));
     options.manifest = line.value(QStringLiteral("manifest"));
     options.inputs = line.operands();
-    if (options.output.isEmpty()) {
-        return std::nullopt;
-    }
     return options;
 }
 
@@ -90,9 +87,7 @@ public:
             error = prefix + "more icons than a database holds";
             return false;
         }
-        sources_.push_back(Source{{}, path, where});
-        leftOut_.resize(sources_.size());
-        leftOut_.back() = std::move(typedName.leftOut);
+        sources_.push_back(Source{{}, path, where, std::move(typedName.leftOut)});
         return true;
     }
 
@@ -186,8 +181,7 @@ public:
         QString lines;
         for (int k = 1; k <= db.entryCount(); ++k) {
             const auto index = static_cast<std::size_t>(k - 1);
-            std::vector<NameWarning> found =
-                index < leftOut_.size() ? leftOut_[index] : std::vector<NameWarning>{};
+            std::vector<NameWarning> found = sources_[index].leftOut;
             const std::vector<NameWarning> more = IconNames::warningsFor(names[index], names, k);
             found.insert(found.end(), more.begin(), more.end());
             if (found.empty()) {
@@ -211,11 +205,11 @@ private:
         IconBitmap bitmap;
         QString picture; // empty for a record's bitmap
         QString where;   // the manifest line naming the picture, if any
+        // The characters a typed name lost; the names of calculator files lost none.
+        std::vector<NameWarning> leftOut = {};
     };
 
     std::vector<Source> sources_;
-    // The characters each typed name lost, by entry; entries of calculator files lost none.
-    std::vector<std::vector<NameWarning>> leftOut_;
 
     static QString nameWarningText(const NameWarning& w, int self) {
         switch (w.kind) {

@@ -43,9 +43,7 @@ QString commandHead(const CommandLine::Definition& d) {
     QString head = bold(d.name);
     for (std::size_t i = 0; i < d.operands.size(); ++i) {
         const bool required = static_cast<qsizetype>(i) < d.fewestOperands;
-        const bool repeats =
-            i + 1 == d.operands.size() &&
-            (d.mostOperands < 0 || d.mostOperands > static_cast<qsizetype>(d.operands.size()));
+        const bool repeats = CommandLine::repeats(d, i, d.operands.size());
         QString operand =
             italic(d.operands[i].name) + (repeats ? QStringLiteral("...") : QString());
         head +=

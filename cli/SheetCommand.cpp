@@ -5,10 +5,8 @@
 #include "IconDatabase.h"
 #include "IconSheet.h"
 #include "ListCommand.h"
+#include "PictureOutput.h"
 #include "QtStrings.h"
-
-#include <QBuffer>
-#include <QFileInfo>
 
 namespace {
 
@@ -52,15 +50,6 @@ Result<Options> parse(const QStringList& arguments) {
     return options;
 }
 
-// The writer Qt has for OUT's extension; empty for any other.
-QByteArray formatOf(const QString& path) {
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    return suffix == QLatin1String("png") || suffix == QLatin1String("bmp") ||
-                   suffix == QLatin1String("pbm")
-               ? suffix.toLatin1()
-               : QByteArray();
-}
-
 } // namespace
 
 int SheetCommand::run(const QStringList& arguments, QTextStream& out, QTextStream& err) {
@@ -70,7 +59,7 @@ int SheetCommand::run(const QStringList& arguments, QTextStream& out, QTextStrea
         return CommandLine::refuse(definition(), toQString(parsed.error()), err);
     }
     const Options& options = *parsed;
-    const QByteArray format = formatOf(options.output);
+    const QByteArray format = PictureOutput::formatOf(options.output);
     if (format.isEmpty()) {
         return CommandLine::refuse(definition(),
                                    options.output + ": the picture's format comes from its "
@@ -96,23 +85,5 @@ int SheetCommand::run(const QStringList& arguments, QTextStream& out, QTextStrea
             << toQString(sheet.error()) << '\n';
         return Cli::kFailed;
     }
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!sheet->save(&buffer, format.constData())) {
-        err << Cli::kPrefix << "cannot write " << options.output << ": Qt has no " << format
-            << " writer\n";
-        return Cli::kFailed;
-    }
-    const Status written = fileio::writeFileAtomically(
-        toStdString(options.output),
-        std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                  static_cast<std::size_t>(bytes.size())),
-        options.force ? fileio::Existing::Replace : fileio::Existing::Keep);
-    if (!written) {
-        err << Cli::kPrefix << "cannot write " << options.output << ": "
-            << toQString(written.error()) << '\n';
-        return Cli::kFailed;
-    }
-    return Cli::kOk;
+    return PictureOutput::save(*sheet, options.output, format, options.force, err);
 }

@@ -1,5 +1,7 @@
 #include "ShellCompletion.h"
 
+#include "TargetModel.h"
+
 namespace {
 
 using Files = CommandLine::Files;
@@ -84,8 +86,19 @@ const QStringList& ShellCompletion::pictureExtensions() {
 }
 
 const QStringList& ShellCompletion::calculatorExtensions() {
-    static const QStringList extensions = {QStringLiteral("89y"), QStringLiteral("9xy"),
-                                           QStringLiteral("v2y")};
+    // 89y, 9xy, v2y: each family's extensions, without the dot.
+    static const QStringList extensions = [] {
+        QStringList found;
+        for (const TargetModel model : {TargetModel::Ti89, TargetModel::Ti92PlusV200}) {
+            const TargetModelTraits& traits = traitsOf(model);
+            for (const std::string_view extension : {traits.extension, traits.otherExtension}) {
+                if (!extension.empty()) {
+                    found << QString::fromLatin1(extension.substr(1));
+                }
+            }
+        }
+        return found;
+    }();
     return extensions;
 }
 
@@ -300,9 +313,7 @@ QString ShellCompletion::zsh(const std::vector<Command>& commands) {
             operands.push_back({QStringLiteral("FILE"), Files::Any});
         }
         for (std::size_t i = 0; i < operands.size(); ++i) {
-            const bool rest =
-                i + 1 == operands.size() &&
-                (d.mostOperands < 0 || d.mostOperands > static_cast<qsizetype>(operands.size()));
+            const bool rest = CommandLine::repeats(d, i, operands.size());
             const QString position = rest ? QStringLiteral("*") : QString::number(i + 1);
             s += QStringLiteral("            %1 \\\n")
                      .arg(singleQuoted(position + QLatin1Char(':') + zshText(operands[i].name) +
