@@ -97,12 +97,6 @@ TEST_P(SplitFinds, TheIconsOfAPictureMadeElsewhere) {
     EXPECT_EQ(bitmapsIn(at("back.89y")), bitmapsOf(made));
 }
 
-Drawn drawn(const std::function<void(Drawn&)>& set) {
-    Drawn d;
-    set(d);
-    return d;
-}
-
 const SplitCase kSplitCases[] = {
     {"OddMarginsAndGuttersWithABlankTile",
      [](const auto& icons, const QString& sheet) {
@@ -184,14 +178,6 @@ TEST_P(SheetCommandsRefuse, OnOneLineWritingNothing) {
     }
     EXPECT_EQ(out, QString());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), before);
-}
-
-QImage whiteWith(QSize size, const std::function<void(QPainter&)>& paint) {
-    QImage picture(size, QImage::Format_RGB32);
-    picture.fill(Qt::white);
-    QPainter painter(&picture);
-    paint(painter);
-    return picture;
 }
 
 const Refusal kRefusals[] = {

@@ -5,9 +5,11 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPainter>
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -63,6 +65,13 @@ struct Drawn {
     std::vector<int> blanks;
 };
 
+// The default layout with what set changes.
+inline Drawn drawn(const std::function<void(Drawn&)>& set) {
+    Drawn d;
+    set(d);
+    return d;
+}
+
 // A sheet drawn as another program might: the icons in reading order over the tiles that are
 // not blank, every tile the grid has (a last row filled with blanks too).
 inline QImage drawSheet(const std::vector<PayloadRecord>& icons, const Drawn& d, int tiles) {
@@ -88,6 +97,15 @@ inline QImage drawSheet(const std::vector<PayloadRecord>& icons, const Drawn& d,
         ++next;
     }
     return sheet;
+}
+
+// A white picture with what paint draws on it.
+inline QImage whiteWith(QSize size, const std::function<void(QPainter&)>& paint) {
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    paint(painter);
+    return picture;
 }
 
 inline std::vector<IconBitmap> bitmapsOf(const std::vector<PayloadRecord>& icons) {
