@@ -27,13 +27,8 @@ class IconSheetsWizard : public WizardDriver {
 public:
     // A database file of these icons, opened in the window, which shows its summary.
     void openIcons(const std::vector<PayloadRecord>& records) {
-        IconDatabase db;
-        for (const PayloadRecord& r : records) {
-            (void)db.addEntry(r.name, "", "");
-        }
         const QString path = pictures.filePath("icons.9xy");
-        ASSERT_TRUE(testfiles::calcFile(path, TargetModel::Ti92PlusV200,
-                                        writePayload(db, bitmapsOf(records))));
+        ASSERT_TRUE(sheeticons::writeIconsFile(path, records));
         ASSERT_TRUE(form->openDatabaseFile(path));
         ASSERT_EQ(visiblePage(), 2);
     }

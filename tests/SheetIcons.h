@@ -1,7 +1,9 @@
 #pragma once
 
 #include "IconBitmap.h"
+#include "IconDatabase.h"
 #include "Payload.h"
+#include "TestFiles.h"
 
 #include <QColor>
 #include <QImage>
@@ -114,6 +116,15 @@ inline std::vector<IconBitmap> bitmapsOf(const std::vector<PayloadRecord>& icons
         out.push_back(icon.bitmap);
     }
     return out;
+}
+
+// A calculator file at path holding these icons, each named, without program or folder.
+inline bool writeIconsFile(const QString& path, const std::vector<PayloadRecord>& icons) {
+    IconDatabase db;
+    for (const PayloadRecord& icon : icons) {
+        (void)db.addEntry(icon.name, "", "");
+    }
+    return testfiles::calcFile(path, TargetModel::Ti92PlusV200, writePayload(db, bitmapsOf(icons)));
 }
 
 } // namespace sheeticons
