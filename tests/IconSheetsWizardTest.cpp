@@ -2,7 +2,6 @@
 // refused whole) and "Export sheet…" from the File menu and from the explorer's picked icon.
 #include "IconSheet.h"
 #include "NameWarningLine.h"
-#include "QImageIconCanvas.h"
 #include "SheetGrid.h"
 #include "SheetIcons.h"
 #include "SheetImportDialog.h"
@@ -39,12 +38,6 @@ public:
         return pictures.filePath(name);
     }
 
-    QAction* action(QWidget* owner, const char* name) {
-        auto* found = owner->findChild<QAction*>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
-
     // "Add from sheet…" from the File menu on the sheet at path; driver works the dialog, or
     // none is expected when it is empty.
     void addFromSheet(const QString& path, std::function<int(SheetImportDialog&)> driver) {
@@ -56,7 +49,7 @@ public:
                 return dialog == nullptr ? int(QDialog::Rejected) : driver(*dialog);
             });
         }
-        QAction* add = action(form.get(), "addFromSheetAction");
+        QAction* add = widget<QAction>("addFromSheetAction");
         ASSERT_TRUE(add->isEnabled());
         add->trigger();
         EXPECT_TRUE(dialogs.dialogDrivers.empty()) << "the dialog was not shown";
@@ -73,14 +66,6 @@ public:
         });
         exportAction->trigger();
         EXPECT_TRUE(dialogs.dialogDrivers.empty()) << "the dialog was not shown";
-    }
-
-    IconBitmap pictureOf(int k) {
-        QImageIconCanvas canvas;
-        const std::optional<IconBitmap> bitmap = testfiles::encoded(
-            canvas, at(QString::fromStdString(form->database().entry(k).iconFile)).toStdString());
-        EXPECT_TRUE(bitmap.has_value()) << form->database().entry(k).iconFile;
-        return bitmap.value_or(IconBitmap{});
     }
 };
 
@@ -205,7 +190,7 @@ TEST_F(IconSheetsWizard, ExportsEveryIconOrThePickedOnesAsASheetThatReadsBack) {
     start();
     const std::vector<PayloadRecord> forty = icons(40);
     openIcons(forty);
-    exportSheet(action(form.get(), "exportSheetAction"), pictures.filePath("all.png"), 2, 10);
+    exportSheet(widget<QAction>("exportSheetAction"), pictures.filePath("all.png"), 2, 10);
     EXPECT_EQ(dialogs.suggestedPaths.value(0), QDir(programDir.path()).filePath("icons.png"));
     Result<SheetGrid::Found> found = SheetGrid::read(pictures.filePath("all.png").toStdString());
     ASSERT_TRUE(found) << found.error();
