@@ -5,7 +5,6 @@
 #include "TestFiles.h"
 
 #include <QDir>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -13,32 +12,10 @@
 
 namespace {
 
-struct Ran {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-Ran runShell(const QString& shell, const QStringList& arguments, const QString& folder) {
-    QProcess process;
-    process.setWorkingDirectory(folder);
-    process.start(shell, arguments);
-    Ran ran;
-    if (!process.waitForFinished(30000)) {
-        process.kill();
-        process.waitForFinished();
-        return ran;
-    }
-    ran.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    ran.out = QString::fromUtf8(process.readAllStandardOutput());
-    ran.err = QString::fromUtf8(process.readAllStandardError());
-    return ran;
-}
-
 // What bash offers for line ("ksicons create --mo"; a trailing space starts a new word), as
 // bash-completion calls the function: COMP_WORDS and COMP_CWORD set, COMPREPLY read back.
 QStringList bashOffers(const QString& script, const QString& line, const QString& folder) {
-    const Ran ran = runShell(
+    const testfiles::ProcessRun ran = testfiles::runProgram(
         QStringLiteral("bash"),
         {QStringLiteral("-c"),
          QStringLiteral("source \"$1\" && read -ra COMP_WORDS <<<\"$2\"; [[ $2 == *' ' ]] && "
@@ -47,8 +24,8 @@ QStringList bashOffers(const QString& script, const QString& line, const QString
          QStringLiteral("bash"), script, line},
         folder);
     EXPECT_EQ(ran.exitCode, 0) << ran.err.toStdString();
-    EXPECT_EQ(ran.err, QString()) << line.toStdString();
-    QStringList offers = ran.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    EXPECT_EQ(QString::fromUtf8(ran.err), QString()) << line.toStdString();
+    QStringList offers = QString::fromUtf8(ran.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     offers.sort();
     return offers;
 }
@@ -147,25 +124,27 @@ TEST_F(Completion, ZshAndFishReadTheirScripts) {
         GTEST_SKIP() << "neither zsh nor fish is installed";
     }
     if (!zsh.isEmpty()) {
-        const Ran read = runShell(
+        const testfiles::ProcessRun read = testfiles::runProgram(
             zsh, {QStringLiteral("-n"), QStringLiteral(KSICONS_COMPLETIONS_DIR "/_ksicons")},
             dir.path());
         EXPECT_EQ(read.exitCode, 0) << read.err.toStdString();
     }
     if (!fish.isEmpty()) {
         const QString script = QStringLiteral(KSICONS_COMPLETIONS_DIR "/ksicons.fish");
-        const Ran read = runShell(fish, {QStringLiteral("-n"), script}, dir.path());
+        const testfiles::ProcessRun read =
+            testfiles::runProgram(fish, {QStringLiteral("-n"), script}, dir.path());
         EXPECT_EQ(read.exitCode, 0) << read.err.toStdString();
-        const Ran offered =
-            runShell(fish,
-                     {QStringLiteral("-c"),
-                      QStringLiteral("source %1; complete -C 'ksicons cr'; complete -C 'ksicons "
-                                     "create --model '")
-                          .arg(script)},
-                     dir.path());
+        const testfiles::ProcessRun offered = testfiles::runProgram(
+            fish,
+            {QStringLiteral("-c"),
+             QStringLiteral("source %1; complete -C 'ksicons cr'; complete -C 'ksicons "
+                            "create --model '")
+                 .arg(script)},
+            dir.path());
         EXPECT_EQ(offered.exitCode, 0) << offered.err.toStdString();
         QStringList words;
-        for (const QString& line : offered.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        for (const QString& line :
+             QString::fromUtf8(offered.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
             words << line.section(QLatin1Char('\t'), 0, 0);
         }
         EXPECT_EQ(words, (QStringList{"create", "ti89", "ti92p", "v200"}));

@@ -56,16 +56,6 @@ TEST_P(SheetGridFinds, TheIconsInReadingOrderAndTheGrid) {
     EXPECT_EQ(found->blanksSkipped, c.blanksSkipped);
 }
 
-Drawn drawn(const std::function<void(Drawn&)>& set) {
-    Drawn d;
-    set(d);
-    return d;
-}
-
-QImage handDrawn(const std::vector<PayloadRecord>& icons, Drawn d, int tiles) {
-    return drawSheet(icons, d, tiles);
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Sheets, SheetGridFinds,
     testing::Values(
@@ -83,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
                  2, 2, 1, 0, true},
         GridCase{"OddMarginsAndGuttersWithABlankTile", 20,
                  [](const auto& i) {
-                     return handDrawn(i, drawn([](Drawn& d) {
+                     return drawSheet(i, drawn([](Drawn& d) {
                                           d.left = 9;
                                           d.top = 2;
                                           d.right = 13;
@@ -98,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                  7, 3, 1, 1},
         GridCase{"NoGuttersAtAll", 8,
                  [](const auto& i) {
-                     return handDrawn(i, drawn([](Drawn& d) {
+                     return drawSheet(i, drawn([](Drawn& d) {
                                           d.left = 0;
                                           d.top = 0;
                                           d.right = 0;
@@ -112,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                  4, 2, 1, 0},
         GridCase{"ScaledByHandWithWideGutters", 6,
                  [](const auto& i) {
-                     return handDrawn(i, drawn([](Drawn& d) {
+                     return drawSheet(i, drawn([](Drawn& d) {
                                           d.left = 11;
                                           d.top = 30;
                                           d.right = 3;
@@ -127,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
                  3, 2, 4, 0},
         GridCase{"ColourInkOnColourPaper", 12,
                  [](const auto& i) {
-                     return handDrawn(i, drawn([](Drawn& d) {
+                     return drawSheet(i, drawn([](Drawn& d) {
                                           d.gutterX = 6;
                                           d.gutterY = 3;
                                           d.columns = 5;
@@ -139,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
                  5, 3, 1, 0},
         GridCase{"OneByteGreyPicture", 7,
                  [](const auto& i) {
-                     return handDrawn(i, drawn([](Drawn& d) {
+                     return drawSheet(i, drawn([](Drawn& d) {
                                           d.columns = 3;
                                           d.ink = QColor(60, 60, 60);
                                           d.paper = QColor(200, 200, 200);
@@ -150,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
                  3, 3, 1, 0},
         GridCase{"GreyInkOnTransparentPaper", 5,
                  [](const auto& i) {
-                     return handDrawn(i, drawn([](Drawn& d) {
+                     return drawSheet(i, drawn([](Drawn& d) {
                                           d.columns = 5;
                                           d.ink = QColor(90, 90, 90);
                                           d.paper = QColor(0, 0, 0, 0);
@@ -205,25 +195,17 @@ TEST_P(SheetGridRefuses, APictureWithoutAGridOf22By22Icons) {
     EXPECT_EQ(found.error(), GetParam().error);
 }
 
-QImage filled(QSize size, std::function<void(QPainter&)> paint) {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    paint(painter);
-    return image;
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Pictures, SheetGridRefuses,
     testing::Values(
         Refusal{"Blank",
                 [] {
-                    return filled({100, 60}, [](QPainter&) {});
+                    return whiteWith({100, 60}, [](QPainter&) {});
                 },
                 "is blank: it holds no icons"},
         Refusal{"IconsOf32By32",
                 [] {
-                    return filled({110, 40}, [](QPainter& p) {
+                    return whiteWith({110, 40}, [](QPainter& p) {
                         for (int i = 0; i < 3; ++i) {
                             p.fillRect(2 + 36 * i, 4, 32, 32, Qt::black);
                         }
@@ -232,7 +214,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "holds no grid of 22 x 22 icons: its drawings are up to 32 x 32 pixels"},
         Refusal{"APhotographLikeBlot",
                 [] {
-                    return filled({80, 80}, [](QPainter& p) {
+                    return whiteWith({80, 80}, [](QPainter& p) {
                         p.setBrush(Qt::black);
                         p.drawEllipse(10, 12, 50, 40);
                     });
@@ -240,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "holds no grid of 22 x 22 icons: its drawings are up to 51 x 41 pixels"},
         Refusal{"SmallerThanAnIcon",
                 [] {
-                    return filled({20, 20}, [](QPainter& p) { p.drawLine(2, 2, 10, 10); });
+                    return whiteWith({20, 20}, [](QPainter& p) { p.drawLine(2, 2, 10, 10); });
                 },
                 "holds no grid of 22 x 22 icons"}),
     [](const testing::TestParamInfo<Refusal>& p) { return std::string(p.param.name); });

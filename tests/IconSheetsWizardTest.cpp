@@ -2,7 +2,6 @@
 // refused whole) and "Export sheet…" from the File menu and from the explorer's picked icon.
 #include "IconSheet.h"
 #include "NameWarningLine.h"
-#include "QImageIconCanvas.h"
 #include "SheetGrid.h"
 #include "SheetIcons.h"
 #include "SheetImportDialog.h"
@@ -27,13 +26,8 @@ class IconSheetsWizard : public WizardDriver {
 public:
     // A database file of these icons, opened in the window, which shows its summary.
     void openIcons(const std::vector<PayloadRecord>& records) {
-        IconDatabase db;
-        for (const PayloadRecord& r : records) {
-            (void)db.addEntry(r.name, "", "");
-        }
         const QString path = pictures.filePath("icons.9xy");
-        ASSERT_TRUE(testfiles::calcFile(path, TargetModel::Ti92PlusV200,
-                                        writePayload(db, bitmapsOf(records))));
+        ASSERT_TRUE(sheeticons::writeIconsFile(path, records));
         ASSERT_TRUE(form->openDatabaseFile(path));
         ASSERT_EQ(visiblePage(), 2);
     }
@@ -42,12 +36,6 @@ public:
         const Result<QImage> sheet = IconSheet::draw(records, {});
         EXPECT_TRUE(sheet && sheet->save(pictures.filePath(name)));
         return pictures.filePath(name);
-    }
-
-    QAction* action(QWidget* owner, const char* name) {
-        auto* found = owner->findChild<QAction*>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
     }
 
     // "Add from sheet…" from the File menu on the sheet at path; driver works the dialog, or
@@ -61,7 +49,7 @@ public:
                 return dialog == nullptr ? int(QDialog::Rejected) : driver(*dialog);
             });
         }
-        QAction* add = action(form.get(), "addFromSheetAction");
+        QAction* add = widget<QAction>("addFromSheetAction");
         ASSERT_TRUE(add->isEnabled());
         add->trigger();
         EXPECT_TRUE(dialogs.dialogDrivers.empty()) << "the dialog was not shown";
@@ -78,14 +66,6 @@ public:
         });
         exportAction->trigger();
         EXPECT_TRUE(dialogs.dialogDrivers.empty()) << "the dialog was not shown";
-    }
-
-    IconBitmap pictureOf(int k) {
-        QImageIconCanvas canvas;
-        const std::optional<IconBitmap> bitmap = testfiles::encoded(
-            canvas, at(QString::fromStdString(form->database().entry(k).iconFile)).toStdString());
-        EXPECT_TRUE(bitmap.has_value()) << form->database().entry(k).iconFile;
-        return bitmap.value_or(IconBitmap{});
     }
 };
 
@@ -210,7 +190,7 @@ TEST_F(IconSheetsWizard, ExportsEveryIconOrThePickedOnesAsASheetThatReadsBack) {
     start();
     const std::vector<PayloadRecord> forty = icons(40);
     openIcons(forty);
-    exportSheet(action(form.get(), "exportSheetAction"), pictures.filePath("all.png"), 2, 10);
+    exportSheet(widget<QAction>("exportSheetAction"), pictures.filePath("all.png"), 2, 10);
     EXPECT_EQ(dialogs.suggestedPaths.value(0), QDir(programDir.path()).filePath("icons.png"));
     Result<SheetGrid::Found> found = SheetGrid::read(pictures.filePath("all.png").toStdString());
     ASSERT_TRUE(found) << found.error();

@@ -113,14 +113,6 @@ public:
         ok->click();
         return dialog.result();
     }
-
-    IconBitmap pictureOf(int k) {
-        QImageIconCanvas canvas;
-        const std::optional<IconBitmap> bitmap = testfiles::encoded(
-            canvas, at(QString::fromStdString(form->database().entry(k).iconFile)).toStdString());
-        EXPECT_TRUE(bitmap.has_value()) << form->database().entry(k).iconFile;
-        return bitmap.value_or(IconBitmap{});
-    }
 };
 
 class ProgramsFromFilesInTheDialog : public ProgramIconsWizard,

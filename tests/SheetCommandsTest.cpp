@@ -23,12 +23,7 @@ class SheetCommandsTest : public CliRunner {
 public:
     // A calculator file of these icons.
     QString database(const QString& name, const std::vector<PayloadRecord>& icons) {
-        IconDatabase db;
-        for (const PayloadRecord& icon : icons) {
-            db.addEntry(icon.name, "", "");
-        }
-        EXPECT_TRUE(testfiles::calcFile(at(name), TargetModel::Ti92PlusV200,
-                                        writePayload(db, bitmapsOf(icons))));
+        EXPECT_TRUE(writeIconsFile(at(name), icons));
         return at(name);
     }
 
@@ -36,11 +31,7 @@ public:
     std::vector<IconBitmap> bitmapsIn(const QString& path) {
         const Result<IconFile> file = IconFileReader::read(path);
         EXPECT_TRUE(file) << file.error();
-        std::vector<IconBitmap> bitmaps;
-        for (const PayloadRecord& record : file ? file->records : std::vector<PayloadRecord>{}) {
-            bitmaps.push_back(record.bitmap);
-        }
-        return bitmaps;
+        return file ? bitmapsOf(file->records) : std::vector<IconBitmap>{};
     }
 
     // DIR/1.bmp, DIR/2.bmp, ... as far as they go.
@@ -95,12 +86,6 @@ TEST_P(SplitFinds, TheIconsOfAPictureMadeElsewhere) {
               0)
         << err.toStdString();
     EXPECT_EQ(bitmapsIn(at("back.89y")), bitmapsOf(made));
-}
-
-Drawn drawn(const std::function<void(Drawn&)>& set) {
-    Drawn d;
-    set(d);
-    return d;
 }
 
 const SplitCase kSplitCases[] = {
@@ -184,14 +169,6 @@ TEST_P(SheetCommandsRefuse, OnOneLineWritingNothing) {
     }
     EXPECT_EQ(out, QString());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), before);
-}
-
-QImage whiteWith(QSize size, const std::function<void(QPainter&)>& paint) {
-    QImage picture(size, QImage::Format_RGB32);
-    picture.fill(Qt::white);
-    QPainter painter(&picture);
-    paint(painter);
-    return picture;
 }
 
 const Refusal kRefusals[] = {

@@ -1,13 +1,17 @@
 #pragma once
 
 #include "IconBitmap.h"
+#include "IconDatabase.h"
 #include "Payload.h"
+#include "TestFiles.h"
 
 #include <QColor>
 #include <QImage>
+#include <QPainter>
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -63,6 +67,13 @@ struct Drawn {
     std::vector<int> blanks;
 };
 
+// The default layout with what set changes.
+inline Drawn drawn(const std::function<void(Drawn&)>& set) {
+    Drawn d;
+    set(d);
+    return d;
+}
+
 // A sheet drawn as another program might: the icons in reading order over the tiles that are
 // not blank, every tile the grid has (a last row filled with blanks too).
 inline QImage drawSheet(const std::vector<PayloadRecord>& icons, const Drawn& d, int tiles) {
@@ -90,12 +101,30 @@ inline QImage drawSheet(const std::vector<PayloadRecord>& icons, const Drawn& d,
     return sheet;
 }
 
+// A white picture with what paint draws on it.
+inline QImage whiteWith(QSize size, const std::function<void(QPainter&)>& paint) {
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    paint(painter);
+    return picture;
+}
+
 inline std::vector<IconBitmap> bitmapsOf(const std::vector<PayloadRecord>& icons) {
     std::vector<IconBitmap> out;
     for (const PayloadRecord& icon : icons) {
         out.push_back(icon.bitmap);
     }
     return out;
+}
+
+// A calculator file at path holding these icons, each named, without program or folder.
+inline bool writeIconsFile(const QString& path, const std::vector<PayloadRecord>& icons) {
+    IconDatabase db;
+    for (const PayloadRecord& icon : icons) {
+        (void)db.addEntry(icon.name, "", "");
+    }
+    return testfiles::calcFile(path, TargetModel::Ti92PlusV200, writePayload(db, bitmapsOf(icons)));
 }
 
 } // namespace sheeticons

@@ -3,6 +3,7 @@
 #include "FakeDialogs.h"
 #include "IconMagnifier.h"
 #include "Payload.h"
+#include "QImageIconCanvas.h"
 #include "TestFiles.h"
 #include "WizardWindow.h"
 
@@ -153,6 +154,15 @@ public:
         const QString path = pictures.filePath(fileName);
         EXPECT_TRUE(testfiles::calcFile(path, model, writePayload(db, bitmaps)));
         return path;
+    }
+
+    // The icon of entry k as its picture file holds it.
+    IconBitmap pictureOf(int k) {
+        QImageIconCanvas canvas;
+        const std::optional<IconBitmap> bitmap = testfiles::encoded(
+            canvas, at(QString::fromStdString(form->database().entry(k).iconFile)).toStdString());
+        EXPECT_TRUE(bitmap.has_value()) << form->database().entry(k).iconFile;
+        return bitmap.value_or(IconBitmap{});
     }
 
     // As the user drops local files on a page.
